@@ -1,0 +1,56 @@
+// The per-player record (hand, captured piles, dekiyaku counters, game score) and the players.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "model/cards.h"
+
+namespace yamagara {
+
+inline constexpr int kPlayerCount = 3;
+inline constexpr int kHuman = 0;
+inline constexpr int kTefudaSlots = 7;
+inline constexpr int kHikariSlots = 5;
+inline constexpr int kTaneSlots = 9;
+inline constexpr int kTanzakuSlots = 10;
+inline constexpr int kKasuSlots = 24;
+inline constexpr int kDekiyakuKinds = 16;
+inline constexpr int kPlayerRecordValues = 88;
+
+// One player's record: 88 16-bit values in this order (the saved game keeps them so).
+struct PlayerRecord {
+  std::array<FudaNo, kTefudaSlots> Tefuda{};
+  std::array<FudaNo, kHikariSlots> Hikari{};    // 20-point cards
+  std::array<FudaNo, kTaneSlots> Tane{};        // 10-point cards
+  std::array<FudaNo, kTanzakuSlots> Tanzaku{};  // 5-point cards
+  std::array<FudaNo, kKasuSlots> Kasu{};        // 1-point cards
+  std::array<std::int16_t, kDekiyakuKinds> Dekiyaku{};       // -1: made this month
+  std::array<std::int16_t, kDekiyakuKinds> DekiyakuCount{};  // made in this game
+  std::int16_t GameScore = 0;
+
+  bool operator==(const PlayerRecord&) const = default;
+};
+
+// "人間", "弥次郎兵衛", "喜多八".
+std::string_view PlayerNameOf(int player);
+
+// The highlight frame colour, 0x00BBGGRR: green, red, blue; black for anything else.
+constexpr std::uint32_t PlayerColor(int player) {
+  switch (player) {
+    case 0:
+      return 65280;
+    case 1:
+      return 255;
+    case 2:
+      return 16711680;
+    default:
+      return 0;
+  }
+}
+
+// The player who plays last in a month (ビキ) under a dealer.
+constexpr int BikiOf(int oya) { return (oya + 2) % 3; }
+
+}  // namespace yamagara

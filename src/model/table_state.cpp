@@ -1,0 +1,81 @@
+#include "model/table_state.h"
+
+#include <span>
+
+namespace yamagara {
+
+void ResetYakuStatus(TableState& t) {
+  for (auto& s : t.YakuStatus) s = YakuStatusRecord{-1, -1, -1};
+}
+
+namespace {
+
+struct Tally {
+  std::array<int, kFudaCount> seen{};
+  std::string* why;
+  bool ok = true;
+
+  void Fail(const std::string& what) {
+    if (ok && why) *why = what;
+    ok = false;
+  }
+
+  void Count(FudaNo f, const std::string& where) {
+    if (f == kNoFuda) return;
+    if (!IsFuda(f)) return Fail(where + " holds an impossible card " + std::to_string(f));
+    if (++seen[f] > 1) Fail("card " + std::to_string(f) + " lies twice, again in " + where);
+  }
+
+  void Slots(std::span<const FudaNo> slots, const std::string& name) {
+    for (std::size_t i = 0; i < slots.size(); ++i) Count(slots[i], name + "(" + std::to_string(i) + ")");
+  }
+
+  void Pile(std::span<const FudaNo> pile, int points, const std::string& name) {
+    bool ended = false;
+    for (std::size_t i = 0; i < pile.size(); ++i) {
+      const std::string where = name + "(" + std::to_string(i) + ")";
+      if (pile[i] == kNoFuda) {
+        ended = true;
+        continue;
+      }
+      if (ended) Fail(where + " follows an empty slot");
+      Count(pile[i], where);
+      if (IsFuda(pile[i]) && FudaPointsOf(pile[i]) != points)
+        Fail(where + " holds card " + std::to_string(pile[i]) + " of another value");
+    }
+  }
+};
+
+}  // namespace
+
+bool TableIsConsistent(const TableState& t, std::string* why) {
+  Tally tally{{}, why};
+  for (int p = 0; p < kPlayerCount; ++p) {
+    const PlayerRecord& r = t.Players[p];
+    const std::string who = "Players(" + std::to_string(p) + ").";
+    tally.Slots(r.Tefuda, who + "Tefuda");
+    tally.Pile(r.Hikari, 20, who + "Hikari");
+    tally.Pile(r.Tane, 10, who + "Tane");
+    tally.Pile(r.Tanzaku, 5, who + "Tanzaku");
+    tally.Pile(r.Kasu, 1, who + "Kasu");
+  }
+  tally.Slots(t.BafudaCards, "BafudaCards");
+  if (t.YamafudaCount < 0 || t.YamafudaCount > kYamafudaSlots) {
+    tally.Fail("YamafudaCount is " + std::to_string(t.YamafudaCount));
+  } else {
+    for (int i = 0; i < kYamafudaSlots; ++i) {
+      const std::string where = "YamafudaCards(" + std::to_string(i) + ")";
+      if (i < t.YamafudaCount) {
+        if (t.YamafudaCards[i] == kNoFuda) tally.Fail(where + " is empty below YamafudaCount");
+        tally.Count(t.YamafudaCards[i], where);
+      } else if (t.YamafudaCards[i] != kNoFuda) {
+        tally.Fail(where + " holds a card above YamafudaCount");
+      }
+    }
+  }
+  for (int f = 0; f < kFudaCount && tally.ok; ++f)
+    if (tally.seen[f] == 0) tally.Fail("card " + std::to_string(f) + " is nowhere");
+  return tally.ok;
+}
+
+}  // namespace yamagara

@@ -1,0 +1,2 @@
+// The game's windows live in this folder.
+namespace yamagara {}
