@@ -1,0 +1,102 @@
+#include "windows/window_support.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QWidget>
+#include <cmath>
+
+namespace yamagara {
+
+int TwipsPerPixel() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
+  if (dpi <= 0) return 15;
+  return std::max(1, static_cast<int>(std::lround(1440.0 / dpi)));
+}
+
+int FontPoints(int designPoints) { return TwipsPerPixel() * designPoints / 15; }
+
+void PlaceControl(QWidget* control, int width, int height, int left, int top) {
+  control->resize(width, height);
+  control->move(left, top);
+}
+
+void InstallFontSubstitutions() {
+  QFont::insertSubstitution(QString::fromUtf8(kMsPMincho), QStringLiteral("IPAPMincho"));
+  QFont::insertSubstitution(QString::fromUtf8(kMsPGothic), QStringLiteral("IPAPGothic"));
+  QFont::insertSubstitution(QString::fromUtf8(kMsMincho), QStringLiteral("IPAMincho"));
+  QFont::insertSubstitution(QString::fromUtf8(kMsGothic), QStringLiteral("IPAGothic"));
+  QFont::insertSubstitution(QString::fromUtf8(kTimesNewRoman), QStringLiteral("Liberation Serif"));
+}
+
+QFont GameFont(const char* face, int designPoints, bool bold) {
+  QFont f(QString::fromUtf8(face));
+  f.setPointSize(FontPoints(designPoints));
+  f.setBold(bold);
+  return f;
+}
+
+QColor VbColor(std::uint32_t bgr) {
+  return QColor(static_cast<int>(bgr & 0xff), static_cast<int>((bgr >> 8) & 0xff),
+                static_cast<int>((bgr >> 16) & 0xff));
+}
+
+QIcon GameIcon() {
+  static const QIcon icon = [] {
+    QIcon i;
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+      const QString path = QStringLiteral(":/icons/yamagara-%1.png").arg(size);
+      if (QFile::exists(path)) i.addFile(path, QSize(size, size));
+    }
+    return i;
+  }();
+  return icon;
+}
+
+MessageAnswer AskMessage(QWidget* parent, const QString& title, const QString& text,
+                         MessageButtons buttons, MessageAnswer defaultButton, bool exclamation) {
+  QMessageBox box(parent);
+  box.setWindowTitle(title);
+  box.setText(text);
+  box.setWindowIcon(GameIcon());
+  box.setIcon(exclamation ? QMessageBox::Warning : QMessageBox::NoIcon);
+  box.setWindowModality(Qt::ApplicationModal);
+
+  struct Choice {
+    MessageAnswer answer;
+    QMessageBox::ButtonRole role;
+    const char* text;
+  };
+  std::vector<Choice> choices;
+  switch (buttons) {
+    case MessageButtons::Ok:
+      choices = {{MessageAnswer::Ok, QMessageBox::AcceptRole, "OK"}};
+      break;
+    case MessageButtons::OkCancel:
+      choices = {{MessageAnswer::Ok, QMessageBox::AcceptRole, "OK"},
+                 {MessageAnswer::Cancel, QMessageBox::RejectRole, "キャンセル"}};
+      break;
+    case MessageButtons::YesNoCancel:
+      choices = {{MessageAnswer::Yes, QMessageBox::YesRole, "はい"},
+                 {MessageAnswer::No, QMessageBox::NoRole, "いいえ"},
+                 {MessageAnswer::Cancel, QMessageBox::RejectRole, "キャンセル"}};
+      break;
+  }
+  std::vector<QPushButton*> pushButtons;
+  for (const Choice& c : choices) {
+    QPushButton* b = box.addButton(QString::fromUtf8(c.text), c.role);
+    pushButtons.push_back(b);
+    if (c.answer == defaultButton) box.setDefaultButton(b);
+  }
+  // Escape and the close box answer Cancel where there is one, else OK.
+  box.setEscapeButton(pushButtons.back());
+  box.exec();
+  for (std::size_t i = 0; i < choices.size(); ++i)
+    if (box.clickedButton() == pushButtons[i]) return choices[i].answer;
+  return choices.back().answer;
+}
+
+}  // namespace yamagara

@@ -1,0 +1,54 @@
+// What every window of the game shares: pixel layout in the twips-per-pixel manner, the fonts
+// the windows are designed with, colours given as 0x00BBGGRR, the window icon and message boxes.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QIcon>
+#include <QString>
+#include <cstdint>
+
+class QWidget;
+
+namespace yamagara {
+
+// Twips per pixel of the primary screen: 1440 / logical dpi, rounded (15 at 96 dpi).
+int TwipsPerPixel();
+
+// A designed point size n kept at the same height in pixels: Int(t x n / 15).
+int FontPoints(int designPoints);
+
+// Sets width, height, left and top, in that order, in pixels.
+void PlaceControl(QWidget* control, int width, int height, int left, int top);
+
+// Maps the Windows faces the windows are designed with to the Debian faces that stand in for
+// them: ＭＳ Ｐ明朝 -> IPAPMincho, ＭＳ Ｐゴシック -> IPAPGothic, ＭＳ 明朝 -> IPAMincho,
+// ＭＳ ゴシック -> IPAGothic, Times New Roman -> Liberation Serif. Call once after QApplication.
+void InstallFontSubstitutions();
+
+// A font by its designed face and point size (scaled by FontPoints).
+QFont GameFont(const char* face, int designPoints, bool bold);
+
+inline constexpr const char* kMsPMincho = "ＭＳ Ｐ明朝";
+inline constexpr const char* kMsPGothic = "ＭＳ Ｐゴシック";
+inline constexpr const char* kMsMincho = "ＭＳ 明朝";
+inline constexpr const char* kMsGothic = "ＭＳ ゴシック";
+inline constexpr const char* kTimesNewRoman = "Times New Roman";
+
+// A colour value laid out 0x00BBGGRR.
+QColor VbColor(std::uint32_t bgr);
+
+// The game's icon (the varied tit), for every window.
+QIcon GameIcon();
+
+enum class MessageButtons { Ok, OkCancel, YesNoCancel };
+enum class MessageAnswer { Ok, Cancel, Yes, No };
+
+// A modal message box with the game's icon, Japanese button texts ("OK", "キャンセル", "はい",
+// "いいえ"), the given default button and optionally the exclamation icon. Closing it with
+// Escape or the close box answers Cancel (or Ok when there is only OK).
+MessageAnswer AskMessage(QWidget* parent, const QString& title, const QString& text,
+                         MessageButtons buttons, MessageAnswer defaultButton,
+                         bool exclamation = false);
+
+}  // namespace yamagara
