@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <numeric>
+
+#include "model/table_state.h"
+
+namespace yamagara {
+namespace {
+
+// A table as dealt: hands from deck positions 3j, 3j+1, 3j+2, the field from 21..26 and the
+// stock from 27..47, with the deck in card order.
+TableState Dealt() {
+  TableState t;
+  for (auto& p : t.Players) {
+    p.Tefuda.fill(kNoFuda);
+    p.Hikari.fill(kNoFuda);
+    p.Tane.fill(kNoFuda);
+    p.Tanzaku.fill(kNoFuda);
+    p.Kasu.fill(kNoFuda);
+  }
+  t.BafudaCards.fill(kNoFuda);
+  for (int j = 0; j < 7; ++j)
+    for (int p = 0; p < 3; ++p) t.Players[p].Tefuda[j] = static_cast<FudaNo>(3 * j + p);
+  for (int i = 0; i < 6; ++i) t.BafudaCards[i] = static_cast<FudaNo>(21 + i);
+  for (int i = 0; i < 21; ++i) t.YamafudaCards[i] = static_cast<FudaNo>(27 + i);
+  t.YamafudaCount = 21;
+  return t;
+}
+
+TEST(TableIsConsistent, AcceptsADealtTableAndAPileThatIsFull) {
+  TableState t = Dealt();
+  std::string why;
+  EXPECT_TRUE(TableIsConsistent(t, &why)) << why;
+
+  // Move all five lights into player 1's Hikari: a full pile has no terminating -1.
+  TableState full = Dealt();
+  for (FudaNo light : {0, 8, 28, 40, 44}) {
+    for (auto& p : full.Players)
+      for (auto& s : p.Tefuda)
+        if (s == light) s = kNoFuda;
+    for (auto& s : full.BafudaCards)
+      if (s == light) s = kNoFuda;
+  }
+  // 28, 40 and 44 lie in the stock (positions 1, 13, 17): draw them off the top by shortening it.
+  full.YamafudaCards = {};
+  full.YamafudaCards.fill(kNoFuda);
+  int n = 0;
+  for (FudaNo f = 27; f < 48; ++f)
+    if (f != 28 && f != 40 && f != 44) full.YamafudaCards[n++] = f;
+  full.YamafudaCount = static_cast<std::int16_t>(n);
+  full.Players[1].Hikari = {0, 8, 28, 40, 44};
+  EXPECT_TRUE(TableIsConsistent(full, &why)) << why;
+}
+
+struct Damage {
+  const char* name;
+  std::function<void(TableState&)> apply;
+};
+
+TEST(TableIsConsistent, RefusesEveryKindOfDamage) {
+  const Damage cases[] = {
+      {"card twice", [](TableState& t) { t.BafudaCards[7] = 0; }},
+      {"card lost", [](TableState& t) { t.Players[0].Tefuda[3] = kNoFuda; }},
+      {"impossible card", [](TableState& t) { t.Players[2].Tefuda[0] = 48; }},
+      {"gap in a pile",
+       [](TableState& t) {
+         t.Players[0].Tefuda[1] = kNoFuda;  // card 3 moves to Kasu slot 1, leaving slot 0 empty
+         t.Players[0].Kasu[1] = 3;
+       }},
+      {"card in the wrong pile",
+       [](TableState& t) {
+         t.Players[0].Tefuda[0] = kNoFuda;  // card 0, a light, filed as a ten
+         t.Players[0].Tane[0] = 0;
+       }},
+      {"card above the stock count", [](TableState& t) { t.YamafudaCount = 20; }},
+      {"stock count out of range", [](TableState& t) { t.YamafudaCount = 22; }},
+  };
+  for (const Damage& d : cases) {
+    TableState t = Dealt();
+    d.apply(t);
+    std::string why;
+    EXPECT_FALSE(TableIsConsistent(t, &why)) << d.name;
+    EXPECT_FALSE(why.empty()) << d.name;
+  }
+}
+
+TEST(ResetYakuStatus, SetsEveryMemberToMinusOne) {
+  TableState t;
+  t.YakuStatus[4] = {0, 2, 13};
+  ResetYakuStatus(t);
+  for (const auto& s : t.YakuStatus) EXPECT_EQ(s, (YakuStatusRecord{-1, -1, -1}));
+}
+
+}  // namespace
+}  // namespace yamagara
