@@ -46,8 +46,8 @@ void CheckYakuReach(TableState& t, int dekiyakuNo, std::span<const FudaNo> cards
 // How many of the listed cards lie in the player's captured piles.
 int CountHeldFuda(const TableState& t, int player, std::span<const FudaNo> cards);
 
-// Sets every entry to -1, then appends the wanted cards of every reachable, enabled dekiyaku in
-// priority order from entry 1.
+// Appends the wanted cards of every reachable, enabled dekiyaku in priority order from entry 1;
+// the entries after the last card written are left as they were (the caller clears the list).
 void BuildWantedList(const TableState& t, const RuleSet& rules, WantedList& list);
 
 // Writes the dekiyaku's wanted cards at entries position, position + 1, ... and returns the next

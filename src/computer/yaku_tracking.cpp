@@ -1,0 +1,163 @@
+#include "computer/yaku_tracking.h"
+
+#include <cassert>
+#include <utility>
+
+#include "scoring/card_points.h"
+#include "scoring/dekiyaku.h"
+
+namespace yamagara {
+namespace {
+
+bool IsDekiyakuNo(int y) { return y >= 0 && y < kDekiyakuKinds; }
+
+bool Enabled(const RuleSet& rules, int y) { return rules.YakuRule[y].Enabled == kTrue; }
+
+// The tracked cards. 四光 is tracked on four cards although it wants all five: capturing the
+// rain man decides nothing for it.
+constexpr FudaNo kReachGoko[] = {0, 8, 28, 40, 44};
+constexpr FudaNo kReachSiko[] = {0, 8, 28, 44};
+constexpr FudaNo kReachMatuKiriBozu[] = {0, 28, 44};
+constexpr FudaNo kReachAoTan[] = {21, 33, 37};
+constexpr FudaNo kReachAkaTan[] = {1, 5, 9};
+constexpr FudaNo kReachNomi[] = {8, 28, 32};
+constexpr FudaNo kReachTukimi[] = {28, 32};
+constexpr FudaNo kReachHanami[] = {8, 32};
+constexpr FudaNo kReachOmoteSugawara[] = {0, 4, 8};
+constexpr FudaNo kReachInoSikaTyou[] = {20, 24, 36};
+constexpr FudaNo kReachKusa[] = {13, 17, 25};
+constexpr FudaNo kReachFujiSima[] = {12, 13, 14, 15};
+constexpr FudaNo kReachAmeSima[] = {40, 41, 42, 43};
+constexpr FudaNo kReachKiriSima[] = {44, 45, 46, 47};
+
+constexpr std::array<std::span<const FudaNo>, kDekiyakuKinds> kReachFuda = {
+    kReachGoko,   kReachSiko,     kReachMatuKiriBozu,  {},
+    {},           kReachAoTan,    kReachAkaTan,        kReachNomi,
+    kReachTukimi, kReachHanami,   kReachOmoteSugawara, kReachInoSikaTyou,
+    kReachKusa,   kReachFujiSima, kReachAmeSima,       kReachKiriSima};
+
+// The wanted cards, most wanted first within each dekiyaku.
+constexpr FudaNo kWantHikari[] = {0, 28, 44, 8, 40};
+constexpr FudaNo kWantMatuKiriBozu[] = {0, 28, 44};
+constexpr FudaNo kWantTan[] = {1, 5, 9, 21, 33, 37, 13, 17, 25};
+constexpr FudaNo kWantAoTan[] = {21, 33, 37};
+constexpr FudaNo kWantAkaTan[] = {1, 5, 9};
+constexpr FudaNo kWantSake[] = {32, 28, 8};
+constexpr FudaNo kWantOmoteSugawara[] = {0, 8, 4};
+constexpr FudaNo kWantInoSikaTyou[] = {20, 24, 36};
+constexpr FudaNo kWantKusa[] = {13, 17, 25};
+constexpr FudaNo kWantFujiSima[] = {12, 13, 14, 15};
+constexpr FudaNo kWantAmeSima[] = {40, 41, 42, 43};
+constexpr FudaNo kWantKiriSima[] = {44, 45, 46, 47};
+
+constexpr std::array<std::span<const FudaNo>, kDekiyakuKinds> kWantedFuda = {
+    kWantHikari, kWantHikari,   kWantMatuKiriBozu,  kWantTan,
+    kWantTan,    kWantAoTan,    kWantAkaTan,        kWantSake,
+    kWantSake,   kWantSake,     kWantOmoteSugawara, kWantInoSikaTyou,
+    kWantKusa,   kWantFujiSima, kWantAmeSima,       kWantKiriSima};
+
+}  // namespace
+
+std::span<const FudaNo> YakuReachFuda(int dekiyakuNo) {
+  assert(IsDekiyakuNo(dekiyakuNo));
+  return kReachFuda[dekiyakuNo];
+}
+
+std::span<const FudaNo> YakuWantedFuda(int dekiyakuNo) {
+  assert(IsDekiyakuNo(dekiyakuNo));
+  return kWantedFuda[dekiyakuNo];
+}
+
+int YakuReachAllowance(int dekiyakuNo) {
+  assert(IsDekiyakuNo(dekiyakuNo));
+  return dekiyakuNo >= kFujiSima ? 2 : 1;
+}
+
+void BuildYakuPriority(TableState& t, const RuleSet& rules) {
+  struct Row {
+    int key;
+    std::int16_t dekiyakuNo;
+  };
+  std::array<Row, kDekiyakuKinds> rows{};
+  for (int i = 0; i < kDekiyakuKinds; ++i)
+    rows[i] = {2 * rules.YakuRule[i].Points + YakuWeight[i], static_cast<std::int16_t>(i)};
+
+  // A selection sort with a strict comparison: which of two equal keys ends higher decides
+  // which dekiyaku the computer players prefer, so no other sort will do.
+  for (int i = 0; i < kDekiyakuKinds - 1; ++i) {
+    int m = i;
+    for (int j = i + 1; j < kDekiyakuKinds; ++j)
+      if (rows[j].key < rows[m].key) m = j;
+    std::swap(rows[i], rows[m]);
+  }
+  for (int i = 0; i < kDekiyakuKinds; ++i)
+    t.YakuPriority[i] = rows[kDekiyakuKinds - 1 - i].dekiyakuNo;
+}
+
+int CountHeldFuda(const TableState& t, int player, std::span<const FudaNo> cards) {
+  assert(player >= 0 && player < kPlayerCount);
+  int n = 0;
+  for (FudaNo f : cards)
+    if (HasTorifuda(t, player, f) == kTrue) ++n;
+  return n;
+}
+
+void CheckYakuReach(TableState& t, int dekiyakuNo, std::span<const FudaNo> cards) {
+  assert(IsDekiyakuNo(dekiyakuNo));
+  assert(!cards.empty());
+  YakuStatusRecord& status = t.YakuStatus[dekiyakuNo];
+  const int n = static_cast<int>(cards.size());
+  const int a = YakuReachAllowance(dekiyakuNo);
+
+  std::array<int, kPlayerCount> held{};
+  for (int p = 0; p < kPlayerCount; ++p) held[p] = CountHeldFuda(t, p, cards);
+
+  // Made by somebody: nothing more to pursue or to guard.
+  for (int p = 0; p < kPlayerCount; ++p)
+    if (held[p] == n) status.Reachable = 0;
+  // Cards in two players' piles: nobody can make it any more.
+  int playersHolding = 0;
+  for (int p = 0; p < kPlayerCount; ++p)
+    if (held[p] > 0) ++playersHolding;
+  if (playersHolding >= 2) status.Reachable = 0;
+  if (status.Reachable == 0) return;
+
+  for (int p = 0; p < kPlayerCount; ++p) {
+    if (held[p] != n - a) continue;
+    status.Holder = static_cast<std::int16_t>(p);
+    for (FudaNo f : cards)
+      if (HasTorifuda(t, p, f) == kFalse) status.TargetFuda = f;
+  }
+}
+
+void UpdateYakuStatus(TableState& t, const RuleSet& rules) {
+  for (int y = 0; y < kDekiyakuKinds; ++y) {
+    const std::span<const FudaNo> cards = kReachFuda[y];
+    if (cards.empty() || !Enabled(rules, y) || t.YakuStatus[y].Reachable != -1) continue;
+    CheckYakuReach(t, y, cards);
+  }
+}
+
+int AppendWantedFuda(int dekiyakuNo, int position, WantedList& list) {
+  assert(IsDekiyakuNo(dekiyakuNo));
+  const std::span<const FudaNo> cards = kWantedFuda[dekiyakuNo];
+  assert(position >= 1 && position + static_cast<int>(cards.size()) - 1 <= kWantedListSize);
+  // Sixteen dekiyaku want 67 cards at most; the bound only keeps a broken priority table from
+  // writing past the list.
+  for (FudaNo f : cards)
+    if (position >= 1 && position <= kWantedListSize) list[position++] = f;
+  return position;
+}
+
+void BuildWantedList(const TableState& t, const RuleSet& rules, WantedList& list) {
+  int position = 1;
+  for (int i = 0; i < kDekiyakuKinds; ++i) {
+    const int y = t.YakuPriority[i];
+    assert(IsDekiyakuNo(y));
+    if (!IsDekiyakuNo(y)) continue;
+    if (t.YakuStatus[y].Reachable == -1 && Enabled(rules, y))
+      position = AppendWantedFuda(y, position, list);
+  }
+}
+
+}  // namespace yamagara
