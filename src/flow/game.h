@@ -1,0 +1,114 @@
+// The game in progress and the whole sequence of play: a new game with its dealer draw, the
+// deal of each month, the turns, the month settlement, the end of the game, saving and
+// resuming. Every drawing step and wait goes through the table view; the windows only call the
+// public operations below.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <vector>
+
+#include "flow/game_events.h"
+#include "flow/random.h"
+#include "flow/table_view.h"
+#include "model/record_file.h"
+#include "model/rules.h"
+#include "model/table_state.h"
+
+namespace yamagara {
+
+// Field slots holding cards of a card's month, in ascending slot order; -1 past the count.
+struct BafudaMatch {
+  std::array<int, 4> Slots{-1, -1, -1, -1};
+  int Count = 0;
+};
+
+BafudaMatch MatchBafuda(const TableState& t, FudaNo card);
+
+// Of two matching field slots (in slot order) the one with the more valuable card; equal
+// values go to the second.
+int ComChooseBafuda(const TableState& t, int first, int second);
+
+// The card goes into the first empty slot of the player's pile of its value.
+void AppendToPile(TableState& t, int player, FudaNo card);
+
+// The cards go into the player's piles by value, in list order.
+void TakeFudas(TableState& t, int player, const std::vector<FudaNo>& cards);
+
+class Game {
+ public:
+  Game(TableView& view, Random& random, std::filesystem::path appPath, double displaySpeed);
+
+  // ---- the game menu ----
+  // "新規ゲーム": loads the rule set from the Rule file, runs the dealer draw and deals the
+  // first month. A Rule file that cannot be read is reported (and shown) and no game starts.
+  FileStatus NewGame();
+  // The same with a rule set given instead of the Rule file (the simulator and tests).
+  void NewGame(const RuleSet& rules);
+  // "保存ゲーム再開": the saved game back on the table, the human to play. A damaged saved game
+  // is refused with a message, cleared, and the table is left as it was.
+  FileStatus ResumeGame();
+  // Writes the table to the Progress file; only while the human is to play.
+  FileStatus SaveGame();
+  // Whether a saved game is present (creating an empty Progress file when there is none);
+  // enables or disables "保存ゲーム再開" accordingly.
+  FileStatus ProbeSavedGame(bool& present);
+  // Marks the saved game absent and disables "保存ゲーム再開".
+  FileStatus ClearSavedGame();
+
+  // ---- the table ----
+  // A double-click on the human's hand slot 0..6; ignored unless the human is to play and the
+  // slot holds a card. Returns when the human is to play again or the game has ended.
+  void OnTefudaDoubleClick(int slot);
+  // A click on field slot 0..11; counts only while the human chooses between two field cards.
+  void OnBafudaClick(int slot);
+  // The human's click on card 0..3 of the dealer draw; later clicks change nothing.
+  void PickOyaKimeFuda(int index);
+
+  // ---- getters ----
+  const TableState& Table() const { return table_; }
+  const RuleSet& Rules() const { return rules_; }
+  double DisplaySpeed() const { return displaySpeed_; }
+  void SetDisplaySpeed(double seconds) { displaySpeed_ = seconds; }
+  const std::filesystem::path& AppPath() const { return appPath_; }
+  // How often a card had to go to a full field since this Game was made.
+  int FullFieldCount() const { return fullFieldCount_; }
+
+  // An observer of the game's events (the simulator's log and checks); may be null.
+  void SetEvents(GameEvents* events) { events_ = events; }
+  // Whether settlements write the Record file (on by default; the benchmark turns it off).
+  void SetKeepRecords(bool keep) { keepRecords_ = keep; }
+
+ private:
+  void StartGame();
+  void StartOyaKime();
+  void ClearMonth();
+  void DealMonth();
+  void StartMonth();
+  void ComOpeningTurns(int oya);
+  void PlayTurn(int player, int slot);
+  void PlayFromTefuda(int player, int slot, std::uint32_t colour);
+  void DrawFromYamafuda(int player, std::uint32_t colour);
+  int ChooseBafuda(int player, int first, int second);
+  int ComChoose(int player);
+  void PutOnBafuda(int player, FudaNo card, HalfTurn& turn);
+  void FinishHalfTurn(const HalfTurn& turn);
+  void SettleMonth();
+  void NextMonth(const MonthSettlement& settled);
+  void EndGame();
+  void Wait(double multiple);
+  void ReportFailure(const FileStatus& status);
+
+  TableView& view_;
+  Random& random_;
+  std::filesystem::path appPath_;
+  double displaySpeed_;
+  TableState table_;
+  RuleSet rules_;
+  GameEvents* events_ = nullptr;
+  bool keepRecords_ = true;
+  bool oyaKimeOpen_ = false;
+  int fullFieldCount_ = 0;
+};
+
+}  // namespace yamagara

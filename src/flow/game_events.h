@@ -1,0 +1,45 @@
+// What happens in a game, told as it happens to an optional observer: the simulator writes its
+// log and checks the table from these; the windows need none of them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "model/cards.h"
+#include "model/players.h"
+#include "scoring/month_settlement.h"
+
+namespace yamagara {
+
+// One half turn: a hand card played, or the stock's top card drawn.
+struct HalfTurn {
+  bool FromTefuda = true;
+  int Player = 0;
+  int Slot = -1;  // the hand slot; -1 for a draw
+  FudaNo Card = kNoFuda;
+  std::vector<FudaNo> Took;  // the field cards captured, in capture order
+  int To = -1;               // the field slot the card was put into; -1 when it did not stay
+  bool FullField = false;    // no match and no empty field slot: the player kept the card
+};
+
+class GameEvents {
+ public:
+  virtual ~GameEvents() = default;
+  // The dealer draw: the four cards, the picks of players 0, 1, 2 and the dealer.
+  virtual void OnOyaKime(const std::array<std::int16_t, 4>& /*cards*/,
+                         const std::array<int, 3>& /*picks*/, int /*oya*/) {}
+  // A month dealt: the deck after the shuffle, positions 0..47.
+  virtual void OnDeal(int /*month*/, int /*oya*/, const std::array<FudaNo, kFudaCount>& /*deck*/) {}
+  // Four of a month on the dealt field, taken by `taker`.
+  virtual void OnYonmai(int /*taker*/, const std::array<FudaNo, 4>& /*cards*/) {}
+  // After every half turn, the table already updated.
+  virtual void OnHalfTurn(const HalfTurn& /*turn*/) {}
+  // A month settled; `nextOya` is the dealer the next month would get.
+  virtual void OnSettle(const MonthSettlement& /*settled*/, int /*nextOya*/) {}
+  // The game over: final totals and placings (4 for everyone when all three are equal).
+  virtual void OnGameEnd(const std::array<std::int16_t, kPlayerCount>& /*totals*/,
+                         const std::array<int, kPlayerCount>& /*placings*/) {}
+};
+
+}  // namespace yamagara

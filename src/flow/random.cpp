@@ -1,0 +1,44 @@
+#include "flow/random.h"
+
+#include <chrono>
+
+namespace yamagara {
+
+namespace {
+
+// 53 random bits scaled into [0, 1): never 1.0, whatever the engine returns.
+double UnitOf(std::mt19937_64& engine) {
+  return static_cast<double>(engine() >> 11) * (1.0 / 9007199254740992.0);
+}
+
+}  // namespace
+
+int Random::Below(int n) {
+  const int k = static_cast<int>(Uniform() * n);
+  return k < n ? k : n - 1;
+}
+
+ClockRandom::ClockRandom() { Reseed(); }
+
+void ClockRandom::Reseed() {
+  const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+  std::seed_seq seq{static_cast<std::uint32_t>(now), static_cast<std::uint32_t>(now >> 32)};
+  engine_.seed(seq);
+}
+
+double ClockRandom::Uniform() { return UnitOf(engine_); }
+
+SeededRandom::SeededRandom(std::uint64_t seed) : engine_(seed) {}
+
+double SeededRandom::Uniform() { return UnitOf(engine_); }
+
+ScriptedRandom::ScriptedRandom(std::vector<double> values) : values_(std::move(values)) {}
+
+double ScriptedRandom::Uniform() {
+  if (values_.empty()) return 0.0;
+  const double v = values_[next_ < values_.size() ? next_ : values_.size() - 1];
+  if (next_ < values_.size()) ++next_;
+  return v;
+}
+
+}  // namespace yamagara

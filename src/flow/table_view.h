@@ -1,0 +1,124 @@
+// What the sequence of play asks of the screen: every drawing step and pacing wait of the
+// table, the human's choice of a field card, the dealer draw and the modal results. The Qt main
+// window implements it; the simulator runs a silent one and the tests a recording one. The view
+// decides no rule and never waits on its own: every wait is a PaceWait call from the game.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/table_state.h"
+#include "scoring/game_result.h"
+#include "scoring/month_settlement.h"
+
+namespace yamagara {
+
+enum class MonthResultChoice {
+  NextMonth,  // "次の月"
+  EndGame,    // "１ゲーム終了です"
+};
+
+enum class GameResultChoice {
+  Ok,          // "O.K."
+  RecordRoom,  // "記録室を見る"
+};
+
+class TableView {
+ public:
+  virtual ~TableView() = default;
+
+  // ---- pacing ----
+  // Returns after `seconds`, processing window events meanwhile; 0 returns at once.
+  virtual void PaceWait(double seconds) = 0;
+
+  // ---- redraws from the table ----
+  // All twelve field slots: each emptied, then its card drawn at (0, 0).
+  virtual void DrawBafuda(const TableState& t) = 0;
+  // The human's hand, face up; empty slots emptied.
+  virtual void DrawTefuda(const TableState& t) = 0;
+  // One player's captured-card panel.
+  virtual void DrawToriFuda(const TableState& t, int player) = 0;
+  // Paints the computer hands' empty slots in the table colour (after a resume).
+  virtual void CoverEmptyComTefuda(const TableState& t) = 0;
+
+  // ---- framing and showing cards (no waiting inside) ----
+  // A three-pixel frame around the card at the origin of field slot `slot`.
+  virtual void DrawBafudaFrame(int slot, std::uint32_t colour) = 0;
+  // The same frame around the human's hand card in slot `slot`.
+  virtual void DrawTefudaFrame(int slot, std::uint32_t colour) = 0;
+  // Erases everything drawn in field slot `slot` (card and frames): the slot shows empty.
+  virtual void EraseBafuda(int slot) = 0;
+  // The drawn card over the face-down stock at (5, 10), framed.
+  virtual void ShowDrawnFuda(FudaNo card, std::uint32_t colour) = 0;
+  // A card over field slot `slot` at (10, 15), framed.
+  virtual void ShowFudaOnBafuda(FudaNo card, int slot, std::uint32_t colour) = 0;
+
+  // ---- fixed steps ----
+  // Field, hands, panels and stock emptied, dealer marks hidden, the score line at zeros and
+  // the month display "0月".
+  virtual void ClearTable() = 0;
+  // The pictures a month's start empties: the three captured panels, the twelve field slots
+  // and all 21 hand pictures (the computer hands show seven card backs again).
+  virtual void EmptyMonthPictures() = 0;
+  // Stock face down: emptied, then a black 60 x 80 box.
+  virtual void DrawYamafudaFaceDown() = 0;
+  // Stock gone at the month's end: the whole picture in the table colour.
+  virtual void DrawYamafudaGone() = 0;
+  // A computer player's played hand slot painted in the table colour.
+  virtual void EraseComTefuda(int player, int slot) = 0;
+
+  // ---- labels and marks ----
+  virtual void ShowOyaMark(int player) = 0;
+  virtual void HideOyaMark(int player) = 0;
+  // TukiHyouzi: "１月", "5月", "0月", "終了" (see TukiText).
+  virtual void SetTukiHyouzi(std::string_view text) = 0;
+  // ProgressResult: the score line (see ScoreLineText).
+  virtual void SetProgressResult(std::string_view text) = 0;
+
+  // ---- what the human may do ----
+  virtual void EnableGameMenu(bool enabled) = 0;
+  virtual void EnableMainWindow(bool enabled) = 0;
+  // The "保存ゲーム再開" item.
+  virtual void EnableResumeItem(bool enabled) = 0;
+
+  // The human is to click one of two field slots (GameState 2). Returns once SelectedBafuda
+  // is `first` or `second`: the Qt view runs a nested event loop in which the field click
+  // calls Game::OnBafudaClick; other views call it themselves. The game asks again if the
+  // view returns without a valid choice.
+  virtual void WaitBafudaChoice(const TableState& t, int first, int second) = 0;
+
+  // ---- the dealer draw ----
+  // Shows the dealer draw window modally, four cards face down and the name labels empty.
+  // The human's click on card k calls Game::PickOyaKimeFuda(k), which turns the cards, makes
+  // the announcement and calls CloseOyaKime; only then does RunOyaKime return.
+  virtual void RunOyaKime() = 0;
+  // From the first click on: the four cards take no further clicks.
+  virtual void DisableOyaKimeFudas() = 0;
+  // Turns card `index` (0..3) face up, showing `card`.
+  virtual void ShowOyaKimeFuda(int index, FudaNo card) = 0;
+  // The name label beside card `index`.
+  virtual void SetOyaKimePlayer(int index, std::string_view name) = 0;
+  virtual void CloseOyaKime() = 0;
+
+  // ---- modal results and messages ----
+  // The month result window; returns the button pressed: "次の月" for months 1..11,
+  // "１ゲーム終了です" after month 12 (`lastMonth`).
+  virtual MonthResultChoice ShowMonthResult(const MonthSettlement& result, bool lastMonth) = 0;
+  // The game result window "このゲームの結果".
+  virtual GameResultChoice ShowGameResult(const GameResultRows& rows) = 0;
+  // The records window "記録室" (it reads the Record file itself).
+  virtual void ShowRecordRoom() = 0;
+  // A modal message with an OK button: the dealer announcements under "親", failures under
+  // "エラー".
+  virtual void ShowMessage(std::string_view title, std::string_view text) = 0;
+};
+
+// "人間： 0点    弥次朗兵衛： 0点    喜多八： 0点" from the three game scores.
+std::string ScoreLineText(const TableState& t);
+
+// The month in plain digits followed by "月" ("5月"); a new game shows its first month as
+// "１月" instead.
+std::string TukiText(int tukiNo);
+
+}  // namespace yamagara

@@ -1,0 +1,35 @@
+// The end of a game: the final totals ranked with ties shared, as the rows of the game result
+// window and as the placings the records count.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "model/players.h"
+
+namespace yamagara {
+
+// The first `count` values in place, ascending; a selection sort that takes the first of equal
+// smallest values.
+void SortAscending(std::span<std::int16_t> values, int count);
+
+// One row of the game result window, first place at the top.
+struct GameResultRow {
+  std::string Placing;  // "１着：", "２着：", "３着：" or empty
+  std::string Player;   // a name, "引き分け" or empty
+  std::string Score;    // "120点"
+
+  bool operator==(const GameResultRow&) const = default;
+};
+
+using GameResultRows = std::array<GameResultRow, kPlayerCount>;
+
+GameResultRows MakeGameResultRows(const std::array<std::int16_t, kPlayerCount>& totals);
+
+// Placing per player as the records count it: 1, 2 or 3; 4 for everyone when all three totals
+// are equal. Two tied on top are both first, two tied at the bottom both second.
+std::array<int, kPlayerCount> PlacingsOf(const std::array<std::int16_t, kPlayerCount>& totals);
+
+}  // namespace yamagara

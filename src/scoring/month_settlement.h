@@ -1,0 +1,50 @@
+// The settlement of a month: fuke first, then 雨シマ voiding, then the ordinary settlement by
+// card points and dekiyaku; the numbers and texts the month result window shows, and the next
+// dealer.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "model/rules.h"
+#include "model/table_state.h"
+
+namespace yamagara {
+
+enum class SettlementMode {
+  Fuke,       // a fuke player receives 88 from each of the others
+  NoContest,  // a fuke month settled as no contest
+  AmeSima,    // 雨シマ voided the dekiyaku: card points only
+  Ordinary,   // card points and dekiyaku
+};
+
+// What the month result window shows, column i for player i.
+struct MonthSettlement {
+  SettlementMode Mode = SettlementMode::Ordinary;
+  int SettledMonth = 0;                                  // 1..12
+  std::string Title;                                     // "3月の結果"
+  std::array<std::int16_t, kPlayerCount> Torifuda{};     // TorifudaScore: card balance
+  std::array<std::int16_t, kPlayerCount> Score{};        // this month's score
+  std::array<std::int16_t, kPlayerCount> Total{};        // ProgressScore: GameScore after it
+  std::array<std::string, kPlayerCount> DekiyakuItiran;  // lines joined by "\n"
+  int FukePlayer = -1;
+  int AmeSimaPlayer = -1;
+};
+
+// Settles the month on the table: runs the dekiyaku detection when the month is settled
+// ordinarily (setting the Dekiyaku flags and raising DekiyakuCount) and adds each month score
+// to GameScore, saturating at the 16-bit limits. TukiNo is left alone.
+MonthSettlement SettleMonthScores(TableState& t, const RuleSet& rules);
+
+// The dekiyaku lines of one player: name, two spaces, points, each line ended by "\n".
+std::string DekiyakuListText(const TableState& t, const RuleSet& rules, int player);
+
+// "3月の結果".
+std::string MonthResultTitle(int month);
+
+// The dealer chosen for the next month from the month scores alone: the strictly highest;
+// a shared highest score leaves the current dealer.
+int NextOyaOf(const std::array<std::int16_t, kPlayerCount>& scores, int currentOya);
+
+}  // namespace yamagara
