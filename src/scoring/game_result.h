@@ -1,5 +1,5 @@
 // The end of a game: the final totals ranked with ties shared, as the rows of the game result
-// window and as the placings the records count.
+// window (the records count placings with GamePlacings of scoring/records.h).
 #pragma once
 
 #include <array>
@@ -27,9 +27,5 @@ struct GameResultRow {
 using GameResultRows = std::array<GameResultRow, kPlayerCount>;
 
 GameResultRows MakeGameResultRows(const std::array<std::int16_t, kPlayerCount>& totals);
-
-// Placing per player as the records count it: 1, 2 or 3; 4 for everyone when all three totals
-// are equal. Two tied on top are both first, two tied at the bottom both second.
-std::array<int, kPlayerCount> PlacingsOf(const std::array<std::int16_t, kPlayerCount>& totals);
 
 }  // namespace yamagara
