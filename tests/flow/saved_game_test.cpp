@@ -1,0 +1,569 @@
+#include "flow/saved_game.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <random>
+#include <span>
+
+#include "model/record_file.h"
+#include "model/temp_dir.h"
+
+namespace yamagara {
+namespace {
+
+using testing::TempDir;
+
+// ---- tables as play leaves them ----
+
+void Append(PlayerRecord& r, FudaNo f) {
+  auto put = [f](auto& pile) { *std::find(pile.begin(), pile.end(), kNoFuda) = f; };
+  switch (FudaPointsOf(f)) {
+    case 20:
+      return put(r.Hikari);
+    case 10:
+      return put(r.Tane);
+    case 5:
+      return put(r.Tanzaku);
+    default:
+      return put(r.Kasu);
+  }
+}
+
+// One half turn with the table's own capture rules; false when the card would need a slot on a
+// full field.
+bool PlaceOrTake(TableState& t, int p, FudaNo f) {
+  std::vector<int> match;
+  for (int s = 0; s < kBafudaSlots; ++s)
+    if (SameTuki(t.BafudaCards[s], f)) match.push_back(s);
+  if (match.empty()) {
+    auto e = std::find(t.BafudaCards.begin(), t.BafudaCards.end(), kNoFuda);
+    if (e == t.BafudaCards.end()) return false;
+    *e = f;
+    return true;
+  }
+  Append(t.Players[p], f);
+  if (match.size() == 2) match.erase(match.begin());  // take the second of two
+  for (int s : match) {
+    Append(t.Players[p], t.BafudaCards[s]);
+    t.BafudaCards[s] = kNoFuda;
+  }
+  return true;
+}
+
+// A month dealt from a seeded shuffle under dealer `oya` and played for `turns` turns, each
+// player playing a random hand card. Nothing when the field would overflow.
+std::optional<TableState> PlayedTable(unsigned seed, int oya, int turns) {
+  std::mt19937 rng(seed);
+  std::array<FudaNo, 48> deck{};
+  for (int i = 0; i < 48; ++i) deck[i] = static_cast<FudaNo>(i);
+  std::shuffle(deck.begin(), deck.end(), rng);
+  TableState t;
+  for (auto& p : t.Players) {
+    p.Tefuda.fill(kNoFuda);
+    p.Hikari.fill(kNoFuda);
+    p.Tane.fill(kNoFuda);
+    p.Tanzaku.fill(kNoFuda);
+    p.Kasu.fill(kNoFuda);
+  }
+  t.BafudaCards.fill(kNoFuda);
+  for (int j = 0; j < 7; ++j)
+    for (int p = 0; p < 3; ++p) t.Players[p].Tefuda[j] = deck[3 * j + p];
+  for (int i = 0; i < 6; ++i) t.BafudaCards[i] = deck[21 + i];
+  for (int i = 0; i < 21; ++i) t.YamafudaCards[i] = deck[27 + i];
+  t.YamafudaCount = 21;
+  t.OyaNo = static_cast<std::int16_t>(oya);
+  t.TukiNo = 7;
+  for (int m = 0; m < 12; ++m) {
+    int n = 0;
+    for (FudaNo f : t.BafudaCards) n += SameTuki(f, FirstFudaOfTuki(m + 1));
+    if (n < 4) continue;
+    for (auto& f : t.BafudaCards)
+      if (SameTuki(f, FirstFudaOfTuki(m + 1))) {
+        Append(t.Players[oya], f);
+        f = kNoFuda;
+      }
+  }
+  for (int i = 0; i < turns; ++i) {
+    const int p = (oya + i) % 3;
+    std::vector<int> held;
+    for (int h = 0; h < kTefudaSlots; ++h)
+      if (t.Players[p].Tefuda[h] != kNoFuda) held.push_back(h);
+    const int h = held[rng() % held.size()];
+    const FudaNo card = t.Players[p].Tefuda[h];
+    t.Players[p].Tefuda[h] = kNoFuda;
+    if (!PlaceOrTake(t, p, card)) return std::nullopt;
+    const FudaNo drawn = t.YamafudaCards[--t.YamafudaCount];
+    t.YamafudaCards[t.YamafudaCount] = kNoFuda;
+    if (!PlaceOrTake(t, p, drawn)) return std::nullopt;
+  }
+  return t;
+}
+
+// A captured pile that holds a card and has room for another.
+std::span<FudaNo> SomePile(ProgressFileRecord& r) {
+  for (auto& p : r.Players)
+    for (std::span<FudaNo> pile : {std::span<FudaNo>(p.Hikari), std::span<FudaNo>(p.Tane),
+                                   std::span<FudaNo>(p.Tanzaku), std::span<FudaNo>(p.Kasu)})
+      if (pile.front() != kNoFuda && pile.back() == kNoFuda) return pile;
+  return {};
+}
+
+// A game in month 7 under dealer 1, five turns in, with scores, counters and an unusual rule set.
+struct SavedGameFixture : ::testing::Test {
+  void SetUp() override {
+    // A table with a captured card and a field card that is not a light, so that every kind
+    // of damage below has something to work on.
+    for (unsigned seed = 1; !table; ++seed) {
+      table = PlayedTable(seed, 1, 5);
+      if (!table) continue;
+      ProgressFileRecord r = ProgressRecordOf(*table, rules);
+      const bool fieldTen = std::any_of(r.BafudaCards.begin(), r.BafudaCards.end(), [](FudaNo c) {
+        return c != kNoFuda && FudaPointsOf(c) != 20;
+      });
+      if (SomePile(r).empty() || !fieldTen) table.reset();
+    }
+    table->Players[0].GameScore = 122;
+    table->Players[1].GameScore = 12;
+    table->Players[2].GameScore = -134;
+    table->Players[0].DekiyakuCount[kOmoteSugawaraNo] = 2;
+    table->Players[2].DekiyakuCount[15] = 6;
+    table->Players[1].Dekiyaku[3] = kTrue;  // a month's flag: never saved
+    table->GameState = kStateHumanToPlay;
+    rules = DefaultRuleSet();
+    rules.YakuRule[4] = {kFalse, 45};
+    rules.YonmaiRule = kTrue;
+    rules.AmeSimaNagashi = kTrue;
+    rules.FukeRule = kFalse;
+    rules.Com2Strength = kFalse;
+  }
+
+  ProgressFileRecord Record() const { return ProgressRecordOf(*table, rules); }
+
+  static constexpr int kOmoteSugawaraNo = 10;
+  std::optional<TableState> table;
+  RuleSet rules;
+  TempDir dir;
+};
+
+// ---- the codec ----
+
+TEST(ProgressCodec, ReadsEveryFieldAtItsOffset) {
+  ProgressFileBytes b{};
+  PutInt16(b, 0, -1);
+  PutInt16(b, 2 + 4 * 3, -1);    // 七短 enabled
+  PutInt16(b, 4 + 4 * 3, 70);    // its points
+  PutInt16(b, 4 + 4 * 15, 300);  // 桐シマ's points, the last pair
+  PutInt16(b, 66, -1);           // YonmaiRule comes before AmeSimaNagashi here
+  PutInt16(b, 68, 0);
+  PutInt16(b, 70, -1);
+  PutInt16(b, 72, 0);
+  PutInt16(b, 74, -1);
+  PutInt16(b, 76, 0);
+  PutInt16(b, 78, 2);
+  PutInt16(b, 80, 11);
+  PutInt16(b, 82, 47);
+  PutInt16(b, 82 + 2 * 20, 9);
+  PutInt16(b, 124, 13);
+  PutInt16(b, 126 + 2 * 11, 30);
+  PutInt16(b, 150 + 176 + 0, 5);             // player 1, Tefuda(0)
+  PutInt16(b, 150 + 176 + 14 + 2 * 4, 44);   // player 1, Hikari(4)
+  PutInt16(b, 150 + 24 + 2 * 8, 36);         // player 0, Tane(8)
+  PutInt16(b, 150 + 42 + 2 * 9, 37);         // player 0, Tanzaku(9)
+  PutInt16(b, 150 + 352 + 62 + 2 * 23, 19);  // player 2, Kasu(23)
+  PutInt16(b, 150 + 110, -1);                // the place of player 0's Dekiyaku(0)
+  PutInt16(b, 150 + 352 + 142 + 2 * 15, 4);  // player 2, DekiyakuCount(15)
+  PutInt16(b, 150 + 352 + 174, -134);        // player 2, GameScore
+  const ProgressFileRecord r = DecodeProgressRecord(b);
+
+  EXPECT_EQ(r.SavedGameFlag, -1);
+  EXPECT_EQ(r.Rules.YakuRule[3], (YakuRuleEntry{-1, 70}));
+  EXPECT_EQ(r.Rules.YakuRule[15].Points, 300);
+  EXPECT_EQ(r.Rules.YonmaiRule, -1);
+  EXPECT_EQ(r.Rules.AmeSimaNagashi, 0);
+  EXPECT_EQ(r.Rules.FukeRule, -1);
+  EXPECT_EQ(r.Rules.FukeSettlement, 0);
+  EXPECT_EQ(r.Rules.Com1Strength, -1);
+  EXPECT_EQ(r.Rules.Com2Strength, 0);
+  EXPECT_EQ(r.OyaNo, 2);
+  EXPECT_EQ(r.TukiNo, 11);
+  EXPECT_EQ(r.YamafudaCards[0], 47);
+  EXPECT_EQ(r.YamafudaCards[20], 9);
+  EXPECT_EQ(r.YamafudaCount, 13);
+  EXPECT_EQ(r.BafudaCards[11], 30);
+  EXPECT_EQ(r.Players[1].Tefuda[0], 5);
+  EXPECT_EQ(r.Players[1].Hikari[4], 44);
+  EXPECT_EQ(r.Players[0].Tane[8], 36);
+  EXPECT_EQ(r.Players[0].Tanzaku[9], 37);
+  EXPECT_EQ(r.Players[2].Kasu[23], 19);
+  EXPECT_EQ(r.Players[2].DekiyakuCount[15], 4);
+  EXPECT_EQ(r.Players[2].GameScore, -134);
+  // The Dekiyaku place is not read, and encoding writes it back as zeros.
+  ProgressFileBytes expected = b;
+  PutInt16(expected, 150 + 110, 0);
+  EXPECT_EQ(EncodeProgressRecord(r), expected);
+}
+
+TEST_F(SavedGameFixture, SaveWritesTheRecordWithTheFlagAndZerosForTheMonthsFlags) {
+  for (auto& p : table->Players) p.Dekiyaku.fill(kTrue);
+  ASSERT_TRUE(SaveGame(dir.path(), *table, rules));
+  const std::vector<std::uint8_t> bytes = dir.Read("Progress");
+  ASSERT_EQ(bytes.size(), kProgressRecordLength);
+  EXPECT_EQ(GetInt16(bytes, 0), -1);
+  EXPECT_EQ(GetInt16(bytes, 2 + 4 * 4), 0);  // 六短 off in this game's rules
+  EXPECT_EQ(GetInt16(bytes, 4 + 4 * 4), 45);
+  EXPECT_EQ(GetInt16(bytes, 66), -1);
+  EXPECT_EQ(GetInt16(bytes, 70), 0);
+  EXPECT_EQ(GetInt16(bytes, 78), 1);
+  EXPECT_EQ(GetInt16(bytes, 80), 7);
+  EXPECT_EQ(GetInt16(bytes, 124), table->YamafudaCount);
+  EXPECT_EQ(GetInt16(bytes, 150 + 176 * 2 + 174), -134);
+  EXPECT_EQ(GetInt16(bytes, 150 + 142 + 2 * kOmoteSugawaraNo), 2);
+  for (int p = 0; p < 3; ++p)
+    for (std::size_t i = 110; i < 142; ++i) EXPECT_EQ(bytes[150 + 176 * p + i], 0) << p << " " << i;
+}
+
+// ---- the file operations ----
+
+TEST_F(SavedGameFixture, RoundTripRestoresTheTableButNotTheMonthsFlagsOrState) {
+  ASSERT_TRUE(SaveGame(dir.path(), *table, rules));
+  bool present = false;
+  ASSERT_TRUE(ProbeSavedGame(dir.path(), present));
+  EXPECT_TRUE(present);
+
+  TableState loaded;
+  loaded.GameState = kStateNoGame;
+  loaded.Players[1].Dekiyaku[5] = kTrue;
+  RuleSet loadedRules;
+  const FileStatus s = LoadSavedGame(dir.path(), loaded, loadedRules);
+  ASSERT_TRUE(s) << s.message;
+  EXPECT_EQ(loadedRules, rules);
+  EXPECT_EQ(ProgressRecordOf(loaded, loadedRules), Record());
+  EXPECT_EQ(loaded.BafudaCards, table->BafudaCards);
+  EXPECT_EQ(loaded.Players[2].Kasu, table->Players[2].Kasu);
+  EXPECT_EQ(loaded.GameState, kStateNoGame);        // the resume sets it
+  EXPECT_EQ(loaded.Players[1].Dekiyaku[5], kTrue);  // not touched by the load
+  EXPECT_EQ(loaded.Players[1].Dekiyaku[3], kFalse);
+  EXPECT_TRUE(TableIsConsistent(loaded));
+
+  // Clearing keeps the data but it no longer counts; a later load still finds the table.
+  ASSERT_TRUE(ClearSavedGame(dir.path()));
+  ASSERT_TRUE(ProbeSavedGame(dir.path(), present));
+  EXPECT_FALSE(present);
+  const std::vector<std::uint8_t> bytes = dir.Read("Progress");
+  ASSERT_EQ(bytes.size(), kProgressRecordLength);
+  EXPECT_EQ(GetInt16(bytes, 0), 0);
+  EXPECT_EQ(GetInt16(bytes, 80), 7);
+  TableState again;
+  RuleSet againRules;
+  EXPECT_TRUE(LoadSavedGame(dir.path(), again, againRules));
+  EXPECT_EQ(again.BafudaCards, table->BafudaCards);
+}
+
+TEST(ProbeSavedGame, OnlyAStoredMinusOneIsASavedGame) {
+  struct Case {
+    const char* name;
+    std::optional<std::vector<std::uint8_t>> file;
+    bool present;
+  };
+  const Case cases[] = {
+      {"no file", std::nullopt, false},
+      {"empty file", std::vector<std::uint8_t>{}, false},
+      {"one byte 0xff: the missing byte reads as zero", std::vector<std::uint8_t>{0xff}, false},
+      {"flag -1 in a short file", std::vector<std::uint8_t>{0xff, 0xff, 7}, true},
+      {"flag 1", std::vector<std::uint8_t>{1, 0}, false},
+      {"flag 0", std::vector<std::uint8_t>(678, 0), false},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    if (c.file) dir.Write("Progress", *c.file);
+    bool present = !c.present;
+    ASSERT_TRUE(ProbeSavedGame(dir.path(), present)) << c.name;
+    EXPECT_EQ(present, c.present) << c.name;
+    // The probe creates the file when it is missing, and otherwise leaves it as it was.
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir.path() / "Progress")) << c.name;
+    EXPECT_EQ(dir.Read("Progress"), c.file.value_or(std::vector<std::uint8_t>{})) << c.name;
+  }
+}
+
+TEST(ClearSavedGame, KeepsBytesBeyondTheRecordAndWorksWithoutAFile) {
+  TempDir dir;
+  ASSERT_TRUE(ClearSavedGame(dir.path()));
+  EXPECT_EQ(dir.Read("Progress"), std::vector<std::uint8_t>(678, 0));
+
+  std::vector<std::uint8_t> longer(700, 0x11);
+  longer[0] = longer[1] = 0xff;
+  dir.Write("Progress", longer);
+  ASSERT_TRUE(ClearSavedGame(dir.path()));
+  std::vector<std::uint8_t> expected = longer;
+  expected[0] = expected[1] = 0;
+  EXPECT_EQ(dir.Read("Progress"), expected);
+}
+
+// ---- validation ----
+
+TEST(ValidateSavedGame, AcceptsEveryTableOnWhichTheHumanIsToPlay) {
+  int checked = 0;
+  for (unsigned seed = 1; seed <= 60; ++seed)
+    for (int oya = 0; oya < 3; ++oya)
+      for (int turns = 0; turns <= 20; ++turns) {
+        const std::optional<TableState> t = PlayedTable(seed, oya, turns);
+        if (!t) continue;
+        std::string why;
+        const bool humanNext = (oya + turns) % 3 == 0;
+        EXPECT_EQ(ValidateSavedGame(ProgressRecordOf(*t, DefaultRuleSet()), &why), humanNext)
+            << "seed " << seed << " oya " << oya << " turns " << turns << ": " << why;
+        ++checked;
+      }
+  EXPECT_GT(checked, 3000);
+}
+
+struct Damage {
+  const char* name;
+  std::function<void(ProgressFileRecord&)> apply;
+  const char* says;  // a piece of the message
+};
+
+FudaNo& AnyHandCard(ProgressFileRecord& r, int p) {
+  return *std::find_if(r.Players[p].Tefuda.begin(), r.Players[p].Tefuda.end(),
+                       [](FudaNo f) { return f != kNoFuda; });
+}
+
+FudaNo& EmptyHandSlot(ProgressFileRecord& r, int p) {
+  return *std::find(r.Players[p].Tefuda.begin(), r.Players[p].Tefuda.end(), kNoFuda);
+}
+
+FudaNo& FirstFieldCard(ProgressFileRecord& r) {
+  return *std::find_if(r.BafudaCards.begin(), r.BafudaCards.end(),
+                       [](FudaNo f) { return f != kNoFuda; });
+}
+
+TEST_F(SavedGameFixture, RefusesEveryKindOfDamageAndLeavesTheTableAlone) {
+  const Damage cases[] = {
+      {"all zeros", [](ProgressFileRecord& r) { r = ProgressFileRecord{}; }, ""},
+      {"card 48 in a hand", [](ProgressFileRecord& r) { AnyHandCard(r, 0) = 48; },
+       "ありえない札 48"},
+      {"card -2 on the field", [](ProgressFileRecord& r) { FirstFieldCard(r) = -2; }, "-2"},
+      {"a card twice", [](ProgressFileRecord& r) { AnyHandCard(r, 2) = r.YamafudaCards[0]; },
+       "二か所"},
+      {"a card lost from the field", [](ProgressFileRecord& r) { FirstFieldCard(r) = kNoFuda; },
+       "どこにもありません"},
+      {"a hand card moved to another player",
+       [](ProgressFileRecord& r) {
+         FudaNo& from = AnyHandCard(r, 1);
+         EmptyHandSlot(r, 0) = from;
+         from = kNoFuda;
+       },
+       "手札の枚数"},
+      {"stock slot above the count holds a card",
+       [](ProgressFileRecord& r) {
+         FudaNo& f = FirstFieldCard(r);
+         r.YamafudaCards[r.YamafudaCount] = f;
+         f = kNoFuda;
+       },
+       "山札の枚数より多く"},
+      {"stock slot below the count empty",
+       [](ProgressFileRecord& r) {
+         FudaNo& hole = *std::find(r.BafudaCards.begin(), r.BafudaCards.end(), kNoFuda);
+         hole = r.YamafudaCards[3];
+         r.YamafudaCards[3] = kNoFuda;
+       },
+       "山札に空き"},
+      {"a gap in a pile",
+       [](ProgressFileRecord& r) {
+         std::span<FudaNo> pile = SomePile(r);
+         const auto end = std::find(pile.begin(), pile.end(), kNoFuda);
+         *end = pile[0];  // the first card moves up one past the end, leaving slot 0 empty
+         pile[0] = kNoFuda;
+       },
+       "空き"},
+      {"a card in the pile of another value",
+       [](ProgressFileRecord& r) {
+         FudaNo& f = *std::find_if(r.BafudaCards.begin(), r.BafudaCards.end(),
+                                   [](FudaNo c) { return c != kNoFuda && FudaPointsOf(c) != 20; });
+         auto& hikari = r.Players[2].Hikari;
+         *std::find(hikari.begin(), hikari.end(), kNoFuda) = f;
+         f = kNoFuda;
+       },
+       "20点札の所に"},
+      {"dealer 3", [](ProgressFileRecord& r) { r.OyaNo = 3; }, "親"},
+      {"dealer -1", [](ProgressFileRecord& r) { r.OyaNo = -1; }, "親"},
+      {"month 0", [](ProgressFileRecord& r) { r.TukiNo = 0; }, "月 0"},
+      {"month 13", [](ProgressFileRecord& r) { r.TukiNo = 13; }, "月 13"},
+      {"stock count 0", [](ProgressFileRecord& r) { r.YamafudaCount = 0; }, "山札の枚数 0"},
+      {"stock count 22", [](ProgressFileRecord& r) { r.YamafudaCount = 22; }, "山札の枚数 22"},
+      {"another player to play", [](ProgressFileRecord& r) { r.OyaNo = 0; }, "人間の番"},
+      {"a dekiyaku enabled as 1 (the Rule file's encoding)",
+       [](ProgressFileRecord& r) { r.Rules.YakuRule[5].Enabled = 1; }, "青短"},
+      {"fuke flag 1", [](ProgressFileRecord& r) { r.Rules.FukeRule = 1; }, "フケの採用"},
+      {"strength flag 2", [](ProgressFileRecord& r) { r.Rules.Com2Strength = 2; }, "喜多八"},
+      {"a dekiyaku made more often than months were settled",
+       [](ProgressFileRecord& r) { r.Players[1].DekiyakuCount[0] = 7; }, "五光"},
+      {"a negative dekiyaku count",
+       [](ProgressFileRecord& r) { r.Players[0].DekiyakuCount[9] = -1; }, "花見"},
+  };
+  ASSERT_TRUE(ValidateSavedGame(Record()));
+  for (const Damage& d : cases) {
+    ProgressFileRecord r = Record();
+    d.apply(r);
+    std::string why;
+    EXPECT_FALSE(ValidateSavedGame(r, &why)) << d.name;
+    EXPECT_NE(why.find(d.says), std::string::npos) << d.name << ": " << why;
+    EXPECT_FALSE(why.empty()) << d.name;
+
+    // Through the file: refused with a message, and the table in memory is untouched.
+    dir.Write("Progress", [&] {
+      const ProgressFileBytes b = EncodeProgressRecord(r);
+      return std::vector<std::uint8_t>(b.begin(), b.end());
+    }());
+    TableState before;
+    before.GameState = kStateNoGame;
+    before.TukiNo = 13;
+    before.Players[0].GameScore = 55;
+    TableState after = before;
+    RuleSet rulesAfter = DefaultRuleSet();
+    const FileStatus s = LoadSavedGame(dir.path(), after, rulesAfter);
+    EXPECT_FALSE(s) << d.name;
+    EXPECT_EQ(s.message.rfind("保存されたゲームのデータが壊れているため、再開できません。", 0), 0u)
+        << s.message;
+    EXPECT_EQ(after, before) << d.name;
+    EXPECT_EQ(rulesAfter, DefaultRuleSet()) << d.name;
+  }
+}
+
+TEST_F(SavedGameFixture, FourCardsOfOneMonthOnTheFieldAreRefused) {
+  // A dealt table (dealer 0, no turns) with the four cards of the month of a field card gathered
+  // on the field from wherever they lie.
+  ProgressFileRecord r;
+  for (unsigned seed = 1;; ++seed) {
+    r = ProgressRecordOf(*PlayedTable(seed, 0, 0), rules);
+    if (ValidateSavedGame(r)) break;
+  }
+  const int month = r.BafudaCards[0] / 4;
+  auto gather = [&](auto& slots) {
+    for (auto& f : slots)
+      if (f != kNoFuda && f / 4 == month &&
+          std::find(r.BafudaCards.begin(), r.BafudaCards.end(), f) == r.BafudaCards.end()) {
+        // Swap with a field card of another month so that every count stays.
+        for (auto& b : r.BafudaCards)
+          if (b != kNoFuda && b / 4 != month) {
+            std::swap(f, b);
+            break;
+          }
+      }
+  };
+  for (auto& p : r.Players) gather(p.Tefuda);
+  gather(r.YamafudaCards);
+  std::string why;
+  EXPECT_FALSE(ValidateSavedGame(r, &why));
+  EXPECT_NE(why.find("四枚"), std::string::npos) << why;
+}
+
+// ---- faults on disk ----
+
+TEST_F(SavedGameFixture, ProgressAsAFolderIsAnErrorNeverAnEmptySave) {
+  std::filesystem::create_directory(dir.path() / "Progress");
+  bool present = true;
+  EXPECT_FALSE(ProbeSavedGame(dir.path(), present));
+  EXPECT_FALSE(present);
+  EXPECT_FALSE(SaveGame(dir.path(), *table, rules));
+  EXPECT_FALSE(ClearSavedGame(dir.path()));
+  TableState t;
+  RuleSet r;
+  const FileStatus s = LoadSavedGame(dir.path(), t, r);
+  EXPECT_FALSE(s);
+  EXPECT_FALSE(s.message.empty());
+  EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "Progress"));
+}
+
+TEST_F(SavedGameFixture, AReadOnlyFolderRefusesTheSaveAndKeepsTheOldOne) {
+  ASSERT_TRUE(SaveGame(dir.path(), *table, rules));
+  const std::vector<std::uint8_t> old = dir.Read("Progress");
+  std::filesystem::permissions(
+      dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  TableState changed = *table;
+  changed.Players[0].GameScore = 1;
+  const FileStatus s = SaveGame(dir.path(), changed, rules);
+  EXPECT_FALSE(s);
+  EXPECT_FALSE(s.message.empty());
+  EXPECT_FALSE(ClearSavedGame(dir.path()));
+  EXPECT_EQ(dir.Read("Progress"), old);
+  bool present = false;
+  EXPECT_TRUE(ProbeSavedGame(dir.path(), present));  // reading still works
+  EXPECT_TRUE(present);
+}
+
+TEST_F(SavedGameFixture, AFullDiskRefusesTheSaveAndKeepsTheOldOne) {
+  ASSERT_TRUE(SaveGame(dir.path(), *table, rules));
+  const std::vector<std::uint8_t> old = dir.Read("Progress");
+  TableState changed = *table;
+  changed.Players[0].GameScore = 1;
+  // The size limit applies to the whole process, so the save runs in a child.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{100, 100};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    const FileStatus s = SaveGame(dir.path(), changed, rules);
+    ::_exit(s ? 0 : s.message.empty() ? 2 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1) << "0: reported success; 2: no message";
+  EXPECT_EQ(dir.Read("Progress"), old);
+  // No temporary file is left behind.
+  int entries = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++entries;
+  EXPECT_EQ(entries, 1);
+}
+
+TEST_F(SavedGameFixture, AWriterKilledAtAnyMomentLeavesAWholeRecord) {
+  // Two tables that differ in many places; whatever moment a writer dies at, the file holds one
+  // or the other, never a mixture.
+  std::optional<TableState> other;
+  for (unsigned seed = 100; !other; ++seed) other = PlayedTable(seed, 2, 1);
+  const ProgressFileRecord a = Record();
+  const ProgressFileRecord b = ProgressRecordOf(*other, rules);
+  ASSERT_TRUE(SaveGame(dir.path(), *table, rules));
+  std::mt19937 rng(7);
+  int saw[2] = {0, 0};
+  for (int round = 0; round < 60; ++round) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int i = 0;; ++i) {
+        if (!SaveGame(dir.path(), i % 2 ? *table : *other, rules)) ::_exit(1);
+        ClearSavedGame(dir.path());
+      }
+    }
+    ::usleep(200 + rng() % 3000);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself: a save failed";
+    ProgressFileBytes bytes{};
+    ASSERT_TRUE(ReadRecord(ProgressFilePath(dir.path()), kProgressRecordLength, 1, bytes,
+                           OpenMode::ReadOnly));
+    ASSERT_EQ(std::filesystem::file_size(ProgressFilePath(dir.path())), kProgressRecordLength);
+    ProgressFileRecord got = DecodeProgressRecord(bytes);
+    got.SavedGameFlag = kTrue;  // killed between a save and its clearing: either flag is whole
+    ASSERT_TRUE(got == a || got == b) << "round " << round;
+    ++saw[got == b];
+  }
+  // Leftover temporary files from killed writers are the only trace; they never replace the
+  // record, and a later save still succeeds.
+  EXPECT_TRUE(SaveGame(dir.path(), *table, rules));
+  EXPECT_GT(saw[0] + saw[1], 0);
+}
+
+}  // namespace
+}  // namespace yamagara
