@@ -1,0 +1,421 @@
+// yamagara-sim: whole games without a screen, over the same Game the desktop plays, for soak
+// runs, benchmarks and judging the computer players. See FORMAT.md for the log.
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "computer/card_choice.h"
+#include "flow/game.h"
+#include "model/record_file.h"
+#include "model/rules.h"
+#include "scoring/dekiyaku.h"
+
+namespace yamagara {
+namespace {
+
+enum class Seat0 { Ordinary, Child, Random };
+
+std::string_view NameOf(Seat0 s) {
+  switch (s) {
+    case Seat0::Ordinary:
+      return "ordinary";
+    case Seat0::Child:
+      return "child";
+    case Seat0::Random:
+      return "random";
+  }
+  return "";
+}
+
+// Plays seat 0 by a strategy and shows nothing; every wait returns at once.
+class SilentView : public TableView {
+ public:
+  SilentView(Seat0 strategy, Random& choices) : strategy_(strategy), choices_(choices) {}
+  void Attach(Game& game) { game_ = &game; }
+
+  void PaceWait(double) override {}
+  void DrawBafuda(const TableState&) override {}
+  void DrawTefuda(const TableState&) override {}
+  void DrawToriFuda(const TableState&, int) override {}
+  void CoverEmptyComTefuda(const TableState&) override {}
+  void DrawBafudaFrame(int, std::uint32_t) override {}
+  void DrawTefudaFrame(int, std::uint32_t) override {}
+  void EraseBafuda(int) override {}
+  void ShowDrawnFuda(FudaNo, std::uint32_t) override {}
+  void ShowFudaOnBafuda(FudaNo, int, std::uint32_t) override {}
+  void ClearTable() override {}
+  void EmptyMonthPictures() override {}
+  void DrawYamafudaFaceDown() override {}
+  void DrawYamafudaGone() override {}
+  void EraseComTefuda(int, int) override {}
+  void ShowOyaMark(int) override {}
+  void HideOyaMark(int) override {}
+  void SetTukiHyouzi(std::string_view) override {}
+  void SetProgressResult(std::string_view) override {}
+  void EnableGameMenu(bool) override {}
+  void EnableMainWindow(bool) override {}
+  void EnableResumeItem(bool) override {}
+  void WaitBafudaChoice(const TableState& t, int first, int second) override {
+    const int chosen = strategy_ == Seat0::Random ? (choices_.Below(2) == 0 ? first : second)
+                                                  : ComChooseBafuda(t, first, second);
+    game_->OnBafudaClick(chosen);
+  }
+  void RunOyaKime() override { game_->PickOyaKimeFuda(choices_.Below(4)); }
+  void DisableOyaKimeFudas() override {}
+  void ShowOyaKimeFuda(int, FudaNo) override {}
+  void SetOyaKimePlayer(int, std::string_view) override {}
+  void CloseOyaKime() override {}
+  MonthResultChoice ShowMonthResult(const MonthSettlement&, bool lastMonth) override {
+    return lastMonth ? MonthResultChoice::EndGame : MonthResultChoice::NextMonth;
+  }
+  GameResultChoice ShowGameResult(const GameResultRows&) override { return GameResultChoice::Ok; }
+  void ShowRecordRoom() override {}
+  void ShowMessage(std::string_view title, std::string_view text) override {
+    if (title != "親") std::cerr << "message " << title << ": " << text << "\n";
+  }
+
+ private:
+  Seat0 strategy_;
+  Random& choices_;
+  Game* game_ = nullptr;
+};
+
+// The same conditions TableIsConsistent checks, without building its texts: the simulator runs
+// it after every half turn and asks TableIsConsistent for the words only when it fails.
+bool QuickConsistent(const TableState& t) {
+  std::array<int, kFudaCount> seen{};
+  auto count = [&](FudaNo f) {
+    if (f == kNoFuda) return true;
+    return IsFuda(f) && ++seen[f] == 1;
+  };
+  auto pile = [&](std::span<const FudaNo> slots, int points) {
+    bool ended = false;
+    for (FudaNo f : slots) {
+      if (f == kNoFuda) {
+        ended = true;
+        continue;
+      }
+      if (ended || !count(f) || FudaPointsOf(f) != points) return false;
+    }
+    return true;
+  };
+  for (const PlayerRecord& r : t.Players) {
+    for (FudaNo f : r.Tefuda)
+      if (!count(f)) return false;
+    if (!pile(r.Hikari, 20) || !pile(r.Tane, 10) || !pile(r.Tanzaku, 5) || !pile(r.Kasu, 1))
+      return false;
+  }
+  for (FudaNo f : t.BafudaCards)
+    if (!count(f)) return false;
+  if (t.YamafudaCount < 0 || t.YamafudaCount > kYamafudaSlots) return false;
+  for (int i = 0; i < kYamafudaSlots; ++i) {
+    const FudaNo f = t.YamafudaCards[i];
+    if (i < t.YamafudaCount ? (f == kNoFuda || !count(f)) : f != kNoFuda) return false;
+  }
+  for (int n : seen)
+    if (n != 1) return false;
+  return true;
+}
+
+template <typename Range>
+void AppendList(std::string& out, const Range& values) {
+  out += '[';
+  bool first = true;
+  for (const auto v : values) {
+    if (!first) out += ',';
+    first = false;
+    out += std::to_string(v);
+  }
+  out += ']';
+}
+
+std::string_view ModeName(SettlementMode m) {
+  switch (m) {
+    case SettlementMode::Fuke:
+      return "fuke";
+    case SettlementMode::NoContest:
+      return "nocontest";
+    case SettlementMode::AmeSima:
+      return "amesima";
+    case SettlementMode::Ordinary:
+      return "ordinary";
+  }
+  return "";
+}
+
+struct SeatStats {
+  long long finalScoreSum = 0;
+  std::array<long long, 4> placings{};  // first, second, third, all equal
+  long long fukeMonths = 0;
+  std::array<long long, kDekiyakuKinds> dekiyaku{};
+};
+
+// Writes the log, keeps the summary and checks the table after every half turn.
+class Watcher : public GameEvents {
+ public:
+  Watcher(const Game& game, std::ostream* log) : game_(game), log_(log) {}
+
+  void BeginGame(int number, Seat0 seat0, const RuleSet& rules) {
+    if (!log_) return;
+    std::string s = "{\"ev\":\"game\",\"game\":" + std::to_string(number) + ",\"seat0\":\"" +
+                    std::string(NameOf(seat0)) + "\",\"rules\":{\"YakuRule\":[";
+    for (int n = 0; n < kDekiyakuKinds; ++n) {
+      if (n) s += ',';
+      s += '[' + std::to_string(rules.YakuRule[n].Enabled) + ',' +
+           std::to_string(rules.YakuRule[n].Points) + ']';
+    }
+    s += "],\"YonmaiRule\":" + std::to_string(rules.YonmaiRule) +
+         ",\"AmeSimaNagashi\":" + std::to_string(rules.AmeSimaNagashi) +
+         ",\"FukeRule\":" + std::to_string(rules.FukeRule) +
+         ",\"FukeSettlement\":" + std::to_string(rules.FukeSettlement) +
+         ",\"Com1Strength\":" + std::to_string(rules.Com1Strength) +
+         ",\"Com2Strength\":" + std::to_string(rules.Com2Strength) + "}}";
+    Line(s);
+  }
+
+  void OnOyaKime(const std::array<std::int16_t, 4>& cards, const std::array<int, 3>& picks,
+                 int oya) override {
+    if (!log_) return;
+    std::string s = "{\"ev\":\"oyakime\",\"cards\":";
+    AppendList(s, cards);
+    s += ",\"picks\":";
+    AppendList(s, picks);
+    s += ",\"oya\":" + std::to_string(oya) + "}";
+    Line(s);
+  }
+
+  void OnDeal(int month, int oya, const std::array<FudaNo, kFudaCount>& deck) override {
+    ++months;
+    if (!log_) return;
+    std::string s = "{\"ev\":\"deal\",\"month\":" + std::to_string(month) +
+                    ",\"oya\":" + std::to_string(oya) + ",\"deck\":";
+    AppendList(s, deck);
+    Line(s + "}");
+  }
+
+  void OnYonmai(int taker, const std::array<FudaNo, 4>& cards) override {
+    ++yonmai;
+    if (!log_) return;
+    std::string s = "{\"ev\":\"yonmai\",\"taker\":" + std::to_string(taker) + ",\"cards\":";
+    AppendList(s, cards);
+    Line(s + "}");
+  }
+
+  void OnHalfTurn(const HalfTurn& turn) override {
+    std::string why;
+    if (!QuickConsistent(game_.Table())) {
+      if (TableIsConsistent(game_.Table(), &why)) why = "a card is missing, doubled or misplaced";
+      std::cerr << "violation in month " << game_.Table().TukiNo << " after player " << turn.Player
+                << (turn.FromTefuda ? " played " : " drew ") << turn.Card << ": " << why << "\n";
+      std::exit(1);
+    }
+    if (!log_) return;
+    std::string s = turn.FromTefuda ? "{\"ev\":\"play\",\"player\":" + std::to_string(turn.Player) +
+                                          ",\"slot\":" + std::to_string(turn.Slot)
+                                    : "{\"ev\":\"draw\",\"player\":" + std::to_string(turn.Player);
+    s += ",\"card\":" + std::to_string(turn.Card) + ",\"took\":";
+    AppendList(s, turn.Took);
+    s += ",\"to\":" + std::to_string(turn.To) + "}";
+    Line(s);
+  }
+
+  void OnSettle(const MonthSettlement& m, int nextOya) override {
+    const TableState& t = game_.Table();
+    std::array<std::vector<int>, kPlayerCount> made;
+    for (int p = 0; p < kPlayerCount; ++p)
+      for (int n = 0; n < kDekiyakuKinds; ++n)
+        if (t.Players[p].Dekiyaku[n] == kTrue) {
+          made[p].push_back(n);
+          ++seats[p].dekiyaku[n];
+        }
+    if (m.FukePlayer != -1) ++seats[m.FukePlayer].fukeMonths;
+    if (!log_) return;
+    std::string s = "{\"ev\":\"settle\",\"month\":" + std::to_string(m.SettledMonth) +
+                    ",\"mode\":\"" + std::string(ModeName(m.Mode)) + "\",\"torifuda\":";
+    AppendList(s, m.Torifuda);
+    s += ",\"score\":";
+    AppendList(s, m.Score);
+    s += ",\"total\":";
+    AppendList(s, m.Total);
+    s += ",\"dekiyaku\":[";
+    for (int p = 0; p < kPlayerCount; ++p) {
+      if (p) s += ',';
+      AppendList(s, made[p]);
+    }
+    s += "],\"nextoya\":" + std::to_string(nextOya) + "}";
+    Line(s);
+  }
+
+  void OnGameEnd(const std::array<std::int16_t, kPlayerCount>& totals,
+                 const std::array<int, kPlayerCount>& placings) override {
+    for (int p = 0; p < kPlayerCount; ++p) {
+      seats[p].finalScoreSum += totals[p];
+      ++seats[p].placings[placings[p] - 1];
+    }
+    if (!log_) return;
+    std::string s = "{\"ev\":\"end\",\"total\":";
+    AppendList(s, totals);
+    s += ",\"placing\":";
+    AppendList(s, placings);
+    Line(s + "}");
+  }
+
+  long long months = 0;
+  long long yonmai = 0;
+  std::array<SeatStats, kPlayerCount> seats{};
+
+ private:
+  void Line(const std::string& s) { *log_ << s << '\n'; }
+
+  const Game& game_;
+  std::ostream* log_;
+};
+
+int Usage() {
+  std::cerr << "usage: yamagara-sim [--games N] [--seed S] [--rules PATH] "
+               "[--seat0 ordinary|child|random] [--log PATH]\n";
+  return 2;
+}
+
+bool ParseNumber(const char* text, unsigned long long& out) {
+  char* end = nullptr;
+  errno = 0;
+  out = std::strtoull(text, &end, 10);
+  return errno == 0 && end != text && *end == '\0' && text[0] != '-';
+}
+
+int Run(int argc, char** argv) {
+  unsigned long long games = 100, seed = 1;
+  std::string rulesPath, logPath;
+  Seat0 seat0 = Seat0::Ordinary;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (i + 1 >= argc) return Usage();
+    const char* value = argv[++i];
+    if (arg == "--games") {
+      if (!ParseNumber(value, games)) return Usage();
+    } else if (arg == "--seed") {
+      if (!ParseNumber(value, seed)) return Usage();
+    } else if (arg == "--rules") {
+      rulesPath = value;
+    } else if (arg == "--log") {
+      logPath = value;
+    } else if (arg == "--seat0") {
+      const std::string_view v = value;
+      if (v == "ordinary")
+        seat0 = Seat0::Ordinary;
+      else if (v == "child")
+        seat0 = Seat0::Child;
+      else if (v == "random")
+        seat0 = Seat0::Random;
+      else
+        return Usage();
+    } else {
+      return Usage();
+    }
+  }
+
+  RuleSet rules = DefaultRuleSet();
+  if (!rulesPath.empty()) {
+    // LoadRuleSet reads the file named "Rule" in a directory; the simulator takes any file.
+    const std::filesystem::path path = rulesPath;
+    if (path.filename() == "Rule") {
+      const FileStatus s =
+          LoadRuleSet(path.parent_path().empty() ? "." : path.parent_path(), rules);
+      if (!s) {
+        std::cerr << s.message << "\n";
+        return 2;
+      }
+    } else {
+      RuleFileBytes bytes{};
+      const FileStatus s = ReadRecord(path, kRuleRecordLength, 1, bytes, OpenMode::ReadOnly);
+      if (!s) {
+        std::cerr << s.message << "\n";
+        return 2;
+      }
+      rules = RuleSetFromRecord(DecodeRuleRecord(bytes));
+    }
+  }
+
+  std::ofstream logFile;
+  if (!logPath.empty()) {
+    logFile.open(logPath, std::ios::binary | std::ios::trunc);
+    if (!logFile) {
+      std::cerr << "cannot write " << logPath << "\n";
+      return 2;
+    }
+  }
+
+  SeededRandom deals(seed);
+  SeededRandom choices(seed ^ 0x9E3779B97F4A7C15ull);
+  SilentView view(seat0, choices);
+  Game game(view, deals, std::filesystem::current_path(), 0.0);
+  game.SetKeepRecords(false);
+  view.Attach(game);
+  Watcher watcher(game, logPath.empty() ? nullptr : &logFile);
+  game.SetEvents(&watcher);
+
+  const auto start = std::chrono::steady_clock::now();
+  for (unsigned long long g = 1; g <= games; ++g) {
+    watcher.BeginGame(static_cast<int>(g), seat0, rules);
+    game.NewGame(rules);
+    while (game.Table().GameState == kStateHumanToPlay) {
+      const TableState& t = game.Table();
+      int slot = -1;
+      if (seat0 == Seat0::Random) {
+        std::array<int, kTefudaSlots> held{};
+        int n = 0;
+        for (int s = 0; s < kTefudaSlots; ++s)
+          if (t.Players[0].Tefuda[s] != kNoFuda) held[n++] = s;
+        slot = held[choices.Below(n)];
+      } else if (seat0 == Seat0::Child) {
+        slot = ChooseFudaChild(t, game.Rules(), 0);
+      } else {
+        // The ordinary choice refreshes the tracking it reads; let it work on a copy so the
+        // computer players' own tracking is untouched.
+        TableState copy = t;
+        slot = ChooseFudaOrdinary(copy, game.Rules(), 0);
+      }
+      game.OnTefudaDoubleClick(slot);
+    }
+  }
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (logFile.is_open()) {
+    logFile.flush();
+    if (!logFile) {
+      std::cerr << "writing " << logPath << " failed\n";
+      return 1;
+    }
+  }
+
+  std::printf("games %llu  months %lld  seconds %.3f  games/s %.0f\n", games, watcher.months,
+              seconds, seconds > 0 ? games / seconds : 0.0);
+  std::printf("seat0 %s  seed %llu  full field %d  four of a month at the deal %lld\n",
+              std::string(NameOf(seat0)).c_str(), seed, game.FullFieldCount(), watcher.yonmai);
+  for (int p = 0; p < kPlayerCount; ++p) {
+    const SeatStats& s = watcher.seats[p];
+    std::printf(
+        "seat %d %s: mean final %.2f  first %lld  second %lld  third %lld  all equal %lld"
+        "  fuke months %lld\n",
+        p, std::string(PlayerNameOf(p)).c_str(),
+        games ? static_cast<double>(s.finalScoreSum) / games : 0.0, s.placings[0], s.placings[1],
+        s.placings[2], s.placings[3], s.fukeMonths);
+    std::printf("  dekiyaku:");
+    for (int n = 0; n < kDekiyakuKinds; ++n)
+      std::printf(" %s %lld", std::string(DekiyakuCaption(n)).c_str(), s.dekiyaku[n]);
+    std::printf("\n");
+  }
+  return 0;
+}
+
+}  // namespace
+}  // namespace yamagara
+
+int main(int argc, char** argv) { return yamagara::Run(argc, argv); }
