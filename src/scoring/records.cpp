@@ -115,12 +115,12 @@ void AddGameResult(RecordFileRecords& records, const TableState& t, const RuleSe
 }
 
 int WinRatePercent(const RecordFileRecord& r) {
-  // Counters are 16-bit but a file edited by hand may hold negatives: count in int and never
-  // divide by a sum that is not positive.
+  // A file edited by hand may hold negative counters; they count as no games, so the rate stays
+  // within 0..100 and never divides by zero.
   long long n = 0;
-  for (std::int16_t c : r.TyakujunCount) n += c;
-  if (n <= 0) return 0;
-  return static_cast<int>(static_cast<long long>(r.TyakujunCount[kTyakujun1]) * 100 / n);
+  for (std::int16_t c : r.TyakujunCount) n += std::max<std::int16_t>(c, 0);
+  if (n == 0) return 0;
+  return static_cast<int>(std::max<std::int16_t>(r.TyakujunCount[kTyakujun1], 0) * 100LL / n);
 }
 
 std::string WinRateText(const RecordFileRecord& r) {

@@ -175,7 +175,10 @@ TEST(WinRate, RoundsDownAndNeverDividesByZero) {
       {{2, 0, 1, 0}, "66％"},
       {{1, 0, 0, 1}, "50％"},
       {{32767, 32767, 32767, 32767}, "25％"},
-      {{5, -5, 0, 0}, "0％"},  // a hand-edited file: no finished game in sum
+      // A hand-edited file: negative counters count as no games.
+      {{5, -5, 0, 0}, "100％"},
+      {{-3, 0, 0, 0}, "0％"},
+      {{1, -32768, 1, 0}, "50％"},
   };
   for (const Case& c : cases) {
     RecordFileRecord r;
