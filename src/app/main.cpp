@@ -1,12 +1,21 @@
-// Start-up of the desktop game.
+// The desktop game ヤマガラ.
 #include <QApplication>
-#include <QMainWindow>
+
+#include "windows/startup.h"
+#include "windows/window_support.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QMainWindow w;
-  w.setWindowTitle(QStringLiteral("ヤマガラ"));
-  w.resize(1000, 680);
-  w.show();
+  app.setApplicationName(QStringLiteral("yamagara"));
+  app.setApplicationDisplayName(QStringLiteral("ヤマガラ"));
+  app.setQuitOnLastWindowClosed(false);
+  yamagara::InstallFontSubstitutions();
+  app.setWindowIcon(yamagara::GameIcon());
+
+  std::unique_ptr<yamagara::GameProgram> program =
+      yamagara::StartGameProgram(yamagara::DefaultStartupOptions());
+  if (!program) return 0;
+  QObject::connect(&program->Window(), &yamagara::Form1::ProgramEnded, &app, &QApplication::quit,
+                   Qt::QueuedConnection);
   return app.exec();
 }

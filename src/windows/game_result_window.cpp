@@ -1,0 +1,61 @@
+#include "windows/game_result_window.h"
+
+#include "windows/window_support.h"
+
+namespace yamagara {
+
+namespace {
+constexpr std::uint32_t kWindowColor = 0x80C0FF;  // RGB 255, 192, 128
+constexpr int kSizeA = 12;
+constexpr int kSizeB = 11;
+}  // namespace
+
+GameResult::GameResult(QWidget* parent) : GameDialog(parent, QStringLiteral("GameResult"), false) {
+  setWindowTitle(QStringLiteral("このゲームの結果"));
+  SetBackColor(this, kWindowColor);
+  SetClientSize(this, 240, 130);
+  for (int i = 0; i < 3; ++i) {
+    label1_[i] = NewLabel(this, ControlName("Label1", i), QString(), kMsGothic, kSizeA, true,
+                          Qt::AlignLeft | Qt::AlignTop);
+    PlaceControl(label1_[i], 55, 15, 15, 15 + 20 * i);
+    player_[i] = NewLabel(this, ControlName("Player", i), QString(), kMsPGothic, kSizeB, true,
+                          Qt::AlignHCenter | Qt::AlignTop);
+    SetBackColor(player_[i], kWindowColor);
+    PlaceControl(player_[i], 85, 15, 70, 15 + 20 * i);
+    score_[i] = NewLabel(this, ControlName("Score", i), QString(), kMsPGothic, kSizeB, true,
+                         Qt::AlignHCenter | Qt::AlignTop);
+    SetBackColor(score_[i], kWindowColor);
+    PlaceControl(score_[i], 80, 15, 155, 15 + 20 * i);
+  }
+  command1_ =
+      NewButton(this, QStringLiteral("Command1"), QStringLiteral("O.K."), kMsPGothic, kSizeB, true);
+  PlaceControl(command1_, 70, 25, 20, 90);
+  command2_ = NewButton(this, QStringLiteral("Command2"), QStringLiteral("記録室を見る"),
+                        kMsPGothic, kSizeB, false);
+  PlaceControl(command2_, 110, 25, 105, 90);
+  connect(command1_, &QPushButton::clicked, this, [this] {
+    choice_ = GameResultChoice::Ok;
+    done(QDialog::Accepted);
+  });
+  connect(command2_, &QPushButton::clicked, this, [this] {
+    choice_ = GameResultChoice::RecordRoom;
+    done(QDialog::Accepted);
+  });
+  CentreOnScreen(this);
+}
+
+void GameResult::Fill(const GameResultRows& rows) {
+  for (int i = 0; i < 3; ++i) {
+    label1_[i]->setText(QString::fromStdString(rows[i].Placing));
+    player_[i]->setText(QString::fromStdString(rows[i].Player));
+    score_[i]->setText(QString::fromStdString(rows[i].Score));
+  }
+}
+
+GameResultChoice GameResult::Run() {
+  choice_ = GameResultChoice::Ok;
+  exec();
+  return choice_;
+}
+
+}  // namespace yamagara

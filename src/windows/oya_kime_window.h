@@ -1,0 +1,36 @@
+// The dealer draw window: four face-down cards, one click from the human, the names of who took
+// which card.
+#pragma once
+
+#include <QLabel>
+#include <array>
+#include <string_view>
+
+#include "model/cards.h"
+#include "windows/picture_box.h"
+#include "windows/window_layout.h"
+
+namespace yamagara {
+
+class OyaKime : public GameDialog {
+  Q_OBJECT
+
+ public:
+  explicit OyaKime(QWidget* parent);
+
+  void DisableFudas();
+  void ShowFuda(int index, FudaNo card);
+  void SetPlayer(int index, std::string_view name);
+
+  PictureBox* Fuda(int index) const { return fuda_[index]; }
+
+ signals:
+  void FudaPicked(int index);
+
+ private:
+  QLabel* label1_ = nullptr;
+  std::array<PictureBox*, 4> fuda_{};
+  std::array<QLabel*, 4> player_{};
+};
+
+}  // namespace yamagara

@@ -1,0 +1,60 @@
+// A picture on a window whose drawing persists: every drawing step paints into a backing pixmap,
+// and the widget repaints itself from it whenever it is exposed again.
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+#include <QWidget>
+#include <cstdint>
+
+#include "model/cards.h"
+
+namespace yamagara {
+
+class CardSheet;
+
+class PictureBox : public QWidget {
+  Q_OBJECT
+
+ public:
+  PictureBox(QWidget* parent, const QString& name, QColor backColor);
+
+  QColor BackColor() const { return backColor_; }
+
+  // Empties the picture to its back colour.
+  void Cls();
+
+  // Copies a card from the sheet into the rectangle (x, y, width, height), shrinking it if the
+  // rectangle is smaller than a card.
+  void PaintFuda(const CardSheet& sheet, FudaNo fuda, int x, int y, int width = kFudaWidth,
+                 int height = kFudaHeight);
+
+  // Draws a picture into the rectangle; whatever lies outside the picture is cut off.
+  void PaintImage(const QPixmap& image, const QRect& target);
+
+  // The box with corners (x1, y1) and (x2, y2), both corners included: its outline one pixel
+  // wide, or filled.
+  void DrawBox(int x1, int y1, int x2, int y2, QColor color);
+  void FillBox(int x1, int y1, int x2, int y2, QColor color);
+
+  // What the picture shows, in its own pixels (for the window tests and screenshots).
+  QImage Snapshot() const;
+
+ signals:
+  void Clicked();
+  void DoubleClicked();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  void EnsureBacking();
+
+  QColor backColor_;
+  QPixmap backing_;
+};
+
+}  // namespace yamagara

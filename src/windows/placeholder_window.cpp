@@ -1,2 +1,0 @@
-// The game's windows live in this folder.
-namespace yamagara {}

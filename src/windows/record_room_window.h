@@ -1,0 +1,37 @@
+// The records window "記録室": each player's placings, win rate, totals, best and worst months
+// and games, and how often each dekiyaku was made; with erasing of all records.
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+#include <array>
+#include <filesystem>
+
+#include "scoring/records.h"
+#include "windows/window_layout.h"
+
+namespace yamagara {
+
+class RecordRoom : public GameDialog {
+  Q_OBJECT
+
+ public:
+  RecordRoom(QWidget* parent, std::filesystem::path appPath);
+
+  // Reads the "Record" file (a missing one shows zeros and is not created) and writes every
+  // value label.
+  void FillRecordRoom();
+
+ private:
+  void OnEraseRecords();
+
+  std::filesystem::path appPath_;
+  static constexpr int kRows = 9;
+  std::array<std::array<QLabel*, kRows>, 3> tyakujun_{};
+  std::array<std::array<QLabel*, kDekiyakuKinds>, 3> dekiyakuCount_{};
+};
+
+// Lays out, fills and shows the records window modally.
+void ShowRecordRoom(QWidget* parent, const std::filesystem::path& appPath);
+
+}  // namespace yamagara

@@ -1,0 +1,61 @@
+// Small pieces every game window is laid out with: labels and buttons in the designed fonts,
+// plain background colours, fixed client sizes, centring, and dialogs that only their own
+// buttons can close.
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+#include <cstdint>
+
+namespace yamagara {
+
+// The name a control of an array gets: "Fuda" 2 is "Fuda2", but "Label1" 0 is "Label1_0" so
+// that it never reads as another control's name.
+QString ControlName(const char* name, int index);
+
+// Fills the widget's background with a plain colour (0x00BBGGRR).
+void SetBackColor(QWidget* widget, std::uint32_t bgr);
+
+enum class LabelBorder { None, Single };
+
+// A label in the given face and designed point size, placed at once; transparent unless given a
+// back colour.
+QLabel* NewLabel(QWidget* parent, const QString& objectName, const QString& caption,
+                 const char* face, int designPoints, bool bold, Qt::Alignment alignment);
+void SetLabelBorder(QLabel* label, LabelBorder border);
+
+QPushButton* NewButton(QWidget* parent, const QString& objectName, const QString& caption,
+                       const char* face, int designPoints, bool bold);
+
+// A black line, one pixel wide, from (x1, y1) to (x2, y2) along one axis.
+QWidget* NewLine(QWidget* parent, const QString& objectName, int x1, int y1, int x2, int y2);
+
+// Sets the client area of a top-level window to exactly width x height pixels.
+void SetClientSize(QWidget* window, int width, int height);
+
+// Places a top-level window in the middle of the primary screen, its frame included.
+void CentreOnScreen(QWidget* window);
+
+// A dialog with a title bar and nothing else on it: Escape and the window manager's close do
+// nothing, only the dialog's own buttons end it. `closeBox` adds the close box, which closes it.
+class GameDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  GameDialog(QWidget* parent, const QString& className, bool closeBox);
+
+ public slots:
+  void done(int result) override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  bool closeBox_;
+  bool finishing_ = false;
+};
+
+}  // namespace yamagara
