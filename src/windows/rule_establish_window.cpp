@@ -1,0 +1,412 @@
+#include "windows/rule_establish_window.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <cmath>
+
+#include "model/cards.h"
+#include "scoring/rule_explanations.h"
+#include "windows/card_sheet.h"
+#include "windows/picture_box.h"
+#include "windows/window_support.h"
+
+namespace yamagara {
+namespace {
+
+// The points bar runs from 300 at its top (position 0) down to 5 (position 295).
+constexpr int kMaxPoints = 300;
+constexpr int kMinPoints = 5;
+constexpr int kScrollMax = kMaxPoints - kMinPoints;
+constexpr int kAmeSimaRow = 14;
+
+// Controls whose face the design leaves open use the face of the window's labels.
+const char* const kDefaultFace = kMsPGothic;
+
+QString Utf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+
+void SetGameFont(QWidget* w, const char* face, int designPoints, bool bold = false) {
+  w->setFont(GameFont(face, designPoints, bold));
+}
+
+QFrame* NewRule(QWidget* parent, const QString& name) {
+  auto* rule = new QFrame(parent);
+  rule->setObjectName(name);
+  rule->setFrameShape(QFrame::HLine);
+  rule->setFrameShadow(QFrame::Sunken);
+  return rule;
+}
+
+QFrame* NewBox(QWidget* parent, const QString& name) {
+  auto* box = new QFrame(parent);
+  box->setObjectName(name);
+  box->setFrameShape(QFrame::Box);
+  box->setFrameShadow(QFrame::Sunken);
+  return box;
+}
+
+QGroupBox* NewFrame(QWidget* parent, const QString& name, const char* caption) {
+  auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
+  frame->setObjectName(name);
+  return frame;
+}
+
+QRadioButton* NewOption(QWidget* parent, const QString& name, const char* caption) {
+  auto* option = new QRadioButton(QString::fromUtf8(caption), parent);
+  option->setObjectName(name);
+  return option;
+}
+
+QButtonGroup* Pair(QObject* owner, QRadioButton* a, QRadioButton* b) {
+  auto* group = new QButtonGroup(owner);
+  group->setExclusive(true);
+  group->addButton(a);
+  group->addButton(b);
+  return group;
+}
+
+std::int16_t Flag(bool on) { return on ? kTrue : kFalse; }
+
+}  // namespace
+
+std::optional<double> PointsTextValue(const QString& text) {
+  // Full-width digits, point and sign come from the Japanese input method; read them as the
+  // player meant them.
+  const QString s = text.normalized(QString::NormalizationForm_KC).trimmed();
+  if (s.isEmpty()) return std::nullopt;
+  bool ok = false;
+  const double v = QLocale::c().toDouble(s, &ok);
+  if (!ok || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+RuleEstablish::RuleEstablish(QWidget* mainWindow, const std::filesystem::path& appPath,
+                             const double& displaySpeed)
+    : GameDialog(mainWindow, QStringLiteral("RuleEstablish"), true),
+      appPath_(appPath),
+      displaySpeed_(displaySpeed) {
+  setModal(false);
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("ルール設定"));
+  CreateControls();
+}
+
+void RuleEstablish::CreateControls() {
+  // Created back to front: a frame before what it is drawn around, Label5 before the picture
+  // that covers it.
+  dekiyakuFrame_ = NewFrame(this, QStringLiteral("DekiyakuFrame"), "出来役の設定");
+  for (int i = 0; i < kDekiyakuKinds; ++i) {
+    check1_[i] = new QCheckBox(Utf8(DekiyakuCaption(i)), this);
+    check1_[i]->setObjectName(ControlName("Check1", i));
+
+    text1_[i] = new QLineEdit(this);
+    text1_[i]->setObjectName(ControlName("Text1", i));
+    text1_[i]->setTextMargins(0, 0, 0, 0);
+    // So the boxes stood in the original window; the mixed alignment is kept as players know it.
+    const bool right = i < 8 || i == 9;
+    text1_[i]->setAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+
+    scoreScroll_[i] = new QScrollBar(Qt::Vertical, this);
+    scoreScroll_[i]->setObjectName(ControlName("ScoreScroll", i));
+    scoreScroll_[i]->setRange(0, kScrollMax);
+    scoreScroll_[i]->setSingleStep(5);
+    scoreScroll_[i]->setPageStep(5);
+    connect(scoreScroll_[i], &QScrollBar::valueChanged, this,
+            [this, i](int position) { OnScoreScrollChange(i, position); });
+
+    dekiyakuExplain_[i] = new QPushButton(QStringLiteral("説明"), this);
+    dekiyakuExplain_[i]->setObjectName(ControlName("DekiyakuExplain", i));
+    dekiyakuExplain_[i]->setAutoDefault(false);
+    connect(dekiyakuExplain_[i], &QPushButton::clicked, this,
+            [this, i] { ShowDekiyakuExample(i); });
+  }
+
+  upperRule_ = NewRule(this, QStringLiteral("UpperRule"));
+  ameSimaCheck_ = new QCheckBox(QStringLiteral("雨シマは役流しにする"), this);
+  ameSimaCheck_->setObjectName(QStringLiteral("AmeSimaCheck"));
+  connect(ameSimaCheck_, &QCheckBox::toggled, this, &RuleEstablish::OnAmeSimaCheckClick);
+  amesimaExplain_ = NewButton(this, QStringLiteral("AmesimaExplain"), QStringLiteral("説明"),
+                              kMsPGothic, 10, false);
+  connect(amesimaExplain_, &QPushButton::clicked, this,
+          [this] { ShowTextExplanation(ExplainAmeSimaNagashi()); });
+  lowerRule_ = NewRule(this, QStringLiteral("LowerRule"));
+
+  option1Box_ = NewBox(this, QStringLiteral("Option1Box"));
+  label4_[0] = NewLabel(this, ControlName("Label4", 0), QStringLiteral("最初に場に4枚出た札は"),
+                        kMsPGothic, 10, false, Qt::AlignLeft | Qt::AlignTop);
+  option1_[0] = NewOption(this, ControlName("Option1", 0), "親");
+  option1_[1] = NewOption(this, ControlName("Option1", 1), "ビキ");
+  Pair(this, option1_[0], option1_[1]);
+  label4_[1] = NewLabel(this, ControlName("Label4", 1), QStringLiteral("が取る"), kMsPGothic, 10,
+                        false, Qt::AlignLeft | Qt::AlignTop);
+
+  fukeBox_ = NewBox(this, QStringLiteral("FukeBox"));
+  check2_ = new QCheckBox(QStringLiteral("フケの採用"), this);
+  check2_->setObjectName(QStringLiteral("Check2"));
+  connect(check2_, &QCheckBox::toggled, this, &RuleEstablish::OnCheck2Click);
+  command4_ =
+      NewButton(this, QStringLiteral("Command4"), QStringLiteral("説明"), kMsPGothic, 10, false);
+  connect(command4_, &QPushButton::clicked, this, [this] { ShowTextExplanation(ExplainFuke()); });
+  syoriFrame_ = NewFrame(this, QStringLiteral("SyoriFrame"), "処理");
+  option3_ = NewOption(syoriFrame_, QStringLiteral("Option3"), "達成者が、88点ずつ貰う");
+  option2_ = NewOption(syoriFrame_, QStringLiteral("Option2"), "無勝負として次の月に移る");
+  Pair(this, option3_, option2_);
+  option3_->setEnabled(false);
+  option2_->setEnabled(false);
+
+  comFrame_ = NewFrame(this, QStringLiteral("ComFrame"), "コンピュータの強さ");
+  com1Frame_ = NewFrame(this, QStringLiteral("Com1Frame"), "弥次郎兵衛");
+  option4_[0] = NewOption(com1Frame_, ControlName("Option4", 0), "人並み");
+  option4_[1] = NewOption(com1Frame_, ControlName("Option4", 1), "お子様");
+  Pair(this, option4_[0], option4_[1]);
+  com2Frame_ = NewFrame(this, QStringLiteral("Com2Frame"), "喜多八");
+  option5_[0] = NewOption(com2Frame_, ControlName("Option5", 0), "人並み");
+  option5_[1] = NewOption(com2Frame_, ControlName("Option5", 1), "お子様");
+  Pair(this, option5_[0], option5_[1]);
+
+  label1_ = NewLabel(this, QStringLiteral("Label1"), QString(), kMsPGothic, 14, true,
+                     Qt::AlignLeft | Qt::AlignTop);
+  label5_ = NewLabel(this, QStringLiteral("Label5"), QString(), kMsMincho, 12, false,
+                     Qt::AlignLeft | Qt::AlignTop);
+  SetLabelBorder(label5_, LabelBorder::Single);
+  label5_->setWordWrap(true);
+  picture1_ = new PictureBox(this, QStringLiteral("Picture1"), palette().color(QPalette::Window));
+  label2_ = NewLabel(this, QStringLiteral("Label2"), QString(), kMsPMincho, 12, false,
+                     Qt::AlignLeft | Qt::AlignTop);
+  label2_->setWordWrap(true);
+
+  command2_ =
+      NewButton(this, QStringLiteral("Command2"), QStringLiteral("O.K."), kMsPGothic, 11, true);
+  command2_->setDefault(true);
+  connect(command2_, &QPushButton::clicked, this, &RuleEstablish::OnOk);
+  command3_ = NewButton(this, QStringLiteral("Command3"), QStringLiteral("キャンセル"), kMsPGothic,
+                        10, true);
+  connect(command3_, &QPushButton::clicked, this, &QWidget::close);
+  command1_ = NewButton(this, QStringLiteral("Command1"), QStringLiteral("既定値に戻す"),
+                        kMsPGothic, 10, false);
+  connect(command1_, &QPushButton::clicked, this, &RuleEstablish::OnDefaults);
+  label3_ = NewLabel(this, QStringLiteral("Label3"),
+                     QStringLiteral("※新しい設定は、次回のゲームから有効です。"), kMsPMincho, 11,
+                     false, Qt::AlignLeft | Qt::AlignTop);
+}
+
+void RuleEstablish::LayoutRuleEstablish() {
+  SetClientSize(this, 820, 425);
+  CentreOnScreen(this);
+
+  // The points boxes keep the fractional size: the serif digits must not shrink a point.
+  QFont pointsFont(QString::fromUtf8(kTimesNewRoman));
+  pointsFont.setPointSizeF(TwipsPerPixel() * 11.0 / 15.0);
+  for (int i = 0; i < kDekiyakuKinds; ++i) {
+    const bool left = i < 8;
+    const int top = 30 + 25 * (i % 8);
+    PlaceControl(check1_[i], 90, 20, left ? 30 : 233, top);
+    SetGameFont(check1_[i], kMsPGothic, 12);
+    PlaceControl(text1_[i], 32, 20, left ? 120 : 323, top);
+    text1_[i]->setFont(pointsFont);
+    PlaceControl(scoreScroll_[i], 17, 22, left ? 153 : 356, top);
+    PlaceControl(dekiyakuExplain_[i], 40, 25, left ? 173 : 376, top);
+    SetGameFont(dekiyakuExplain_[i], kMsPGothic, 10);
+  }
+
+  PlaceControl(dekiyakuFrame_, 420, 230, 10, 10);
+  SetGameFont(dekiyakuFrame_, kDefaultFace, 9);
+  // A rule is a frame without height; two pixels are what an etched line needs to show.
+  PlaceControl(upperRule_, 255, 2, 428, 17);
+  PlaceControl(ameSimaCheck_, 160, 25, 445, 33);
+  SetGameFont(ameSimaCheck_, kMsPGothic, 10);
+  PlaceControl(amesimaExplain_, 40, 25, 600, 33);
+  SetGameFont(amesimaExplain_, kMsPGothic, 10);
+  PlaceControl(lowerRule_, 255, 2, 428, 65);
+  PlaceControl(option1Box_, 60, 50, 572, 68);
+  PlaceControl(label4_[0], 140, 20, 434, 90);
+  SetGameFont(label4_[0], kMsPGothic, 10);
+  PlaceControl(option1_[0], 40, 15, 578, 81);
+  SetGameFont(option1_[0], kDefaultFace, 9);
+  PlaceControl(option1_[1], 50, 15, 578, 96);
+  SetGameFont(option1_[1], kDefaultFace, 9);
+  PlaceControl(label4_[1], 50, 20, 637, 90);
+  SetGameFont(label4_[1], kMsPGothic, 10);
+
+  PlaceControl(fukeBox_, 255, 120, 425, 120);
+  PlaceControl(check2_, 90, 25, 445, 130);
+  SetGameFont(check2_, kDefaultFace, 10);
+  PlaceControl(command4_, 40, 25, 535, 132);
+  SetGameFont(command4_, kMsPGothic, 10);
+  PlaceControl(syoriFrame_, 180, 70, 460, 155);
+  SetGameFont(syoriFrame_, kDefaultFace, 9);
+  PlaceControl(option3_, 153, 25, 8, 16);
+  SetGameFont(option3_, kDefaultFace, 9);
+  PlaceControl(option2_, 161, 25, 8, 40);
+  SetGameFont(option2_, kDefaultFace, 9);
+
+  PlaceControl(comFrame_, 120, 230, 678, 10);
+  SetGameFont(comFrame_, kDefaultFace, 9);
+  PlaceControl(com1Frame_, 90, 65, 693, 35);
+  SetGameFont(com1Frame_, kDefaultFace, 9);
+  PlaceControl(com2Frame_, 90, 65, 693, 115);
+  SetGameFont(com2Frame_, kDefaultFace, 9);
+  for (int k = 0; k < 2; ++k) {
+    PlaceControl(option4_[k], 65, 17, 16, k == 0 ? 16 : 39);
+    SetGameFont(option4_[k], kDefaultFace, 9);
+    PlaceControl(option5_[k], 65, 17, 16, k == 0 ? 16 : 39);
+    SetGameFont(option5_[k], kDefaultFace, 9);
+  }
+
+  PlaceControl(label1_, 100, 25, 150, 260);
+  SetGameFont(label1_, kMsPGothic, 14, true);
+  PlaceControl(picture1_, 465, 95, 20, 285);
+  PlaceControl(label5_, 465, 95, 20, 285);
+  SetGameFont(label5_, kMsMincho, 12);
+  PlaceControl(label2_, 465, 40, 20, 390);
+  SetGameFont(label2_, kMsPMincho, 12);
+  PlaceControl(command2_, 75, 25, 510, 330);
+  SetGameFont(command2_, kMsPGothic, 11, true);
+  PlaceControl(command3_, 75, 25, 590, 330);
+  SetGameFont(command3_, kMsPGothic, 10, true);
+  PlaceControl(command1_, 110, 25, 680, 330);
+  SetGameFont(command1_, kMsPGothic, 10);
+  PlaceControl(label3_, 320, 30, 495, 360);
+  SetGameFont(label3_, kMsPMincho, 11);
+}
+
+void RuleEstablish::FillFrom(const RuleFileRecord& record) {
+  loaded_ = record;
+  // A second opening fills a window that may hold edits: the two rule check boxes go back to
+  // their state at creation first, so that their handlers leave row 14 and the settlement options
+  // exactly as a fresh window would (a disabled but ticked 雨シマ row cannot survive a refill).
+  ameSimaCheck_->setChecked(false);
+  check2_->setChecked(false);
+
+  for (int i = 0; i < kDekiyakuKinds; ++i) {
+    check1_[i]->setChecked(record.YakuEnabled[i] == 1);
+    const int points = record.YakuPoints[i];
+    text1_[i]->setText(QString::number(points));
+    const int position = kMaxPoints - points;
+    if (position >= 0 && position <= kScrollMax) {
+      scoreScroll_[i]->setValue(position);  // its handler writes the same text again
+    } else {
+      // The bar cannot show points outside 5..300; it stops at its end and the box keeps the
+      // number from the file, which "O.K." then refuses until the player mends it.
+      const QSignalBlocker quiet(scoreScroll_[i]);
+      scoreScroll_[i]->setValue(position < 0 ? 0 : kScrollMax);
+    }
+  }
+  ameSimaCheck_->setChecked(record.AmeSimaNagashi == kTrue);
+  (record.YonmaiRule == kTrue ? option1_[0] : option1_[1])->setChecked(true);
+  check2_->setChecked(record.FukeRule == kTrue);
+  (record.FukeSettlement == kTrue ? option3_ : option2_)->setChecked(true);
+  (record.Com1Strength == kTrue ? option4_[0] : option4_[1])->setChecked(true);
+  (record.Com2Strength == kTrue ? option5_[0] : option5_[1])->setChecked(true);
+}
+
+void RuleEstablish::OnScoreScrollChange(int i, int position) {
+  text1_[i]->setText(QString::number(kMaxPoints - position));
+}
+
+void RuleEstablish::OnAmeSimaCheckClick(bool ticked) {
+  // With voiding on, 雨シマ cannot also be paid as a dekiyaku.
+  if (ticked) check1_[kAmeSimaRow]->setChecked(false);
+  check1_[kAmeSimaRow]->setEnabled(!ticked);
+  text1_[kAmeSimaRow]->setEnabled(!ticked);
+  scoreScroll_[kAmeSimaRow]->setEnabled(!ticked);
+}
+
+void RuleEstablish::OnCheck2Click(bool ticked) {
+  if (ticked) {
+    option2_->setEnabled(true);
+    option3_->setChecked(true);
+    option3_->setEnabled(true);
+  } else {
+    option2_->setEnabled(false);
+    option3_->setEnabled(false);
+  }
+}
+
+RuleSettingsValues RuleEstablish::ValuesFromControls() const {
+  RuleSettingsValues v;
+  for (int i = 0; i < kDekiyakuKinds; ++i) {
+    v.Checked[i] = check1_[i]->isChecked() ? 1 : 0;
+    v.Points[i] = PointsTextValue(text1_[i]->text()).value_or(0.0);
+  }
+  v.AmeSimaNagashi = Flag(ameSimaCheck_->isChecked());
+  v.YonmaiRule = option1_[0]->isChecked()   ? kTrue
+                 : option1_[1]->isChecked() ? kFalse
+                                            : loaded_.YonmaiRule;
+  v.FukeRule = Flag(check2_->isChecked());
+  v.FukeSettlement = option2_->isChecked()   ? kFalse
+                     : option3_->isChecked() ? kTrue
+                                             : loaded_.FukeSettlement;
+  v.Com1Strength = Flag(option4_[0]->isChecked());
+  v.Com2Strength = Flag(option5_[0]->isChecked());
+  return v;
+}
+
+void RuleEstablish::OnOk() {
+  for (int i = 0; i < kDekiyakuKinds; ++i) {
+    const std::optional<double> v = PointsTextValue(text1_[i]->text());
+    if (!v || *v < kMinPoints || *v > kMaxPoints) {
+      AskMessage(this, QStringLiteral("ヤマガラ"),
+                 QStringLiteral("出来役の点数は、5～300の数値を指定してください。"),
+                 MessageButtons::Ok, MessageAnswer::Ok);
+      text1_[i]->setFocus();
+      return;
+    }
+  }
+  const FileStatus saved = SaveRuleSettings(appPath_, ValuesFromControls(), displaySpeed_);
+  if (!saved) {
+    // The edits stay in the window so that the player can try again once the file is writable.
+    AskMessage(this, QStringLiteral("エラー"),
+               QStringLiteral("ルールの設定を保存できませんでした。\n"
+                              "「Rule」ファイルに書き込めるか確かめてから、もう一度「O.K.」を押し"
+                              "てください。\n\n") +
+                   QString::fromStdString(saved.message),
+               MessageButtons::Ok, MessageAnswer::Ok, true);
+    return;
+  }
+  close();
+}
+
+void RuleEstablish::OnDefaults() {
+  const RuleSet d = DefaultRuleSet();
+  for (int i = 0; i < kDekiyakuKinds; ++i) {
+    text1_[i]->setText(QString::number(d.YakuRule[i].Points));
+    scoreScroll_[i]->setValue(kMaxPoints - d.YakuRule[i].Points);
+    check1_[i]->setChecked(true);
+  }
+  ameSimaCheck_->setChecked(false);
+  option1_[1]->setChecked(true);
+  check2_->setChecked(true);
+  option3_->setChecked(true);
+  option4_[0]->setChecked(true);
+  option5_[0]->setChecked(true);
+}
+
+void RuleEstablish::ShowDekiyakuExample(int i) {
+  const DekiyakuExplanation e = ExplainDekiyaku(i);
+  PlaceControl(picture1_, 465, 95, 20, 285);
+  label1_->setText(Utf8(e.Title));
+  picture1_->Cls();
+  const CardSheet& sheet = TheCardSheet();
+  for (std::size_t k = 0; k < e.Fudas.size(); ++k)
+    picture1_->PaintFuda(sheet, e.Fudas[k], 5 + 65 * static_cast<int>(k), 5);
+  picture1_->update();
+  label2_->setText(Utf8(e.Text));
+}
+
+void RuleEstablish::ShowTextExplanation(const TextExplanation& e) {
+  // Collapsing the picture uncovers the bordered text label beneath it.
+  PlaceControl(picture1_, 0, 0, 30, 285);
+  label1_->setText(Utf8(e.Title));
+  label5_->setText(Utf8(e.Text));
+  label2_->clear();
+}
+
+}  // namespace yamagara

@@ -1,0 +1,59 @@
+#include "windows/settings_windows.h"
+
+#include <QPointer>
+#include <QString>
+
+#include "model/rules.h"
+#include "windows/rule_establish_window.h"
+#include "windows/sokudo_window.h"
+#include "windows/ver_info_window.h"
+#include "windows/window_support.h"
+
+namespace yamagara {
+namespace {
+
+// The one rule settings window; it deletes itself when closed.
+QPointer<RuleEstablish>& OpenRuleWindow() {
+  static QPointer<RuleEstablish> window;
+  return window;
+}
+
+}  // namespace
+
+void OpenRuleEstablish(QWidget* mainWindow, const std::filesystem::path& appPath,
+                       const double& displaySpeed) {
+  QPointer<RuleEstablish>& window = OpenRuleWindow();
+  RuleFileRecord record;
+  if (const FileStatus read = LoadRuleSettings(appPath, record); !read) {
+    // Without the file there is nothing to edit; a window already open keeps its edits.
+    AskMessage(window ? static_cast<QWidget*>(window) : mainWindow, QStringLiteral("エラー"),
+               QStringLiteral("ルールの設定を読み込めませんでした。\n"
+                              "「Rule」ファイルがあって読めるか確かめてください。\n\n") +
+                   QString::fromStdString(read.message),
+               MessageButtons::Ok, MessageAnswer::Ok, true);
+    if (window) {
+      window->raise();
+      window->activateWindow();
+    }
+    return;
+  }
+  if (!window) window = new RuleEstablish(mainWindow, appPath, displaySpeed);
+  window->SetAppPath(appPath);
+  window->LayoutRuleEstablish();
+  window->FillFrom(record);
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+void OpenSokudo(QWidget* mainWindow, const std::filesystem::path& appPath, double& displaySpeed) {
+  Sokudo window(mainWindow, appPath, displaySpeed);
+  window.exec();
+}
+
+void OpenVerInfo(QWidget* mainWindow) {
+  VerInfo window(mainWindow);
+  window.exec();
+}
+
+}  // namespace yamagara

@@ -1,0 +1,76 @@
+#include "windows/sokudo_window.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "model/rules.h"
+#include "windows/window_support.h"
+
+namespace yamagara {
+namespace {
+
+constexpr int kSlowest = 300;  // hundredths of a second
+
+}  // namespace
+
+Sokudo::Sokudo(QWidget* mainWindow, const std::filesystem::path& appPath, double& displaySpeed)
+    : GameDialog(mainWindow, QStringLiteral("Sokudo"), false),
+      appPath_(appPath),
+      displaySpeed_(displaySpeed) {
+  setWindowTitle(QStringLiteral("表示速度の設定"));
+  SetClientSize(this, 260, 130);
+  CentreOnScreen(this);
+
+  label1_ = NewLabel(this, QStringLiteral("Label1"), QStringLiteral("表示速度"), kMsPGothic, 11,
+                     false, Qt::AlignLeft | Qt::AlignTop);
+  PlaceControl(label1_, 75, 25, 100, 10);
+  label2Fast_ = NewLabel(this, ControlName("Label2", 0), QStringLiteral("速"), kMsPGothic, 12,
+                         false, Qt::AlignRight | Qt::AlignTop);
+  PlaceControl(label2Fast_, 25, 15, 0, 37);
+  label2Slow_ = NewLabel(this, ControlName("Label2", 1), QStringLiteral("遅"), kMsPGothic, 12,
+                         false, Qt::AlignLeft | Qt::AlignTop);
+  PlaceControl(label2Slow_, 25, 15, 235, 37);
+
+  hScroll1_ = new QScrollBar(Qt::Horizontal, this);
+  hScroll1_->setObjectName(QStringLiteral("HScroll1"));
+  hScroll1_->setRange(0, kSlowest);
+  hScroll1_->setSingleStep(1);
+  hScroll1_->setPageStep(10);
+  PlaceControl(hScroll1_, 200, 20, 30, 35);
+  // A speed the bar cannot reach (a hand-edited file) is shown at the bar's end, and the label
+  // shows the same number: what "O,K." would store.
+  const int position = std::clamp<int>(SpeedToHundredths(displaySpeed_), 0, kSlowest);
+  hScroll1_->setValue(position);
+
+  label3_ = NewLabel(this, QStringLiteral("Label3"), QString::number(position), kMsPMincho, 11,
+                     false, Qt::AlignHCenter | Qt::AlignTop);
+  PlaceControl(label3_, 50, 15, 110, 60);
+  connect(hScroll1_, &QScrollBar::valueChanged, label3_,
+          [this](int value) { label3_->setText(QString::number(value)); });
+
+  command1_ =
+      NewButton(this, QStringLiteral("Command1"), QStringLiteral("O,K."), kMsPGothic, 10, false);
+  PlaceControl(command1_, 65, 25, 40, 85);
+  connect(command1_, &QPushButton::clicked, this, &Sokudo::OnOk);
+  command2_ = NewButton(this, QStringLiteral("Command2"), QStringLiteral("キャンセル"), kMsPGothic,
+                        10, false);
+  PlaceControl(command2_, 90, 25, 120, 85);
+  connect(command2_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void Sokudo::OnOk() {
+  // The new unit applies from the next wait on, in a game in progress too.
+  displaySpeed_ = hScroll1_->value() / 100.0;
+  if (const FileStatus saved = SaveDisplaySpeed(appPath_, displaySpeed_); !saved) {
+    AskMessage(this, QStringLiteral("エラー"),
+               QStringLiteral("表示速度を「Rule」ファイルに保存できませんでした。\n"
+                              "この速度は、ゲームを終了するまで有効です。\n\n") +
+                   QString::fromStdString(saved.message),
+               MessageButtons::Ok, MessageAnswer::Ok, true);
+  }
+  accept();
+}
+
+}  // namespace yamagara
