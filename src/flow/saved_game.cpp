@@ -237,11 +237,12 @@ class SavedGameCheck {
     }
     for (int f = 0; f < kFudaCount && ok_; ++f)
       if (seen_[f] == 0) Fail("札 " + std::to_string(f) + " がどこにもありません。");
+    if (!ok_) return;  // the counts below trust every card to be 0..47
     // The deal gives four of one month on the field to a player at once, and in play a card
     // always takes the field cards of its month, so the field never holds a whole month.
     std::array<int, 12> perTuki{};
     for (FudaNo f : r_.BafudaCards)
-      if (f != kNoFuda && ++perTuki[f / 4] == 4 && ok_)
+      if (f != kNoFuda && ++perTuki[f / 4] == 4)
         Fail("場札に" + std::to_string(f / 4 + 1) + "月の札が四枚あります。");
   }
 

@@ -350,6 +350,7 @@ TEST_F(SavedGameFixture, RefusesEveryKindOfDamageAndLeavesTheTableAlone) {
       {"all zeros", [](ProgressFileRecord& r) { r = ProgressFileRecord{}; }, ""},
       {"card 48 in a hand", [](ProgressFileRecord& r) { AnyHandCard(r, 0) = 48; },
        "ありえない札 48"},
+      {"card 1000 on the field", [](ProgressFileRecord& r) { FirstFieldCard(r) = 1000; }, "1000"},
       {"card -2 on the field", [](ProgressFileRecord& r) { FirstFieldCard(r) = -2; }, "-2"},
       {"a card twice", [](ProgressFileRecord& r) { AnyHandCard(r, 2) = r.YamafudaCards[0]; },
        "二か所"},
