@@ -13,6 +13,9 @@
 #include <random>
 #include <span>
 
+#include "flow/game.h"
+#include "flow/random.h"
+#include "flow/table_view.h"
 #include "model/record_file.h"
 #include "model/temp_dir.h"
 
@@ -465,6 +468,82 @@ TEST_F(SavedGameFixture, FourCardsOfOneMonthOnTheFieldAreRefused) {
   std::string why;
   EXPECT_FALSE(ValidateSavedGame(r, &why));
   EXPECT_NE(why.find("四枚"), std::string::npos) << why;
+}
+
+// Plays without showing anything; the human's field choices go to the first slot.
+class SilentView : public TableView {
+ public:
+  void Attach(Game& game) { game_ = &game; }
+  void PaceWait(double) override {}
+  void DrawBafuda(const TableState&) override {}
+  void DrawTefuda(const TableState&) override {}
+  void DrawToriFuda(const TableState&, int) override {}
+  void CoverEmptyComTefuda(const TableState&) override {}
+  void DrawBafudaFrame(int, std::uint32_t) override {}
+  void DrawTefudaFrame(int, std::uint32_t) override {}
+  void EraseBafuda(int) override {}
+  void ShowDrawnFuda(FudaNo, std::uint32_t) override {}
+  void ShowFudaOnBafuda(FudaNo, int, std::uint32_t) override {}
+  void ClearTable() override {}
+  void EmptyMonthPictures() override {}
+  void DrawYamafudaFaceDown() override {}
+  void DrawYamafudaGone() override {}
+  void EraseComTefuda(int, int) override {}
+  void ShowOyaMark(int) override {}
+  void HideOyaMark(int) override {}
+  void SetTukiHyouzi(std::string_view) override {}
+  void SetProgressResult(std::string_view) override {}
+  void EnableGameMenu(bool) override {}
+  void EnableMainWindow(bool) override {}
+  void EnableResumeItem(bool) override {}
+  void WaitBafudaChoice(const TableState&, int first, int) override { game_->OnBafudaClick(first); }
+  void RunOyaKime() override { game_->PickOyaKimeFuda(0); }
+  void DisableOyaKimeFudas() override {}
+  void ShowOyaKimeFuda(int, FudaNo) override {}
+  void SetOyaKimePlayer(int, std::string_view) override {}
+  void CloseOyaKime() override {}
+  MonthResultChoice ShowMonthResult(const MonthSettlement&, bool lastMonth) override {
+    return lastMonth ? MonthResultChoice::EndGame : MonthResultChoice::NextMonth;
+  }
+  GameResultChoice ShowGameResult(const GameResultRows&) override { return GameResultChoice::Ok; }
+  void ShowRecordRoom() override {}
+  void ShowMessage(std::string_view, std::string_view) override {}
+
+ private:
+  Game* game_ = nullptr;
+};
+
+// Whatever the game itself leaves when the human is to play is accepted, including tables
+// after a card had to be kept for want of a field slot.
+TEST(ValidateSavedGame, AcceptsEveryTableRealPlayLeavesForTheHuman) {
+  TempDir dir;
+  int checked = 0;
+  int afterFullField = 0;
+  for (std::uint64_t seed = 1; seed <= 150; ++seed) {
+    SilentView view;
+    SeededRandom random(seed);
+    Game game(view, random, dir.path(), 0.0);
+    view.Attach(game);
+    game.SetKeepRecords(false);
+    RuleSet rules = DefaultRuleSet();
+    rules.YonmaiRule = seed % 2 ? kTrue : kFalse;
+    game.NewGame(rules);
+    std::mt19937 pick(static_cast<unsigned>(seed));
+    while (game.Table().GameState == kStateHumanToPlay) {
+      std::string why;
+      ASSERT_TRUE(ValidateSavedGame(ProgressRecordOf(game.Table(), game.Rules()), &why))
+          << "seed " << seed << " month " << game.Table().TukiNo << ": " << why;
+      ++checked;
+      afterFullField += game.FullFieldCount() > 0;
+      std::vector<int> held;
+      for (int h = 0; h < kTefudaSlots; ++h)
+        if (game.Table().Players[0].Tefuda[h] != kNoFuda) held.push_back(h);
+      ASSERT_FALSE(held.empty());
+      game.OnTefudaDoubleClick(held[pick() % held.size()]);
+    }
+  }
+  EXPECT_GT(checked, 10000);
+  EXPECT_GT(afterFullField, 0) << "no game met a full field; play more of them";
 }
 
 // ---- faults on disk ----
