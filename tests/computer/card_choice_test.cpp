@@ -260,6 +260,21 @@ TEST(ChooseFudaOrdinary, RefreshesTheTrackingBeforeChoosing) {
   EXPECT_EQ(t, before);  // nothing else moved
 }
 
+TEST(ChooseFuda, AnEmptyHandIsAnInternalError) {
+  const RuleSet rules = DefaultRuleSet();
+  TableState t = TableBuilder().Hand(1, {}).Field({9}).Build(rules);
+#ifdef NDEBUG
+  // Without assertions the callers still get "no card" rather than a slot to play.
+  EXPECT_EQ(ChooseFudaOrdinary(t, rules, 1), -1);
+  EXPECT_EQ(ChooseFudaChild(t, rules, 1), -1);
+#else
+  EXPECT_DEATH(ChooseFudaOrdinary(t, rules, 1), "");
+  EXPECT_DEATH(ChooseFudaChild(t, rules, 1), "");
+  EXPECT_DEATH(ChooseFudaChild(t, rules, 3), "");
+  EXPECT_DEATH(TukiOnBafuda(t, 13), "");
+#endif
+}
+
 // ---- whole months ----
 
 // The cards the player cannot see (the other hands and the stock) dealt anew into the same
