@@ -205,7 +205,6 @@ Card Plum(int place) {
   Card c{PlumDefs(), Face(kGround)};
   switch (place) {
     case 0:  // 梅に鶯: the bush warbler on the branch
-      c.body += Sky(kRed, 26, 18);
       c.body += Use("plum-branch");
       c.body += Path("M70,86 Q90,92 104,106 Q88,104 72,96 Z", kPine, kInk, 1.2);
       c.body += Ellipse(58, 80, 19, 12, kGreen, kInk, 1.6, 18);
@@ -218,16 +217,13 @@ Card Plum(int place) {
       c.body += Line(60, 92, 60, 100, kInk, 1.8);
       break;
     case 1:
-      c.body += Sky(kRed, 22, 30);
       c.body += Use("plum-branch");
       c.body += Ribbon(60, 76, 5, kRed, Poem::kAkayoroshi);
       break;
     case 2:
-      c.body += Sky(kRed, 34, 44);
       c.body += Use("plum-branch");
       break;
     default:
-      c.body += Sky(kRed, 48, 30);
       c.body += Use("plum-branch", MirrorX(kCardWidth));
       break;
   }
@@ -255,7 +251,7 @@ std::string CherryDefs() {
   tree += Use("cherry-cluster", At(62, 62, 1.0));
   tree += Use("cherry-cluster", At(26, 124, 1.05));
   tree += Use("cherry-cluster", At(96, 84, 0.95));
-  return Define("cherry-flower", Fivepetals(kPink, kRed, kWhite, 4)) +
+  return Define("cherry-flower", Fivepetals(kPink, kNone, kWhite, 4)) +
          Define("cherry-cluster", cluster) + Define("cherry-haze", haze) +
          Define("cherry-tree", tree);
 }
@@ -492,23 +488,44 @@ Card Peony(int place) {
 // ---- 7 萩: bush clover ----
 
 std::string CloverDefs() {
+  // Long stems rise from the ground and bow over, leaved along their length with small round
+  // leaves in reds, the flowers pink at the tips.
+  struct Stem {
+    double x0, y0, x1, y1, x2, y2, width;
+  };
+  const Stem stems[] = {
+      {6, 162, 10, 40, 96, 26, 5}, {30, 162, 44, 78, 116, 70, 4.5}, {16, 162, 4, 96, 40, 34, 3.5}};
   std::string stem;
-  stem += Brush({{8, 160, 5}, {24, 110, 4}, {54, 64, 3}, {96, 36, 2.5}, {118, 38, 2}}, kInk);
-  stem += Brush({{30, 160, 4}, {52, 118, 3.5}, {86, 92, 2.5}, {116, 90, 2}}, kInk);
-  stem += Brush({{24, 110, 3}, {20, 70, 2.4}, {34, 30, 2}}, kInk);
-  // small round leaves and flowers along the stems
-  const double dots[][2] = {{20, 128}, {28, 100}, {38, 84},  {48, 72},  {62, 58},
-                            {76, 48},  {90, 40},  {104, 36}, {114, 40}, {44, 130},
-                            {56, 114}, {70, 102}, {84, 94},  {100, 90}, {112, 92},
-                            {21, 84},  {24, 62},  {30, 44},  {34, 30}};
+  std::string leaves;
   int i = 0;
-  for (const auto& d : dots) {
-    const char* fill = (i % 3 == 0) ? kCrimson : kRed;
-    stem += Ellipse(d[0] + 3, d[1] - 3, 3.2, 2.2, fill, kInk, 0.6, -30);
-    stem += Ellipse(d[0] - 3, d[1] + 3, 3.2, 2.2, (i % 2) ? kPink : kRed, kInk, 0.6, 40);
-    ++i;
+  for (const Stem& st : stems) {
+    auto at = [&](double t) {
+      const double u = 1 - t;
+      return std::pair{u * u * st.x0 + 2 * u * t * st.x1 + t * t * st.x2,
+                       u * u * st.y0 + 2 * u * t * st.y1 + t * t * st.y2};
+    };
+    const auto mid = at(0.5);
+    stem += Brush({{st.x0, st.y0, st.width},
+                   {mid.first, mid.second, st.width * 0.7},
+                   {st.x2, st.y2, st.width * 0.35}},
+                  kInk);
+    for (double t = 0.2; t <= 1.0001; t += 0.08) {
+      const auto p = at(t);
+      const auto q = at(std::min(1.0, t + 0.01));
+      const auto o = at(std::max(0.0, t - 0.01));
+      const double angle = std::atan2(q.second - o.second, q.first - o.first) * 180 / kPi;
+      const double nx = -(q.second - o.second), ny = q.first - o.first;
+      const double len = std::hypot(nx, ny);
+      const double ox = nx / len * 4.5, oy = ny / len * 4.5;
+      const char* fill = (i % 3 == 0) ? kCrimson : kRed;
+      leaves += Ellipse(p.first + ox, p.second + oy, 4.4, 2.9, fill, kInk, 0.7, angle + 35);
+      leaves += Ellipse(p.first - ox, p.second - oy, 4.4, 2.9, (i % 2) ? kRed : kCrimson, kInk, 0.7,
+                        angle - 35);
+      if (t > 0.75) leaves += Circle(p.first, p.second, 2.4, kPink, kCrimson, 0.6);
+      ++i;
+    }
   }
-  return Define("clover-stems", stem);
+  return Define("clover-stems", stem + leaves);
 }
 
 Card Clover(int place) {
@@ -552,15 +569,15 @@ Card Clover(int place) {
 std::string PampasDefs() {
   std::string hill = Path("M0,160 V92 Q30,58 64,62 Q100,66 120,96 V160 Z", kInk);
   // blades of grass sweeping over the hill
-  for (int i = 0; i < 9; ++i) {
-    const double x = 6 + i * 14;
-    hill += Path("M" + P(x, 160) + " Q" + P(x + 4, 118) + " " + P(x + 18, 90 + (i % 3) * 8), kNone,
-                 kGround, 1.6);
+  for (int i = 0; i < 7; ++i) {
+    const double x = 4 + i * 18;
+    hill += Path("M" + P(x, 160) + " Q" + P(x + 4, 120) + " " + P(x + 20, 92 + (i % 3) * 8), kNone,
+                 kGround, 2.2);
   }
-  for (int i = 0; i < 6; ++i) {
-    const double x = 16 + i * 18;
-    hill += Path("M" + P(x, 158) + " Q" + P(x - 6, 126) + " " + P(x - 20, 104 + (i % 2) * 10),
-                 kNone, kGrey, 1.4);
+  for (int i = 0; i < 5; ++i) {
+    const double x = 26 + i * 22;
+    hill += Path("M" + P(x, 160) + " Q" + P(x - 4, 130) + " " + P(x - 18, 110 + (i % 2) * 10),
+                 kNone, kGrey, 2);
   }
   return Define("pampas-hill", hill);
 }
@@ -876,10 +893,13 @@ Card Paulownia(int place) {
     case 1:  // the one with the coloured band
       c.body += Use("kiri-plant", Translate(0, -34));
       c.body += Rect(2, 126, 116, 30, kGold, kInk, 1.2);
-      c.body += Path(
-          "M40,134 L44,148 M52,132 L50,150 M58,136 L66,136 M64,140 L70,150 M76,132 "
-          "L78,150 M72,140 L84,140",
-          kNone, kInk, 2);
+      // the maker's seal and name in the band
+      c.body += Rect(30, 131, 16, 20, kRed, kInk, 1.2);
+      c.body += Path("M34,136 H42 M38,135 V147 M34,141 H42 M34,147 H42", kNone, kGround, 1.4);
+      c.body += Brush({{56, 134, 2.6}, {60, 138, 2.2}, {56, 146, 1.6}}, kInk);
+      c.body += Brush({{64, 134, 2.4}, {66, 148, 2}}, kInk);
+      c.body += Brush({{72, 136, 2.4}, {82, 135, 2}, {76, 148, 1.6}}, kInk);
+      c.body += Brush({{88, 134, 2.4}, {90, 142, 2.2}, {86, 149, 1.6}}, kInk);
       break;
     case 2:
       c.body += Use("kiri-plant");
@@ -966,19 +986,22 @@ std::string IconSvg() {
   s += Brush({{170, 200, 8}, {206, 224, 6}, {222, 236, 4}}, "#7c4a22");
   // tail, body, wing
   s += Path("M176,150 Q220,168 244,200 Q214,196 170,176 Z", darkSlate, black, 4);
-  s += Ellipse(136, 146, 62, 48, orange, black, 5, -18);
-  s += Path("M96,160 Q124,190 172,170 Q150,196 112,186 Z", chestnut);
+  s += Ellipse(132, 150, 70, 54, orange, black, 5, -18);
+  s += Path("M80,160 Q118,200 176,174 Q150,206 104,196 Z", chestnut);
   s += Path("M122,110 Q176,92 206,150 Q180,176 140,160 Q118,140 122,110 Z", slate, black, 5);
   s += Path("M148,124 Q176,136 196,156 M140,140 Q164,152 182,166", kNone, darkSlate, 5);
-  // head: black cap and bib, cream forehead and cheek, chestnut nape
-  s += Circle(92, 96, 46, black);
-  s += Path("M56,84 Q60,60 84,58 Q74,72 72,90 Q64,92 56,84 Z", cream);
-  s += Path("M60,104 Q84,94 112,104 Q120,120 106,128 Q84,132 66,122 Q58,114 60,104 Z", cream);
-  s += Path("M120,72 Q136,80 134,104 Q126,96 114,90 Z", chestnut);
-  s += Circle(86, 84, 8, "#ffffff");
-  s += Circle(86, 84, 5.5, black);
-  s += Circle(84, 82, 1.8, "#ffffff");
-  s += Path("M50,92 L28,100 L50,104 Z", "#3a3a3a", black, 2);
+  // head: black cap and bib, cream forehead and cheek, chestnut nape; drawn large so the black
+  // and cream still read on the smallest icons
+  std::string head;
+  head += Circle(92, 96, 46, black);
+  head += Path("M52,86 Q56,60 82,56 Q72,72 70,90 Q60,93 52,86 Z", cream);
+  head += Path("M64,104 Q86,96 110,102 Q116,114 104,120 Q86,124 70,118 Q62,112 64,104 Z", cream);
+  head += Path("M120,72 Q136,80 134,104 Q126,96 114,90 Z", chestnut);
+  head += Circle(84, 84, 8, "#ffffff");
+  head += Circle(84, 84, 5.5, black);
+  head += Circle(82, 82, 1.8, "#ffffff");
+  head += Path("M48,90 L26,98 L48,102 Z", "#3a3a3a", black, 2);
+  s += Group(head, "translate(92,100) scale(1.2) translate(-92,-100)");
   // feet gripping the branch
   s += Path("M118,186 L112,202 M134,188 L136,204", kNone, "#5a5a5a", 6);
   return Document(kIconSize, kIconSize, "", s);

@@ -82,6 +82,8 @@ bool RenderSheet(const QString& resources, int scale, const QString& out) {
     QSvgRenderer svg(CardFile(resources, n));
     const QRectF where((n / 4) * kCardW * scale, (n % 4) * kCardH * scale, kCardW * scale,
                        kCardH * scale);
+    // A picture may reach past its card's edge; the neighbours must not receive it.
+    painter.setClipRect(where);
     if (!Render(svg, painter, where, CardFile(resources, n))) return false;
   }
   painter.end();
