@@ -32,13 +32,4 @@ SeededRandom::SeededRandom(std::uint64_t seed) : engine_(seed) {}
 
 double SeededRandom::Uniform() { return UnitOf(engine_); }
 
-ScriptedRandom::ScriptedRandom(std::vector<double> values) : values_(std::move(values)) {}
-
-double ScriptedRandom::Uniform() {
-  if (values_.empty()) return 0.0;
-  const double v = values_[next_ < values_.size() ? next_ : values_.size() - 1];
-  if (next_ < values_.size()) ++next_;
-  return v;
-}
-
 }  // namespace yamagara

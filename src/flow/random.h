@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <random>
-#include <vector>
 
 namespace yamagara {
 
@@ -39,21 +38,6 @@ class SeededRandom : public Random {
 
  private:
   std::mt19937_64 engine_;
-};
-
-// Scripted values, for tests that need an exact deal: returns the given values in turn and
-// then keeps returning the last one.
-class ScriptedRandom : public Random {
- public:
-  explicit ScriptedRandom(std::vector<double> values);
-  void Reseed() override { ++reseeds_; }
-  double Uniform() override;
-  int Reseeds() const { return reseeds_; }
-
- private:
-  std::vector<double> values_;
-  std::size_t next_ = 0;
-  int reseeds_ = 0;
 };
 
 }  // namespace yamagara

@@ -1,0 +1,241 @@
+// Test support for the game sequence: a table view that logs every call in order, a random
+// source that replays a script (so a test can deal an exact deck and dealer draw), and a
+// fixture that runs a Game in a fresh data directory.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "flow/game.h"
+#include "model/record_file.h"
+#include "model/rules.h"
+
+namespace yamagara::testing {
+
+class RecordingView : public TableView {
+ public:
+  std::vector<std::string> log;
+  Game* game = nullptr;
+  std::deque<int> bafudaClicks;  // delivered one per WaitBafudaChoice; then ComChooseBafuda
+  int oyaKimePick = 0;
+  std::vector<int> extraOyaKimeClicks;  // clicked after the first, while the draw runs
+  GameResultChoice gameResultChoice = GameResultChoice::Ok;
+  std::function<void()> duringWait;  // runs inside every PaceWait, as nested window events do
+  std::vector<MonthSettlement> monthResults;
+  std::vector<GameResultRows> gameResults;
+  std::vector<std::pair<std::string, std::string>> messages;
+
+  void Log(const std::string& s) { log.push_back(s); }
+  template <typename... Args>
+  void Log(const std::string& name, Args... args) {
+    std::ostringstream out;
+    out << name;
+    ((out << ' ' << args), ...);
+    log.push_back(out.str());
+  }
+
+  void PaceWait(double seconds) override {
+    Log("PaceWait", seconds);
+    if (duringWait) duringWait();
+  }
+  void DrawBafuda(const TableState&) override { Log("DrawBafuda"); }
+  void DrawTefuda(const TableState&) override { Log("DrawTefuda"); }
+  void DrawToriFuda(const TableState&, int p) override { Log("DrawToriFuda", p); }
+  void CoverEmptyComTefuda(const TableState&) override { Log("CoverEmptyComTefuda"); }
+  void DrawBafudaFrame(int slot, std::uint32_t colour) override {
+    Log("DrawBafudaFrame", slot, colour);
+  }
+  void DrawTefudaFrame(int slot, std::uint32_t colour) override {
+    Log("DrawTefudaFrame", slot, colour);
+  }
+  void EraseBafuda(int slot) override { Log("EraseBafuda", slot); }
+  void ShowDrawnFuda(FudaNo card, std::uint32_t colour) override {
+    Log("ShowDrawnFuda", card, colour);
+  }
+  void ShowFudaOnBafuda(FudaNo card, int slot, std::uint32_t colour) override {
+    Log("ShowFudaOnBafuda", card, slot, colour);
+  }
+  void ClearTable() override { Log("ClearTable"); }
+  void EmptyMonthPictures() override { Log("EmptyMonthPictures"); }
+  void DrawYamafudaFaceDown() override { Log("DrawYamafudaFaceDown"); }
+  void DrawYamafudaGone() override { Log("DrawYamafudaGone"); }
+  void EraseComTefuda(int p, int slot) override { Log("EraseComTefuda", p, slot); }
+  void ShowOyaMark(int p) override { Log("ShowOyaMark", p); }
+  void HideOyaMark(int p) override { Log("HideOyaMark", p); }
+  void SetTukiHyouzi(std::string_view text) override { Log("SetTukiHyouzi", text); }
+  void SetProgressResult(std::string_view text) override { Log("SetProgressResult", text); }
+  void EnableGameMenu(bool on) override { Log("EnableGameMenu", on); }
+  void EnableMainWindow(bool on) override { Log("EnableMainWindow", on); }
+  void EnableResumeItem(bool on) override { Log("EnableResumeItem", on); }
+  void WaitBafudaChoice(const TableState& t, int first, int second) override {
+    Log("WaitBafudaChoice", first, second, "state", t.GameState);
+    int click = ComChooseBafuda(t, first, second);
+    if (!bafudaClicks.empty()) {
+      click = bafudaClicks.front();
+      bafudaClicks.pop_front();
+    }
+    game->OnBafudaClick(click);
+  }
+  void RunOyaKime() override {
+    Log("RunOyaKime");
+    game->PickOyaKimeFuda(oyaKimePick);
+  }
+  void DisableOyaKimeFudas() override {
+    Log("DisableOyaKimeFudas");
+    for (int k : extraOyaKimeClicks) game->PickOyaKimeFuda(k);
+  }
+  void ShowOyaKimeFuda(int index, FudaNo card) override { Log("ShowOyaKimeFuda", index, card); }
+  void SetOyaKimePlayer(int index, std::string_view name) override {
+    Log("SetOyaKimePlayer", index, name);
+  }
+  void CloseOyaKime() override { Log("CloseOyaKime"); }
+  MonthResultChoice ShowMonthResult(const MonthSettlement& r, bool lastMonth) override {
+    Log("ShowMonthResult", r.Title, lastMonth);
+    monthResults.push_back(r);
+    return lastMonth ? MonthResultChoice::EndGame : MonthResultChoice::NextMonth;
+  }
+  GameResultChoice ShowGameResult(const GameResultRows& rows) override {
+    Log("ShowGameResult");
+    gameResults.push_back(rows);
+    return gameResultChoice;
+  }
+  void ShowRecordRoom() override { Log("ShowRecordRoom"); }
+  void ShowMessage(std::string_view title, std::string_view text) override {
+    Log("ShowMessage", title, text);
+    messages.emplace_back(std::string(title), std::string(text));
+  }
+};
+
+// Replays scripted uniform values, then goes on with a seeded generator.
+class ScriptRandom : public Random {
+ public:
+  std::vector<double> script;
+  int reseeds = 0;
+
+  void Reseed() override { ++reseeds; }
+  double Uniform() override {
+    if (next_ < script.size()) return script[next_++];
+    return static_cast<double>(fallback_() >> 11) * (1.0 / 9007199254740992.0);
+  }
+
+  // Dealer draw with the four cards left in order 0, 1, 2, 3: the ten swaps all swap a
+  // position with itself; then the computer players take cards b and c.
+  void AddOyaKime(int b, int c) {
+    for (int i = 0; i < 20; ++i) script.push_back(0.0);
+    script.push_back((b + 0.5) / 4);
+    script.push_back((c + 0.5) / 4);
+  }
+
+  // A shuffle that leaves exactly `deck`: a swap into place for each position, then swaps of
+  // a position with itself.
+  void AddDeck(const std::array<FudaNo, kFudaCount>& deck) {
+    std::array<FudaNo, kFudaCount> cur;
+    for (int i = 0; i < kFudaCount; ++i) cur[i] = static_cast<FudaNo>(i);
+    int swaps = 0;
+    for (int i = 0; i < kFudaCount; ++i) {
+      const int j = static_cast<int>(std::find(cur.begin(), cur.end(), deck[i]) - cur.begin());
+      std::swap(cur[i], cur[j]);
+      script.push_back((i + 0.5) / kFudaCount);
+      script.push_back((j + 0.5) / kFudaCount);
+      ++swaps;
+    }
+    for (; swaps < 1000; ++swaps) {
+      script.push_back(0.0);
+      script.push_back(0.0);
+    }
+  }
+
+ private:
+  std::size_t next_ = 0;
+  std::mt19937_64 fallback_{12345};
+};
+
+// A deck with the given hands, field and first stock cards (`stockTop[0]` is drawn first);
+// every other position gets the unused cards in ascending order.
+inline std::array<FudaNo, kFudaCount> MakeDeck(const std::vector<FudaNo>& human,
+                                               const std::vector<FudaNo>& com1,
+                                               const std::vector<FudaNo>& com2,
+                                               const std::vector<FudaNo>& field,
+                                               const std::vector<FudaNo>& stockTop) {
+  std::array<FudaNo, kFudaCount> deck;
+  deck.fill(kNoFuda);
+  std::array<bool, kFudaCount> used{};
+  auto place = [&](int pos, FudaNo f) {
+    deck[pos] = f;
+    used[f] = true;
+  };
+  for (std::size_t j = 0; j < human.size(); ++j) place(3 * static_cast<int>(j), human[j]);
+  for (std::size_t j = 0; j < com1.size(); ++j) place(3 * static_cast<int>(j) + 1, com1[j]);
+  for (std::size_t j = 0; j < com2.size(); ++j) place(3 * static_cast<int>(j) + 2, com2[j]);
+  for (std::size_t i = 0; i < field.size(); ++i) place(21 + static_cast<int>(i), field[i]);
+  for (std::size_t i = 0; i < stockTop.size(); ++i) place(47 - static_cast<int>(i), stockTop[i]);
+  FudaNo next = 0;
+  for (FudaNo& f : deck) {
+    if (f != kNoFuda) continue;
+    while (used[next]) ++next;
+    f = next;
+    used[next] = true;
+  }
+  return deck;
+}
+
+// A Game in a fresh data directory holding the factory "Rule" file, at display speed 0.5 so
+// that waits of 1, 2 and 3 units read 0.5, 1 and 1.5.
+class GameFixture : public ::testing::Test {
+ protected:
+  static constexpr double kSpeed = 0.5;
+
+  GameFixture() : game(view, random, MakeDir(), kSpeed) {
+    view.game = &game;
+    const auto bytes = EncodeRuleRecord(DefaultRuleRecord(50));
+    EXPECT_TRUE(WriteRecord(dir / "Rule", kRuleRecordLength, 1, bytes));
+  }
+  ~GameFixture() override {
+    std::error_code ec;
+    std::filesystem::permissions(dir, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ec);
+    std::filesystem::remove_all(dir, ec);
+  }
+
+  std::filesystem::path MakeDir() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir = std::filesystem::temp_directory_path() /
+          ("yamagara-flow-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
+           std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+  }
+
+  // The log from entry `from` on.
+  std::vector<std::string> LogFrom(std::size_t from) const {
+    return {view.log.begin() + static_cast<std::ptrdiff_t>(from), view.log.end()};
+  }
+
+  int HandCount(int player) const {
+    const auto& h = game.Table().Players[player].Tefuda;
+    return static_cast<int>(std::count_if(h.begin(), h.end(), [](FudaNo f) { return f != -1; }));
+  }
+
+  int FirstHandSlot() const {
+    for (int s = 0; s < kTefudaSlots; ++s)
+      if (game.Table().Players[0].Tefuda[s] != kNoFuda) return s;
+    return -1;
+  }
+
+  std::filesystem::path dir;
+  RecordingView view;
+  ScriptRandom random;
+  Game game;
+};
+
+}  // namespace yamagara::testing
