@@ -206,6 +206,9 @@ class ArtworkTest : public QObject {
       }
     }
     QCOMPARE(grey, 0);  // ink and paper only, no colour
+    // Nothing of the glyph may lie in the column and row that the clipping cuts away.
+    for (int y = 0; y < 33; ++y) QVERIFY2(Luminance(mark.pixel(30, y)) > 200, "ink in column 30");
+    for (int x = 0; x < 31; ++x) QVERIFY2(Luminance(mark.pixel(x, 32)) > 200, "ink in row 32");
     const double share = ink / (30.0 * 32.0);
     QVERIFY2(share > 0.15 && share < 0.6,
              qPrintable(QStringLiteral("ink covers %1% of the mark").arg(share * 100)));

@@ -473,7 +473,9 @@ Card Peony(int place) {
       c.body += Ribbon(60, 62, 4, kBlue, Poem::kNone);
       break;
     case 2:
-      c.body += Use("peony-plant", Translate(0, -30));
+      c.body += Use("peony-plant", Translate(0, -16));
+      c.body += Use("peony-flower", At(96, 34, 0.7));
+      c.body += Use("peony-leaf", At(86, 46, 0.9, 150));
       c.body += Use("peony-leaf", At(20, 150, 1.3, -30));
       c.body += Use("peony-leaf", At(100, 152, 1.3, 210));
       break;
@@ -534,19 +536,27 @@ Card Clover(int place) {
     case 0: {  // 萩に猪: the boar
       c.body += Use("clover-stems", Translate(0, -20));
       std::string boar;
+      // legs first, the far pair darker, stretched out as it charges
+      boar += Path("M44,122 L28,140 L22,135 L34,118 Z", kCrimson, kInk, 1.3);
+      boar += Path("M86,120 L100,136 L94,141 L78,124 Z", kCrimson, kInk, 1.3);
+      boar += Path("M56,124 L50,148 L58,149 L66,124 Z", kBrown, kInk, 1.4);
+      boar += Path("M76,122 L88,144 L81,148 L68,124 Z", kBrown, kInk, 1.4);
       boar += Path(
-          "M22,112 Q24,90 52,88 Q84,84 98,100 Q108,106 110,114 L102,118 Q92,126 80,124 "
-          "Q56,132 34,126 Q22,122 22,112 Z",
+          "M20,116 Q18,94 40,88 Q66,80 88,88 Q100,92 106,100 L116,108 Q119,113 114,115 L104,116 "
+          "Q96,124 84,124 Q60,132 36,128 Q20,126 20,116 Z",
           kBrown, kInk, 1.6);
-      boar += Path("M30,96 Q52,86 78,90", kNone, kInk, 3);
-      boar += Path("M40,122 L34,146 L42,146 L48,124", kBrown, kInk, 1.4);
-      boar += Path("M64,126 L62,148 L70,148 L72,124", kBrown, kInk, 1.4);
-      boar += Path("M86,122 L92,144 L99,142 L94,118", kBrown, kInk, 1.4);
-      boar += Path("M28,120 L18,138 L25,141 L36,124", kBrown, kInk, 1.4);
-      boar += Path("M104,110 L116,112 L112,118 L102,118", kTan, kInk, 1.2);
-      boar += Circle(96, 102, 2, kInk);
-      boar += Path("M104,116 Q110,120 106,124", kNone, kWhite, 1.6);
-      boar += Path("M24,110 Q14,106 12,98", kNone, kInk, 1.6);
+      boar += Path("M34,122 Q60,128 92,120", kNone, kTan, 2.4);
+      // the bristling black mane along its back
+      boar += Brush({{26, 98, 5}, {46, 88, 7}, {70, 84, 6}, {92, 92, 3}}, kInk);
+      for (double x : {32.0, 42.0, 52.0, 62.0, 72.0, 82.0}) {
+        boar += Line(x, 92 - (x < 70 ? (x - 26) / 6 : (90 - x) / 3), x - 3,
+                     84 - (x < 70 ? (x - 26) / 6 : (90 - x) / 3), kInk, 1.6);
+      }
+      boar += Path("M86,90 L90,78 L97,91 Z", kBrown, kInk, 1.2);
+      boar += Circle(99, 99, 1.9, kInk);
+      boar += Ellipse(115, 111, 2.6, 3.8, kTan, kInk, 1);
+      boar += Path("M105,114 Q111,110 109,104", kNone, kWhite, 1.8);
+      boar += Path("M22,108 Q12,104 14,96", kNone, kInk, 1.8);
       c.body += boar;
       break;
     }
@@ -568,16 +578,16 @@ Card Clover(int place) {
 
 std::string PampasDefs() {
   std::string hill = Path("M0,160 V92 Q30,58 64,62 Q100,66 120,96 V160 Z", kInk);
-  // blades of grass sweeping over the hill
-  for (int i = 0; i < 7; ++i) {
-    const double x = 4 + i * 18;
-    hill += Path("M" + P(x, 160) + " Q" + P(x + 4, 120) + " " + P(x + 20, 92 + (i % 3) * 8), kNone,
-                 kGround, 2.2);
+  // blades of grass sweeping over the hill, broad enough to stay whole at card size
+  for (int i = 0; i < 6; ++i) {
+    const double x = 4 + i * 21;
+    hill += Path("M" + P(x, 160) + " Q" + P(x + 4, 120) + " " + P(x + 22, 90 + (i % 3) * 8), kNone,
+                 kGround, 3);
   }
-  for (int i = 0; i < 5; ++i) {
-    const double x = 26 + i * 22;
-    hill += Path("M" + P(x, 160) + " Q" + P(x - 4, 130) + " " + P(x - 18, 110 + (i % 2) * 10),
-                 kNone, kGrey, 2);
+  for (int i = 0; i < 4; ++i) {
+    const double x = 34 + i * 26;
+    hill += Path("M" + P(x, 160) + " Q" + P(x - 4, 132) + " " + P(x - 20, 112 + (i % 2) * 10),
+                 kNone, kGrey, 2.8);
   }
   return Define("pampas-hill", hill);
 }
@@ -966,9 +976,13 @@ std::string DealerMarkSvg() {
       {{41.5, 41, 5.5}, {39.5, 50, 4.5}, {34.5, 57, 3.5}, {28, 62, 1.5}},
       {{48.5, 41, 5.5}, {48.5, 54, 5}, {50.5, 60, 4.5}, {57.5, 60.5, 4}, {60, 55, 3}},
   };
-  std::string body = Rect(0, 0, kMarkWidth, kMarkHeight, kWhite);
-  for (const auto& s : strokes) body += Brush(s, "#000000");
-  return Document(kMarkWidth, kMarkHeight, "", body);
+  std::string ink;
+  for (const auto& s : strokes) ink += Brush(s, "#000000");
+  // The table shows the mark clipped to 30 x 32 pixels: the glyph keeps to that part, with a
+  // margin of paper around it.
+  return Document(kMarkWidth, kMarkHeight, "",
+                  Rect(0, 0, kMarkWidth, kMarkHeight, kWhite) +
+                      Group(ink, "translate(1.2,1) scale(0.94,0.96)"));
 }
 
 std::string IconSvg() {

@@ -138,7 +138,13 @@ bool RenderContact(const QString& resources, const QString& out) {
   constexpr int kGap = 12;
   const int cellW = kCardW * kZoom + kGap;
   const int cellH = kCardH * kZoom + kLabel + kGap;
-  QImage contact(kColumns * cellW + kGap, kRows * cellH + kGap, QImage::Format_RGB32);
+  // Below the enlargements, the deck as the captured panels show it: shrunk smoothly to 57 x 76
+  // on the table colour, each card at its place of the sheet.
+  constexpr int kShrunkW = 57;
+  constexpr int kShrunkH = 76;
+  const int shrunkTop = kGap + kRows * cellH + kLabel;
+  QImage contact(kColumns * cellW + kGap, shrunkTop + kRows * (kShrunkH + 4) + kGap,
+                 QImage::Format_RGB32);
   contact.fill(QColor(255, 224, 192));
   QPainter painter(&contact);
   QFont font = painter.font();
@@ -153,6 +159,14 @@ bool RenderContact(const QString& resources, const QString& out) {
     painter.drawImage(QPoint(x, y + kLabel), card.scaled(kCardW * kZoom, kCardH * kZoom));
     painter.setPen(Qt::black);
     painter.drawText(QRect(x, y, kCardW * kZoom, kLabel), Qt::AlignCenter, QString::number(n));
+  }
+  painter.drawText(QRect(kGap, shrunkTop - kLabel, 600, kLabel), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("57 x 76, as in the captured panels"));
+  for (int n = 0; n < 48; ++n) {
+    const QImage card = sheet.copy((n / 4) * kCardW, (n % 4) * kCardH, kCardW, kCardH);
+    painter.drawImage(
+        QPoint(kGap + (n / 4) * (kShrunkW + 4), shrunkTop + (n % 4) * (kShrunkH + 4)),
+        card.scaled(kShrunkW, kShrunkH, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
   }
   painter.end();
   return contact.save(out, "PNG");
