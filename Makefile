@@ -21,3 +21,7 @@ format:
 
 clean:
 	rm -rf $(BUILD) build-asan
+
+.PHONY: deb
+deb: deps
+	scripts/make-deb $(CURDIR)/$(BUILD)
