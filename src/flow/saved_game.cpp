@@ -163,7 +163,7 @@ class SavedGameCheck {
 
   void Flag(std::int16_t v, const std::string& name) {
     if (v != kTrue && v != kFalse)
-      Fail(name + " の値 " + std::to_string(v) + " が正しくありません。");
+      Fail(name + "の値 " + std::to_string(v) + " が正しくありません。");
   }
 
   void Flags() {
