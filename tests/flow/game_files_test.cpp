@@ -1,0 +1,211 @@
+// The game and its files: the records written at the month's end and the game's end, a failed
+// write told to the player, the saved game's round trip and the refusal of a damaged one.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "flow/recording_view.h"
+#include "flow/saved_game.h"
+#include "scoring/dekiyaku.h"
+#include "scoring/records.h"
+
+namespace yamagara::testing {
+namespace {
+
+using ::testing::Each;
+
+int FirstHandSlotOf(const Game& g) {
+  for (int s = 0; s < kTefudaSlots; ++s)
+    if (g.Table().Players[0].Tefuda[s] != kNoFuda) return s;
+  return -1;
+}
+
+class GameFilesTest : public GameFixture {
+ protected:
+  void PlayUntilMonths(std::size_t months) {
+    while (game.Table().GameState == kStateHumanToPlay && view.monthResults.size() < months)
+      game.OnTefudaDoubleClick(FirstHandSlot());
+  }
+};
+
+TEST_F(GameFilesTest, FirstMonthsScoresBecomeTheRecordsHighsAndLows) {
+  ASSERT_TRUE(game.NewGame());
+  PlayUntilMonths(1);
+  ASSERT_EQ(view.monthResults.size(), 1u);
+  const auto& score = view.monthResults[0].Score;
+  RecordFileRecords records{};
+  ASSERT_TRUE(ReadRecords(dir, records));
+  for (int p = 0; p < 3; ++p) {
+    EXPECT_EQ(records[p].HighLow[kTukiHigh], std::max<std::int16_t>(0, score[p])) << p;
+    EXPECT_EQ(records[p].HighLow[kTukiLow], std::min<std::int16_t>(0, score[p])) << p;
+    EXPECT_THAT(records[p].TyakujunCount, Each(0));  // no game finished yet
+  }
+}
+
+TEST_F(GameFilesTest, AFinishedGameAddsPlacingsTotalsAndDekiyaku) {
+  RuleFileRecord r = DefaultRuleRecord(0);
+  r.YakuEnabled[kNanaTan] = 0;
+  ASSERT_TRUE(WriteRecord(dir / "Rule", kRuleRecordLength, 1, EncodeRuleRecord(r)));
+  ASSERT_TRUE(game.NewGame());
+  PlayUntilMonths(12);
+  ASSERT_EQ(game.Table().GameState, kStateNoGame);
+  ASSERT_EQ(view.monthResults.size(), 12u);
+
+  std::array<std::int16_t, 3> totals{}, high{}, low{};
+  for (const MonthSettlement& m : view.monthResults)
+    for (int p = 0; p < 3; ++p) {
+      high[p] = std::max(high[p], m.Score[p]);
+      low[p] = std::min(low[p], m.Score[p]);
+    }
+  for (int p = 0; p < 3; ++p) totals[p] = game.Table().Players[p].GameScore;
+  const std::array<int, 3> placing = GamePlacings(totals);
+
+  RecordFileRecords records{};
+  ASSERT_TRUE(ReadRecords(dir, records));
+  for (int p = 0; p < 3; ++p) {
+    const RecordFileRecord& rec = records[p];
+    EXPECT_EQ(rec.TotalScore, totals[p]);
+    EXPECT_EQ(rec.HighLow[kTukiHigh], high[p]);
+    EXPECT_EQ(rec.HighLow[kTukiLow], low[p]);
+    EXPECT_EQ(rec.HighLow[kGameHigh], std::max<std::int16_t>(0, totals[p]));
+    EXPECT_EQ(rec.HighLow[kGameLow], std::min<std::int16_t>(0, totals[p]));
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(rec.TyakujunCount[i], placing[p] == i + 1 ? 1 : 0);
+    for (int n = 0; n < kDekiyakuKinds; ++n) {
+      EXPECT_EQ(rec.DekiyakuMade[n], game.Table().Players[p].DekiyakuCount[n]);
+      EXPECT_EQ(rec.DekiyakuTuki[n], n == kNanaTan ? 0 : 12);
+    }
+  }
+}
+
+TEST_F(GameFilesTest, AFailedRecordWriteIsToldAndTheGameGoesOn) {
+  ASSERT_TRUE(game.NewGame());
+  std::filesystem::permissions(
+      dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  PlayUntilMonths(1);
+  ASSERT_EQ(view.messages.size(), 2u);  // the dealer's announcement, then the failure
+  EXPECT_EQ(view.messages[1].first, "エラー");
+  EXPECT_NE(view.messages[1].second.find("Record"), std::string::npos);
+  EXPECT_EQ(game.Table().TukiNo, 2);
+  EXPECT_EQ(game.Table().GameState, kStateHumanToPlay);
+}
+
+// ---- the saved game ----
+
+TEST_F(GameFilesTest, SavedGameComesBackOnceExactlyAsItWas) {
+  ASSERT_TRUE(game.NewGame());
+  for (int i = 0; i < 3; ++i) game.OnTefudaDoubleClick(FirstHandSlot());
+  ASSERT_EQ(game.Table().GameState, kStateHumanToPlay);
+  ASSERT_TRUE(game.SaveGame());
+  const TableState saved = game.Table();
+  const RuleSet savedRules = game.Rules();
+
+  RecordingView view2;
+  ScriptRandom random2;
+  Game resumed(view2, random2, dir, kSpeed);
+  view2.game = &resumed;
+  bool present = false;
+  ASSERT_TRUE(resumed.ProbeSavedGame(present));
+  EXPECT_TRUE(present);
+  EXPECT_EQ(view2.log.back(), "EnableResumeItem 1");
+  view2.log.clear();
+
+  ASSERT_TRUE(resumed.ResumeGame());
+  const TableState& t = resumed.Table();
+  EXPECT_EQ(resumed.Rules(), savedRules);
+  EXPECT_EQ(t.OyaNo, saved.OyaNo);
+  EXPECT_EQ(t.TukiNo, saved.TukiNo);
+  EXPECT_EQ(t.BafudaCards, saved.BafudaCards);
+  EXPECT_EQ(t.YamafudaCards, saved.YamafudaCards);
+  EXPECT_EQ(t.YamafudaCount, saved.YamafudaCount);
+  for (int p = 0; p < 3; ++p) {
+    PlayerRecord expected = saved.Players[p];
+    expected.Dekiyaku.fill(0);
+    EXPECT_EQ(t.Players[p], expected) << p;
+  }
+  for (const YakuStatusRecord& s : t.YakuStatus) EXPECT_EQ(s, (YakuStatusRecord{-1, -1, -1}));
+  EXPECT_EQ(t.GameState, kStateHumanToPlay);
+  EXPECT_EQ(view2.log, (std::vector<std::string>{
+                           "HideOyaMark 0", "DrawToriFuda 0", "HideOyaMark 1", "DrawToriFuda 1",
+                           "HideOyaMark 2", "DrawToriFuda 2",
+                           "ShowOyaMark " + std::to_string(saved.OyaNo), "SetTukiHyouzi 1月",
+                           "SetProgressResult " + ScoreLineText(t), "DrawBafuda", "DrawTefuda",
+                           "CoverEmptyComTefuda", "DrawYamafudaFaceDown", "EnableResumeItem 0"}));
+
+  // Once only: the flag is cleared, and the resumed game plays on.
+  ASSERT_TRUE(resumed.ProbeSavedGame(present));
+  EXPECT_FALSE(present);
+  resumed.OnTefudaDoubleClick(FirstHandSlotOf(resumed));
+  EXPECT_EQ(resumed.Table().YamafudaCount, saved.YamafudaCount - 3);
+}
+
+TEST_F(GameFilesTest, SavingIsOnlyForATableOnWhichTheHumanIsToPlay) {
+  EXPECT_FALSE(game.SaveGame());  // no game yet
+  bool present = true;
+  ASSERT_TRUE(game.ProbeSavedGame(present));
+  EXPECT_FALSE(present);
+}
+
+TEST_F(GameFilesTest, AFailedSaveIsReported) {
+  ASSERT_TRUE(game.NewGame());
+  std::filesystem::permissions(
+      dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  EXPECT_FALSE(game.SaveGame());
+}
+
+struct Damage {
+  const char* what;
+  std::size_t offset;
+  std::int16_t value;  // kCopyStock: the card in stock slot 0
+};
+constexpr std::int16_t kCopyStock = -32768;
+
+class DamagedSaveTest : public GameFilesTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedSaveTest, IsRefusedToldAndClearedWithTheTableUntouched) {
+  ASSERT_TRUE(game.NewGame());
+  game.OnTefudaDoubleClick(FirstHandSlot());
+  ASSERT_TRUE(game.SaveGame());
+  const std::filesystem::path progress = ProgressFilePath(dir);
+  ProgressFileBytes bytes{};
+  ASSERT_TRUE(ReadRecord(progress, kProgressRecordLength, 1, bytes, OpenMode::ReadOnly));
+  const Damage& d = GetParam();
+  PutInt16(bytes, d.offset, d.value == kCopyStock ? GetInt16(bytes, 82) : d.value);
+  ASSERT_TRUE(WriteRecord(progress, kProgressRecordLength, 1, bytes));
+
+  // The game on the table when the resume is asked for stays as it is.
+  const TableState before = game.Table();
+  const RuleSet rulesBefore = game.Rules();
+  view.log.clear();
+  EXPECT_FALSE(game.ResumeGame()) << d.what;
+  EXPECT_EQ(game.Table(), before);
+  EXPECT_EQ(game.Rules(), rulesBefore);
+  ASSERT_FALSE(view.messages.empty());
+  EXPECT_EQ(view.messages.back().first, "エラー");
+  EXPECT_EQ(view.log.back(), "EnableResumeItem 0");
+  bool present = true;
+  ASSERT_TRUE(game.ProbeSavedGame(present));
+  EXPECT_FALSE(present);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DamagedSaveTest,
+    ::testing::Values(Damage{"a card twice", 126 + 2 * 11, kCopyStock},
+                      Damage{"a card out of range", 150, 48}, Damage{"a negative card", 150, -2},
+                      Damage{"dealer 3", 78, 3}, Damage{"month 0", 80, 0},
+                      Damage{"month 13", 80, 13}, Damage{"stock count 22", 124, 22},
+                      Damage{"stock count -1", 124, -1}, Damage{"a flag of 1", 66, 1}));
+
+TEST_F(GameFilesTest, AnUnreadableSavedGameIsToldButKept) {
+  ASSERT_TRUE(game.NewGame());
+  ASSERT_TRUE(game.SaveGame());
+  const std::filesystem::path progress = ProgressFilePath(dir);
+  std::filesystem::remove(progress);
+  std::filesystem::create_directory(progress);  // a folder where the file should be
+  EXPECT_FALSE(game.ResumeGame());
+  EXPECT_EQ(view.messages.back().first, "エラー");
+  EXPECT_TRUE(std::filesystem::is_directory(progress));
+}
+
+}  // namespace
+}  // namespace yamagara::testing
