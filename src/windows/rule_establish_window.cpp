@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QWindow>
 #include <cmath>
 
 #include "model/cards.h"
@@ -89,13 +90,23 @@ std::optional<double> PointsTextValue(const QString& text) {
 
 RuleEstablish::RuleEstablish(QWidget* mainWindow, const std::filesystem::path& appPath,
                              const double& displaySpeed)
-    : GameDialog(mainWindow, QStringLiteral("RuleEstablish"), true),
+    // Not a child of the main window: the table disables the main window while the computer
+    // players move, and that must not grey out the rules the player is editing meanwhile.
+    : GameDialog(nullptr, QStringLiteral("RuleEstablish"), true),
       appPath_(appPath),
       displaySpeed_(displaySpeed) {
   setModal(false);
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("ルール設定"));
   CreateControls();
+  if (!mainWindow) return;
+  // Kept above the main window and out of the task bar, and gone with it.
+  QWidget* top = mainWindow->window();
+  if (QWindow* topHandle = top->windowHandle()) {
+    winId();
+    windowHandle()->setTransientParent(topHandle);
+  }
+  connect(top, &QObject::destroyed, this, [this] { delete this; });
 }
 
 void RuleEstablish::CreateControls() {

@@ -68,8 +68,10 @@ class RuleEstablishTest : public QObject {
   static void initMain() { UseScreen(1280, 1024); }
 
  private:
-  RuleEstablish* Window() const {
-    return main_ ? Find<RuleEstablish>(main_.get(), QStringLiteral("RuleEstablish")) : nullptr;
+  static RuleEstablish* Window() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* r = qobject_cast<RuleEstablish*>(w)) return r;
+    return nullptr;
   }
   template <typename T>
   T* Control(const QString& name) const {
@@ -175,6 +177,22 @@ class RuleEstablishTest : public QObject {
     QVERIFY(Label(QStringLiteral("Label2"))->text().isEmpty());
     QCOMPARE(Picture1()->geometry(), QRect(20, 285, 465, 95));
     QVERIFY(driver_->Messages().empty());
+  }
+
+  // The table disables the main window while the computer players move; the rules being
+  // edited meanwhile stay usable, and the window goes when the main window does.
+  void staysUsableWhileTheMainWindowIsDisabled() {
+    main_->show();
+    Open();
+    main_->setEnabled(false);
+    QVERIFY(Window()->isEnabled());
+    QVERIFY(Check1(0)->isEnabled());
+    Check1(0)->click();
+    QVERIFY(!Check1(0)->isChecked());
+    main_->setEnabled(true);
+    QPointer<RuleEstablish> window = Window();
+    main_.reset();
+    QVERIFY(!window);
   }
 
   // The places that are easy to get wrong: the two columns of rows, the frame-relative options
@@ -351,6 +369,19 @@ class RuleEstablishTest : public QObject {
     QCOMPARE(dir_->Read("Rule"), before);
   }
 
+  void enterInABoxPressesOk() {
+    Open();
+    Type(3, QStringLiteral("abc"));
+    QTest::keyClick(Text1(3), Qt::Key_Return);
+    QCOMPARE(driver_->Messages().size(), 1u);
+    QCOMPARE(driver_->Messages()[0].text, kPointsMessage);
+    Type(3, QStringLiteral("75"));
+    QTest::keyClick(Text1(3), Qt::Key_Return);
+    Settle();
+    QVERIFY(!Window());
+    QCOMPARE(FileRecord().YakuPoints[3], 75);
+  }
+
   void okAcceptsAndRoundsHalfToEven_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("stored");
@@ -507,7 +538,10 @@ class RuleEstablishTest : public QObject {
     Check(QStringLiteral("AmeSimaCheck"))->click();
     Open();
 
-    QCOMPARE(main_->findChildren<RuleEstablish*>().size(), 1);
+    int windows = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      windows += qobject_cast<RuleEstablish*>(w) != nullptr;
+    QCOMPARE(windows, 1);
     QCOMPARE(Window(), first);
     QVERIFY(first->isVisible());
     QCOMPARE(Text1(0)->text(), QStringLiteral("200"));  // the unsaved edit is gone
