@@ -548,6 +548,32 @@ TEST(ValidateSavedGame, AcceptsEveryTableRealPlayLeavesForTheHuman) {
 
 // ---- faults on disk ----
 
+// Runs `write` over and over in a child process and kills it with SIGKILL at a random moment
+// after its first write has finished. False if the child stopped by itself (a write failed).
+bool KillWriterMidway(const std::function<bool()>& write, std::mt19937& rng) {
+  int ready[2];
+  if (::pipe(ready) != 0) return false;
+  const pid_t child = ::fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    ::close(ready[0]);
+    if (!write()) ::_exit(1);
+    const char one = 1;
+    if (::write(ready[1], &one, 1) != 1) ::_exit(1);
+    for (;;)
+      if (!write()) ::_exit(1);
+  }
+  ::close(ready[1]);
+  char got = 0;
+  const bool started = ::read(ready[0], &got, 1) == 1;
+  ::close(ready[0]);
+  if (started) ::usleep(static_cast<useconds_t>(rng() % 3000));
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return started && WIFSIGNALED(status);
+}
+
 TEST_F(SavedGameFixture, ProgressAsAFolderIsAnErrorNeverAnEmptySave) {
   std::filesystem::create_directory(dir.path() / "Progress");
   bool present = true;
@@ -617,32 +643,32 @@ TEST_F(SavedGameFixture, AWriterKilledAtAnyMomentLeavesAWholeRecord) {
   std::mt19937 rng(7);
   int saw[2] = {0, 0};
   for (int round = 0; round < 60; ++round) {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      for (int i = 0;; ++i) {
-        if (!SaveGame(dir.path(), i % 2 ? *table : *other, rules)) ::_exit(1);
-        ClearSavedGame(dir.path());
-      }
-    }
-    ::usleep(200 + rng() % 3000);
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself: a save failed";
+    int i = 0;
+    ASSERT_TRUE(KillWriterMidway(
+        [&] {
+          // Between a save and its clearing the flag alone differs; both are whole records.
+          const bool ok =
+              i % 4 == 3 ? static_cast<bool>(ClearSavedGame(dir.path()))
+                         : static_cast<bool>(SaveGame(dir.path(), i % 2 ? *table : *other, rules));
+          ++i;
+          return ok;
+        },
+        rng))
+        << "the writer stopped by itself: a save failed";
     ProgressFileBytes bytes{};
     ASSERT_TRUE(ReadRecord(ProgressFilePath(dir.path()), kProgressRecordLength, 1, bytes,
                            OpenMode::ReadOnly));
     ASSERT_EQ(std::filesystem::file_size(ProgressFilePath(dir.path())), kProgressRecordLength);
     ProgressFileRecord got = DecodeProgressRecord(bytes);
-    got.SavedGameFlag = kTrue;  // killed between a save and its clearing: either flag is whole
+    got.SavedGameFlag = kTrue;
     ASSERT_TRUE(got == a || got == b) << "round " << round;
     ++saw[got == b];
   }
   // Leftover temporary files from killed writers are the only trace; they never replace the
   // record, and a later save still succeeds.
   EXPECT_TRUE(SaveGame(dir.path(), *table, rules));
-  EXPECT_GT(saw[0] + saw[1], 0);
+  EXPECT_GT(saw[0], 0);
+  EXPECT_GT(saw[1], 0);
 }
 
 }  // namespace

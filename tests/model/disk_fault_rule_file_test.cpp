@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <random>
 
 #include "model/rules.h"
@@ -34,6 +35,32 @@ int Entries(const std::filesystem::path& dir) {
   int n = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir)) ++n;
   return n;
+}
+
+// Runs `write` over and over in a child process and kills it with SIGKILL at a random moment
+// after its first write has finished. False if the child stopped by itself (a write failed).
+bool KillWriterMidway(const std::function<bool()>& write, std::mt19937& rng) {
+  int ready[2];
+  if (::pipe(ready) != 0) return false;
+  const pid_t child = ::fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    ::close(ready[0]);
+    if (!write()) ::_exit(1);
+    const char one = 1;
+    if (::write(ready[1], &one, 1) != 1) ::_exit(1);
+    for (;;)
+      if (!write()) ::_exit(1);
+  }
+  ::close(ready[1]);
+  char got = 0;
+  const bool started = ::read(ready[0], &got, 1) == 1;
+  ::close(ready[0]);
+  if (started) ::usleep(static_cast<useconds_t>(rng() % 3000));
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return started && WIFSIGNALED(status);
 }
 
 TEST(RuleFileFaults, AFolderNamedRuleIsAnErrorForEveryOperation) {
@@ -110,17 +137,15 @@ TEST(RuleFileFaults, AWriterKilledAtAnyMomentLeavesOneWholeRecord) {
   const RuleSettingsValues second = Settings(200, kFalse);
   std::mt19937 rng(5);
   for (int round = 0; round < 40; ++round) {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      for (int i = 0;; ++i)
-        if (!SaveRuleSettings(dir.path(), i % 2 ? first : second, i % 2 ? 1.0 : 2.0)) ::_exit(1);
-    }
-    ::usleep(300 + rng() % 3000);
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself: a save failed";
+    int i = 0;
+    ASSERT_TRUE(KillWriterMidway(
+        [&] {
+          ++i;
+          return static_cast<bool>(
+              SaveRuleSettings(dir.path(), i % 2 ? first : second, i % 2 ? 1.0 : 2.0));
+        },
+        rng))
+        << "the writer stopped by itself: a save failed";
     const std::vector<std::uint8_t> bytes = dir.Read("Rule");
     ASSERT_EQ(bytes.size(), kRuleRecordLength);
     RuleFileBytes b{};

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <limits>
 #include <random>
 
@@ -235,6 +236,32 @@ TEST(EraseRecords, TheNextMonthStartsANewFileAtZero) {
 
 // ---- faults on disk ----
 
+// Runs `write` over and over in a child process and kills it with SIGKILL at a random moment
+// after its first write has finished. False if the child stopped by itself (a write failed).
+bool KillWriterMidway(const std::function<bool()>& write, std::mt19937& rng) {
+  int ready[2];
+  if (::pipe(ready) != 0) return false;
+  const pid_t child = ::fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    ::close(ready[0]);
+    if (!write()) ::_exit(1);
+    const char one = 1;
+    if (::write(ready[1], &one, 1) != 1) ::_exit(1);
+    for (;;)
+      if (!write()) ::_exit(1);
+  }
+  ::close(ready[1]);
+  char got = 0;
+  const bool started = ::read(ready[0], &got, 1) == 1;
+  ::close(ready[0]);
+  if (started) ::usleep(static_cast<useconds_t>(rng() % 3000));
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return started && WIFSIGNALED(status);
+}
+
 TEST(RecordFaults, RecordAsAFolderIsReportedByEveryOperation) {
   TempDir dir;
   std::filesystem::create_directory(dir.path() / "Record");
@@ -287,24 +314,20 @@ TEST(RecordFaults, AWriterKilledAtAnyMomentLeavesThreeWholeRecords) {
   std::mt19937 rng(11);
   std::int16_t last = 0;
   for (int round = 0; round < 40; ++round) {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      for (std::int16_t i = static_cast<std::int16_t>(last + 1); i < 30000; ++i)
-        if (!RecordTukiScores(dir.path(), {i, static_cast<std::int16_t>(-i), i})) ::_exit(1);
-      ::_exit(0);
-    }
-    ::usleep(500 + rng() % 4000);
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself";
-    if (!std::filesystem::exists(dir.path() / "Record")) continue;  // killed before the first
+    std::int16_t i = last;
+    ASSERT_TRUE(KillWriterMidway(
+        [&] {
+          ++i;
+          return static_cast<bool>(
+              RecordTukiScores(dir.path(), {i, static_cast<std::int16_t>(-i), i}));
+        },
+        rng))
+        << "the writer stopped by itself: a write failed";
     ASSERT_EQ(std::filesystem::file_size(dir.path() / "Record"), 246u);
     const RecordFileRecords r = Read(dir);
     ASSERT_EQ(r[1].HighLow[kTukiLow], -r[0].HighLow[kTukiHigh]) << "round " << round;
     ASSERT_EQ(r[2].HighLow[kTukiHigh], r[0].HighLow[kTukiHigh]) << "round " << round;
-    ASSERT_GE(r[0].HighLow[kTukiHigh], last);
+    ASSERT_GT(r[0].HighLow[kTukiHigh], last);
     last = r[0].HighLow[kTukiHigh];
   }
   EXPECT_GT(last, 0);
