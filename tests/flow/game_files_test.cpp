@@ -139,6 +139,20 @@ TEST_F(GameFilesTest, SavedGameComesBackOnceExactlyAsItWas) {
   EXPECT_EQ(resumed.Table().YamafudaCount, saved.YamafudaCount - 3);
 }
 
+TEST_F(GameFilesTest, ResumingResetsTheComputersTracking) {
+  ASSERT_TRUE(game.NewGame());
+  ASSERT_TRUE(game.SaveGame());
+  for (int i = 0; i < 5; ++i) game.OnTefudaDoubleClick(FirstHandSlot());
+  const auto& status = game.Table().YakuStatus;
+  ASSERT_TRUE(std::any_of(status.begin(), status.end(), [](const YakuStatusRecord& s) {
+    return s != YakuStatusRecord{-1, -1, -1};
+  }));
+  ASSERT_TRUE(game.ResumeGame());
+  for (const YakuStatusRecord& s : status) EXPECT_EQ(s, (YakuStatusRecord{-1, -1, -1}));
+  EXPECT_EQ(game.Table().YamafudaCount,
+            21 - (game.Table().OyaNo == 0 ? 0 : 3 - game.Table().OyaNo));
+}
+
 TEST_F(GameFilesTest, SavingIsOnlyForATableOnWhichTheHumanIsToPlay) {
   EXPECT_FALSE(game.SaveGame());  // no game yet
   bool present = true;

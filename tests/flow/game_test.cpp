@@ -373,6 +373,11 @@ TEST_F(GameFixture, WithDealer1TheMonthEndsAfterTheHumansSeventhTurn) {
 // ---- a whole game ----
 
 TEST_F(GameFixture, TwelveMonthsEndInTheGameResultAndAClearedTable) {
+  struct Deals : GameEvents {
+    std::vector<int> oya;
+    void OnDeal(int, int o, const std::array<FudaNo, kFudaCount>&) override { oya.push_back(o); }
+  } deals;
+  game.SetEvents(&deals);
   view.gameResultChoice = GameResultChoice::RecordRoom;
   game.NewGame(DefaultRuleSet());
   int doubleClicks = 0;
@@ -383,6 +388,10 @@ TEST_F(GameFixture, TwelveMonthsEndInTheGameResultAndAClearedTable) {
   EXPECT_EQ(doubleClicks, 12 * 7);
   ASSERT_EQ(view.monthResults.size(), 12u);
   EXPECT_EQ(view.monthResults[11].Title, "12月の結果");
+  // Each month's dealer comes from the month before's scores alone.
+  ASSERT_EQ(deals.oya.size(), 12u);
+  for (int m = 1; m < 12; ++m)
+    EXPECT_EQ(deals.oya[m], NextOyaOf(view.monthResults[m - 1].Score, deals.oya[m - 1])) << m;
   EXPECT_EQ(game.Table().TukiNo, 13);
   EXPECT_EQ(game.Table().GameState, kStateNoGame);
 
