@@ -1,6 +1,7 @@
 // The desktop game ヤマガラ.
 #include <QApplication>
 
+#include "windows/card_sheet.h"
 #include "windows/startup.h"
 #include "windows/window_support.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
   app.setApplicationDisplayName(QStringLiteral("ヤマガラ"));
   app.setQuitOnLastWindowClosed(false);
   yamagara::InstallFontSubstitutions();
+  yamagara::LoadGameResources();
   app.setWindowIcon(yamagara::GameIcon());
 
   std::unique_ptr<yamagara::GameProgram> program =

@@ -4,7 +4,17 @@
 #include <QPaintDevice>
 #include <QPainter>
 
+static void InitYamagaraResources() { Q_INIT_RESOURCE(yamagara); }
+
 namespace yamagara {
+
+void LoadGameResources() {
+  static const bool loaded = [] {
+    InitYamagaraResources();
+    return true;
+  }();
+  (void)loaded;
+}
 
 namespace {
 
@@ -16,9 +26,10 @@ QPixmap LoadIfPresent(const QString& path) {
 
 }  // namespace
 
-CardSheet::CardSheet()
-    : normal_(LoadIfPresent(QStringLiteral(":/cards.png"))),
-      doubled_(LoadIfPresent(QStringLiteral(":/cards@2x.png"))) {
+CardSheet::CardSheet() {
+  LoadGameResources();
+  normal_ = LoadIfPresent(QStringLiteral(":/cards.png"));
+  doubled_ = LoadIfPresent(QStringLiteral(":/cards@2x.png"));
   // A sheet of the wrong size would put every card in the wrong place; better to show the
   // plain stand-in cards than wrong ones.
   if (!normal_.isNull() && normal_.size() != QSize(kSheetWidth, kSheetHeight)) normal_ = {};

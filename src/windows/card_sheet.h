@@ -26,6 +26,10 @@ class CardSheet {
   QPixmap doubled_;
 };
 
+// Makes the pictures built into the game (sheets, mark, icons) available; the game's library is
+// linked statically, so nothing would otherwise pull them in. Safe to call more than once.
+void LoadGameResources();
+
 // The process's one sheet, loaded on first use.
 const CardSheet& TheCardSheet();
 

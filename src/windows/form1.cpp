@@ -191,6 +191,13 @@ void Form1::LayoutForm1() {
   if (frame.width() != width()) move(area.x() + (area.width() - frame.width()) / 2, area.y() + 10);
 }
 
+void Form1::EnableInput(bool enabled) {
+  table_->setEnabled(enabled);
+  menuBar()->setEnabled(enabled);
+}
+
+bool Form1::InputEnabled() const { return table_->isEnabled() && menuBar()->isEnabled(); }
+
 // ---- the game menu ----
 
 void Form1::NewGameCommand() {

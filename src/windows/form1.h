@@ -46,6 +46,11 @@ class Form1 : public QMainWindow {
   QAction* ResumeItem() const { return mnuGameItem_[1]; }
   QWidget* Table() const { return table_; }
 
+  // Whether the table and the menus take input. The window itself stays enabled, so that the
+  // result windows it owns keep taking theirs.
+  void EnableInput(bool enabled);
+  bool InputEnabled() const;
+
   // ---- the menu commands ----
   void NewGameCommand();
   void ResumeGameCommand();

@@ -7,6 +7,7 @@
 
 #include "flow/saved_game.h"
 #include "model/rules.h"
+#include "windows/card_sheet.h"
 #include "windows/window_support.h"
 
 namespace yamagara {
@@ -38,6 +39,7 @@ bool ScreenIsLargeEnough(int widthPixels, int heightPixels) {
 }
 
 std::unique_ptr<GameProgram> StartGameProgram(const StartupOptions& options) {
+  LoadGameResources();
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QSize screenSize = screen ? screen->geometry().size() : QSize();
   if (!ScreenIsLargeEnough(screenSize.width(), screenSize.height())) {

@@ -155,7 +155,7 @@ void QtTableView::EnableGameMenu(bool enabled) {
   form_.GameMenu()->menuAction()->setEnabled(enabled);
 }
 
-void QtTableView::EnableMainWindow(bool enabled) { form_.setEnabled(enabled); }
+void QtTableView::EnableMainWindow(bool enabled) { form_.EnableInput(enabled); }
 
 void QtTableView::EnableResumeItem(bool enabled) { form_.ResumeItem()->setEnabled(enabled); }
 

@@ -1,0 +1,135 @@
+#include "support/gui_support.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTimer>
+#include <QtTest>
+
+#include "model/record_file.h"
+#include "model/rules.h"
+#include "windows/startup.h"
+
+namespace yamagara::testing {
+
+void UseScreen(int width, int height) {
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  if (!platform.isEmpty() && !platform.startsWith("offscreen")) return;
+  const QString config = QDir::temp().filePath(QStringLiteral("yamagara-screen-%1x%2-%3.json")
+                                                   .arg(width)
+                                                   .arg(height)
+                                                   .arg(QCoreApplication::applicationPid()));
+  QFile file(config);
+  if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    file.write(QStringLiteral("{ \"screens\": [ { \"name\": \"screen-1\", \"x\": 0, \"y\": 0, "
+                              "\"width\": %1, \"height\": %2, \"logicalDpi\": 96, "
+                              "\"logicalBaseDpi\": 96, \"dpr\": 1 } ] }")
+                   .arg(width)
+                   .arg(height)
+                   .toUtf8());
+    file.close();
+  }
+  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
+  qputenv("QT_QPA_OFFSCREEN_NO_GLX", "1");
+  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+}
+
+DataDir::DataDir(bool withRule) {
+  if (!withRule) return;
+  const RuleFileBytes bytes = EncodeRuleRecord(DefaultRuleRecord(0));
+  const FileStatus s = WriteRecord(RuleFilePath(Path()), kRuleRecordLength, 1, bytes);
+  if (!s) qFatal("cannot write the test Rule file: %s", s.message.c_str());
+}
+
+std::filesystem::path DataDir::Path() const { return dir_.path().toStdString(); }
+
+QString DataDir::FilePath(const char* name) const { return dir_.filePath(QString::fromUtf8(name)); }
+
+bool DataDir::Exists(const char* name) const { return QFile::exists(FilePath(name)); }
+
+QByteArray DataDir::Read(const char* name) const {
+  QFile f(FilePath(name));
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll();
+}
+
+std::unique_ptr<GameProgram> StartIn(const DataDir& dir) {
+  StartupOptions options;
+  options.appPath = dir.Path();
+  options.lockFile = dir.FilePath("test.lock");
+  return StartGameProgram(options);
+}
+
+QString TextOf(QWidget* widget) {
+  if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
+  return {};
+}
+
+SeenMessage Describe(QMessageBox* box) {
+  SeenMessage m;
+  m.title = box->windowTitle();
+  m.text = box->text();
+  m.icon = box->icon();
+  for (QAbstractButton* b : box->buttons()) m.buttons.push_back(b->text());
+  if (box->defaultButton()) m.defaultButton = box->defaultButton()->text();
+  return m;
+}
+
+bool ClickButton(QMessageBox* box, const QString& text) {
+  for (QAbstractButton* b : box->buttons()) {
+    if (b->text() == text) {
+      b->click();
+      return true;
+    }
+  }
+  return false;
+}
+
+ModalDriver::ModalDriver() : alive_(std::make_shared<bool>(true)) { Schedule(); }
+
+ModalDriver::~ModalDriver() {
+  *alive_ = false;
+  stopped_ = true;
+}
+
+void ModalDriver::Add(Handler handler) { handlers_.push_back(std::move(handler)); }
+
+void ModalDriver::AnswerMessages(const QString& buttonText) {
+  Add([this, buttonText](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    if (!box) return false;
+    messages_.push_back(Describe(box));
+    if (!ClickButton(box, buttonText)) box->done(0);
+    return true;
+  });
+}
+
+void ModalDriver::WhenIdle(std::function<void()> idle) { idle_ = std::move(idle); }
+
+void ModalDriver::Stop() { stopped_ = true; }
+
+void ModalDriver::Schedule() {
+  // A fresh single-shot timer each time: a timer never fires inside its own handler, and the
+  // handlers here open nested loops that must keep being answered.
+  std::weak_ptr<bool> alive = alive_;
+  QTimer::singleShot(3, qApp, [this, alive] {
+    if (alive.expired() || !*alive.lock()) return;
+    Tick();
+  });
+}
+
+void ModalDriver::Tick() {
+  if (stopped_) return;
+  Schedule();
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal && modal->isVisible()) {
+    for (Handler& h : handlers_)
+      if (h(modal)) return;
+    return;
+  }
+  if (idle_) idle_();
+}
+
+}  // namespace yamagara::testing

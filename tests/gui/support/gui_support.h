@@ -1,0 +1,97 @@
+// What the window tests share: a screen of a chosen size for the offscreen platform, a data
+// directory of their own with a Rule file at display speed 0, finding controls by their names,
+// and answering modal windows as a player would.
+#pragma once
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QString>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace yamagara {
+class GameProgram;
+}
+
+namespace yamagara::testing {
+
+// For a test class's initMain(): the offscreen platform with one screen of this size at 96 dpi
+// (unless the tests were asked to run on a real display).
+void UseScreen(int width, int height);
+
+// A temporary directory holding the installed Rule file at display speed 0 (and, when
+// `withRule` is false, nothing).
+class DataDir {
+ public:
+  explicit DataDir(bool withRule = true);
+  std::filesystem::path Path() const;
+  QString FilePath(const char* name) const;
+  bool Exists(const char* name) const;
+  QByteArray Read(const char* name) const;
+
+ private:
+  QTemporaryDir dir_;
+};
+
+// Starts the game as the program does, in `dir`, with a lock file of the test's own.
+std::unique_ptr<GameProgram> StartIn(const DataDir& dir);
+
+// The child of `root` with this object name, or null.
+template <typename T = QWidget>
+T* Find(QObject* root, const QString& name) {
+  return root->findChild<T*>(name);
+}
+
+// The text of a label (or of a button).
+QString TextOf(QWidget* widget);
+
+// What a modal message box showed.
+struct SeenMessage {
+  QString title;
+  QString text;
+  std::vector<QString> buttons;
+  QString defaultButton;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// Watches for modal windows and answers each with the first handler that accepts it: a handler
+// gets the active modal widget and returns true when it dealt with it. Runs every few
+// milliseconds while anything processes events, nested loops included.
+class ModalDriver {
+ public:
+  using Handler = std::function<bool(QWidget*)>;
+
+  ModalDriver();
+  ~ModalDriver();
+
+  void Add(Handler handler);
+  // Message boxes are answered with the button of this text; what they showed is kept.
+  void AnswerMessages(const QString& buttonText);
+  // Something to do whenever no modal window is up (the table's moves).
+  void WhenIdle(std::function<void()> idle);
+  void Stop();
+
+  const std::vector<SeenMessage>& Messages() const { return messages_; }
+  std::vector<SeenMessage>& Messages() { return messages_; }
+
+ private:
+  void Tick();
+  void Schedule();
+
+  std::vector<Handler> handlers_;
+  std::function<void()> idle_;
+  std::vector<SeenMessage> messages_;
+  bool stopped_ = false;
+  std::shared_ptr<bool> alive_;
+};
+
+SeenMessage Describe(QMessageBox* box);
+// Clicks the box's button of this text; false when it has none.
+bool ClickButton(QMessageBox* box, const QString& text);
+
+}  // namespace yamagara::testing
