@@ -80,7 +80,7 @@ std::string Ribbon(double cx, double cy, double angle, const char* colour, Poem 
   s += Path("M-11,-42 H11 V40 Q6,44 0,41 Q-6,38 -11,42 Z", colour, kInk, 1.8);
   // A pale line down each side, as the ribbons of the deck carry.
   if (poem == Poem::kNone) {
-    s += Line(-7, -38, -7, 37, colour == kBlue ? kSky : kGround, 1.2);
+    s += Line(-6.5, -37, -6.5, 36, colour == kBlue ? kSky : kGround, 2.2);
   }
   if (poem != Poem::kNone) {
     const std::vector<Glyph> glyphs =
@@ -375,7 +375,7 @@ std::string IrisDefs() {
     leaves +=
         Path("M" + P(x - 4, 160) + " Q" + P(x - 2 + bend, (top + 160) / 2) + " " + P(tip, top) +
                  " Q" + P(x + 2 + bend, (top + 160) / 2) + " " + P(x + 4, 160) + " Z",
-             kGreen, kPine, 1.2);
+             kGreen, kPine, 1.8);
   }
   leaves += Line(40, 160, 42, 44, kPine, 2);
   leaves += Line(74, 160, 72, 36, kPine, 2);

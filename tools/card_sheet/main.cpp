@@ -9,11 +9,11 @@
 //                                                    size, numbered, on the table colour
 #include <QColor>
 #include <QDir>
-#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QSaveFile>
 #include <QSvgRenderer>
 #include <cstdio>
 #include <string>
@@ -34,14 +34,26 @@ QString CardFile(const QString& resources, int n) {
   return resources + QStringLiteral("/cards/card-%1.svg").arg(n, 2, 10, QLatin1Char('0'));
 }
 
+// Every file is written beside its place and renamed over it only when complete, so an
+// interrupted run never leaves a half-written picture in the tree.
 bool WriteText(const QString& path, const std::string& text) {
-  QFile f(path);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+  QSaveFile f(path);
+  if (!f.open(QIODevice::WriteOnly) ||
+      f.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
+      !f.commit()) {
     std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     return false;
   }
-  const auto written = f.write(text.data(), static_cast<qint64>(text.size()));
-  return written == static_cast<qint64>(text.size());
+  return true;
+}
+
+bool SavePng(const QImage& image, const QString& path) {
+  QSaveFile f(path);
+  if (!f.open(QIODevice::WriteOnly) || !image.save(&f, "PNG") || !f.commit()) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+  }
+  return true;
 }
 
 bool WriteSources(const QString& resources) {
@@ -73,8 +85,9 @@ bool Render(QSvgRenderer& svg, QPainter& painter, const QRectF& where, const QSt
 
 // Renders the 48 cards at the given scale into one sheet and brings every pixel to the nearest of
 // the deck's sixteen colours.
-bool RenderSheet(const QString& resources, int scale, const QString& out) {
-  QImage sheet(kColumns * kCardW * scale, kRows * kCardH * scale, QImage::Format_RGB32);
+// Draws the 48 cards at the given scale into one sheet.
+bool DrawSheet(const QString& resources, int scale, QImage& sheet) {
+  sheet = QImage(kColumns * kCardW * scale, kRows * kCardH * scale, QImage::Format_RGB32);
   sheet.fill(QColor(QString::fromLatin1(kGround)));
   QPainter painter(&sheet);
   painter.setRenderHint(QPainter::Antialiasing);
@@ -86,13 +99,98 @@ bool RenderSheet(const QString& resources, int scale, const QString& out) {
     painter.setClipRect(where);
     if (!Render(svg, painter, where, CardFile(resources, n))) return false;
   }
-  painter.end();
-  const QImage indexed = sheet.convertToFormat(QImage::Format_Indexed8, DeckPalette());
-  if (!indexed.save(out, "PNG")) {
-    std::fprintf(stderr, "cannot write %s\n", qPrintable(out));
-    return false;
-  }
   return true;
+}
+
+int ColourDistance(QRgb a, QRgb b) {
+  const int r = qRed(a) - qRed(b), g = qGreen(a) - qGreen(b), bl = qBlue(a) - qBlue(b);
+  return 2 * r * r + 4 * g * g + 3 * bl * bl;
+}
+
+// Whether palette colour c lies on the way from a to b, so that it may stand for a mix of the
+// two: crimson between red and black does, grey between green and cream does not.
+bool Between(QRgb c, QRgb a, QRgb b) {
+  const int w[3] = {2, 4, 3};
+  const int ca[3] = {qRed(c) - qRed(a), qGreen(c) - qGreen(a), qBlue(c) - qBlue(a)};
+  const int ba[3] = {qRed(b) - qRed(a), qGreen(b) - qGreen(a), qBlue(b) - qBlue(a)};
+  double dot = 0, len = 0;
+  for (int i = 0; i < 3; ++i) {
+    dot += w[i] * ca[i] * ba[i];
+    len += w[i] * ba[i] * ba[i];
+  }
+  if (len == 0) return false;
+  const double t = dot / len;
+  if (t < 0.2 || t > 0.8) return false;
+  double off = 0;
+  for (int i = 0; i < 3; ++i) off += w[i] * (ca[i] - t * ba[i]) * (ca[i] - t * ba[i]);
+  return off < 1000;
+}
+
+// Brings the drawing, made `factor` times finer than the sheet, down to the sheet's size and to
+// the deck's sixteen colours. Taking the nearest palette colour to each averaged pixel would turn
+// the soft edge between two colours into an unrelated third one (green leaves on the cream ground
+// would get grey rims), so each pixel chooses among the colours that really cover a good part of
+// it and the colours lying between those, the one nearest to its average.
+QImage Quantise(const QImage& fine, int factor) {
+  const QList<QRgb> palette = DeckPalette();
+  const QImage indexed = fine.convertToFormat(QImage::Format_Indexed8, palette);
+  QImage out(fine.width() / factor, fine.height() / factor, QImage::Format_Indexed8);
+  out.setColorTable(palette);
+  const int cell = factor * factor;
+  for (int y = 0; y < out.height(); ++y) {
+    for (int x = 0; x < out.width(); ++x) {
+      int counts[16] = {};
+      long r = 0, g = 0, b = 0;
+      for (int fy = y * factor; fy < (y + 1) * factor; ++fy) {
+        const uchar* idx = indexed.constScanLine(fy);
+        const auto* rgb = reinterpret_cast<const QRgb*>(fine.constScanLine(fy));
+        for (int fx = x * factor; fx < (x + 1) * factor; ++fx) {
+          ++counts[idx[fx]];
+          r += qRed(rgb[fx]);
+          g += qGreen(rgb[fx]);
+          b += qBlue(rgb[fx]);
+        }
+      }
+      const QRgb average =
+          qRgb(static_cast<int>(r / cell), static_cast<int>(g / cell), static_cast<int>(b / cell));
+      bool allowed[16] = {};
+      for (int i = 0; i < 16; ++i) allowed[i] = counts[i] * 5 >= cell;
+      bool mixes[16] = {};
+      for (int i = 0; i < 16; ++i) {
+        for (int j = i + 1; j < 16; ++j) {
+          if (!allowed[i] || !allowed[j]) continue;
+          for (int c = 0; c < 16; ++c) {
+            if (Between(palette[c], palette[i], palette[j])) mixes[c] = true;
+          }
+        }
+      }
+      int best = -1;
+      for (int i = 0; i < 16; ++i) {
+        if (!allowed[i] && !mixes[i]) continue;
+        if (best < 0 ||
+            ColourDistance(average, palette[i]) < ColourDistance(average, palette[best])) {
+          best = i;
+        }
+      }
+      if (best < 0) {  // no colour covers a fifth of the pixel: take the most common one
+        best = 0;
+        for (int i = 1; i < 16; ++i) {
+          if (counts[i] > counts[best]) best = i;
+        }
+      }
+      out.setPixel(x, y, static_cast<uint>(best));
+    }
+  }
+  return out;
+}
+
+// Renders the 48 cards at the given scale of the 60 x 80 card into one sheet of the deck's colours.
+bool RenderSheet(const QString& resources, int scale, const QString& out) {
+  // Both sheets are drawn at eight times the plain sheet, then brought down.
+  const int factor = 8 / scale;
+  QImage fine;
+  if (!DrawSheet(resources, scale * factor, fine)) return false;
+  return SavePng(Quantise(fine, factor), out);
 }
 
 bool RenderMark(const QString& resources) {
@@ -105,7 +203,7 @@ bool RenderMark(const QString& resources) {
   if (!Render(svg, painter, QRectF(0, 0, 31, 33), source)) return false;
   painter.end();
   // Ink on paper needs no colour: a grey ramp keeps the brush's soft edges.
-  return mark.convertToFormat(QImage::Format_Grayscale8).save(resources + "/oyamark.png", "PNG");
+  return SavePng(mark.convertToFormat(QImage::Format_Grayscale8), resources + "/oyamark.png");
 }
 
 bool RenderIcons(const QString& resources) {
@@ -119,10 +217,10 @@ bool RenderIcons(const QString& resources) {
     if (!Render(svg, painter, QRectF(0, 0, size, size), source)) return false;
     painter.end();
     const QImage out = icon.convertToFormat(QImage::Format_ARGB32);
-    if (!out.save(resources + QStringLiteral("/icons/yamagara-%1.png").arg(size), "PNG")) {
+    if (!SavePng(out, resources + QStringLiteral("/icons/yamagara-%1.png").arg(size))) {
       return false;
     }
-    if (size == 256 && !out.save(resources + "/icons/yamagara.png", "PNG")) return false;
+    if (size == 256 && !SavePng(out, resources + "/icons/yamagara.png")) return false;
   }
   return true;
 }
@@ -169,7 +267,7 @@ bool RenderContact(const QString& resources, const QString& out) {
         card.scaled(kShrunkW, kShrunkH, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
   }
   painter.end();
-  return contact.save(out, "PNG");
+  return SavePng(contact, out);
 }
 
 int Usage() {
