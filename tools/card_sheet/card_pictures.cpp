@@ -298,14 +298,16 @@ Card Cherry(int place) {
 // ---- 4 藤: wisteria ----
 
 std::string WisteriaDefs() {
-  std::string cluster;
+  // A hanging raceme: a dark stalk with florets, broad at the top and narrowing to a point,
+  // the lowest still in bud.
+  std::string cluster = Path("M0,-2 Q2,20 -1,44", kNone, kInk, 1.6);
   const int rows[] = {3, 3, 3, 2, 2, 2, 1, 1};
   double y = 0;
   for (int r = 0; r < 8; ++r) {
     const double width = rows[r] * 6.5;
     for (int i = 0; i < rows[r]; ++i) {
       const double x = -width / 2 + 3.25 + i * 6.5 + (r % 2 ? 1.5 : -1.5);
-      cluster += Ellipse(x, y, 3.8, 3.2, kPurple, kInk, 0.9);
+      cluster += Ellipse(x, y, 3.6, 2.9, r < 6 ? kPurple : kPink, kNone, 0, (x < 0) ? 30 : -30);
     }
     y += 5.6;
   }
