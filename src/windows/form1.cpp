@@ -62,8 +62,11 @@ void PaintOyaMark(PictureBox* mark) {
 
 }  // namespace
 
-Form1::Form1(std::filesystem::path appPath, double displaySpeed, bool savedGamePresent)
-    : appPath_(std::move(appPath)), displaySpeed_(displaySpeed) {
+Form1::Form1(std::filesystem::path appPath, double displaySpeed, bool savedGamePresent,
+             std::unique_ptr<Random> random)
+    : appPath_(std::move(appPath)),
+      displaySpeed_(displaySpeed),
+      random_(random ? std::move(random) : std::make_unique<ClockRandom>()) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("ヤマガラ"));
   setWindowIcon(GameIcon());
@@ -71,7 +74,7 @@ Form1::Form1(std::filesystem::path appPath, double displaySpeed, bool savedGameP
   BuildMenus();
   mnuGameItem_[1]->setEnabled(savedGamePresent);
   view_ = std::make_unique<QtTableView>(*this);
-  game_ = std::make_unique<Game>(*view_, random_, appPath_, displaySpeed_);
+  game_ = std::make_unique<Game>(*view_, *random_, appPath_, displaySpeed_);
 }
 
 Form1::~Form1() = default;

@@ -22,8 +22,10 @@ class Form1 : public QMainWindow {
   Q_OBJECT
 
  public:
-  // The window is made hidden; LayoutForm1 places everything and shows it.
-  Form1(std::filesystem::path appPath, double displaySpeed, bool savedGamePresent);
+  // The window is made hidden; LayoutForm1 places everything and shows it. Shuffles and draws
+  // come from the clock unless another source is given.
+  Form1(std::filesystem::path appPath, double displaySpeed, bool savedGamePresent,
+        std::unique_ptr<Random> random = nullptr);
   ~Form1() override;
 
   void LayoutForm1();
@@ -98,7 +100,7 @@ class Form1 : public QMainWindow {
   std::array<QAction*, 4> mnuGameItem_{};
   std::array<QAction*, 4> mnuOptionItem_{};
 
-  ClockRandom random_;
+  std::unique_ptr<Random> random_;
   std::unique_ptr<QtTableView> view_;
   std::unique_ptr<Game> game_;
 };

@@ -74,7 +74,8 @@ std::unique_ptr<GameProgram> StartGameProgram(const StartupOptions& options) {
     return nullptr;
   }
 
-  auto window = std::make_unique<Form1>(appPath, *displaySpeed, savedGamePresent);
+  auto window = std::make_unique<Form1>(appPath, *displaySpeed, savedGamePresent,
+                                        options.makeRandom ? options.makeRandom() : nullptr);
   window->LayoutForm1();
   return std::make_unique<GameProgram>(std::move(lock), std::move(window));
 }

@@ -5,6 +5,7 @@
 #include <QLockFile>
 #include <QString>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "windows/form1.h"
@@ -14,6 +15,8 @@ namespace yamagara {
 struct StartupOptions {
   std::filesystem::path appPath;  // where "Rule", "Progress" and "Record" live
   QString lockFile;               // held while the game runs; one per user
+  // Where shuffles and draws come from; the clock when not given.
+  std::function<std::unique_ptr<Random>()> makeRandom;
 };
 
 // The current directory and the per-user lock in the user's runtime directory.

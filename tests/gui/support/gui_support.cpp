@@ -7,8 +7,11 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "flow/random.h"
 #include "model/record_file.h"
 #include "model/rules.h"
+#include "windows/form1.h"
+#include "windows/oya_kime_window.h"
 #include "windows/startup.h"
 
 namespace yamagara::testing {
@@ -54,11 +57,55 @@ QByteArray DataDir::Read(const char* name) const {
   return f.readAll();
 }
 
-std::unique_ptr<GameProgram> StartIn(const DataDir& dir) {
+std::unique_ptr<GameProgram> StartIn(const DataDir& dir, std::uint64_t seed) {
   StartupOptions options;
   options.appPath = dir.Path();
   options.lockFile = dir.FilePath("test.lock");
+  if (seed != 0)
+    options.makeRandom = [seed]() -> std::unique_ptr<Random> {
+      return std::make_unique<SeededRandom>(seed);
+    };
   return StartGameProgram(options);
+}
+
+AutoPlayer::AutoPlayer(Form1& form) {
+  driver_.Add([this](QWidget* w) {
+    auto* draw = qobject_cast<OyaKime*>(w);
+    if (!draw) return false;
+    if (drawPicked_ != draw) {
+      drawPicked_ = draw;
+      QTest::mouseClick(draw->Fuda(0), Qt::LeftButton);
+    }
+    return true;
+  });
+  driver_.Add([](QWidget* w) {
+    if (w->objectName() != QLatin1String("MonthResult")) return false;
+    auto* next = w->findChild<QPushButton*>(QStringLiteral("Command1"));
+    auto* end = w->findChild<QPushButton*>(QStringLiteral("Command2"));
+    (next->isVisible() ? next : end)->click();
+    return true;
+  });
+  driver_.Add([](QWidget* w) {
+    if (w->objectName() != QLatin1String("GameResult")) return false;
+    w->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    return true;
+  });
+  driver_.AnswerMessages(QStringLiteral("OK"));
+  driver_.WhenIdle([this, &form] {
+    if (!playing_) return;
+    if (beforeMove && !beforeMove()) return;
+    const TableState& t = form.TheGame().Table();
+    if (t.GameState == kStateHumanToPlay) {
+      for (int slot = 0; slot < kTefudaSlots; ++slot) {
+        if (t.Players[0].Tefuda[slot] != kNoFuda) {
+          QTest::mouseDClick(form.MyTefudas(slot), Qt::LeftButton);
+          return;
+        }
+      }
+    } else if (t.GameState == kStateChooseBafuda) {
+      QTest::mouseClick(form.Bafuda(nextField_++ % kBafudaSlots), Qt::LeftButton);
+    }
+  });
 }
 
 QString TextOf(QWidget* widget) {
@@ -95,6 +142,10 @@ ModalDriver::~ModalDriver() {
 }
 
 void ModalDriver::Add(Handler handler) { handlers_.push_back(std::move(handler)); }
+
+void ModalDriver::AddFirst(Handler handler) {
+  handlers_.insert(handlers_.begin(), std::move(handler));
+}
 
 void ModalDriver::AnswerMessages(const QString& buttonText) {
   Add([this, buttonText](QWidget* w) {

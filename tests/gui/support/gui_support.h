@@ -16,7 +16,8 @@
 
 namespace yamagara {
 class GameProgram;
-}
+class Form1;
+}  // namespace yamagara
 
 namespace yamagara::testing {
 
@@ -39,7 +40,8 @@ class DataDir {
 };
 
 // Starts the game as the program does, in `dir`, with a lock file of the test's own.
-std::unique_ptr<GameProgram> StartIn(const DataDir& dir);
+// With a seed, every shuffle and draw is reproducible.
+std::unique_ptr<GameProgram> StartIn(const DataDir& dir, std::uint64_t seed = 0);
 
 // The child of `root` with this object name, or null.
 template <typename T = QWidget>
@@ -70,6 +72,8 @@ class ModalDriver {
   ~ModalDriver();
 
   void Add(Handler handler);
+  // A handler asked before all the others.
+  void AddFirst(Handler handler);
   // Message boxes are answered with the button of this text; what they showed is kept.
   void AnswerMessages(const QString& buttonText);
   // Something to do whenever no modal window is up (the table's moves).
@@ -93,5 +97,23 @@ class ModalDriver {
 SeenMessage Describe(QMessageBox* box);
 // Clicks the box's button of this text; false when it has none.
 bool ClickButton(QMessageBox* box, const QString& text);
+
+// Plays as a simple player would while events are processed: picks the first card of the
+// dealer draw, answers "親" and other messages with OK, presses "次の月", double-clicks the first
+// card in hand and clicks round the field when two cards match. `onIdle` runs before each move
+// and may return false to make none.
+class AutoPlayer {
+ public:
+  explicit AutoPlayer(Form1& form);
+  ModalDriver& Driver() { return driver_; }
+  void SetPlaying(bool playing) { playing_ = playing; }
+  std::function<bool()> beforeMove;
+
+ private:
+  ModalDriver driver_;
+  bool playing_ = true;
+  int nextField_ = 0;
+  QWidget* drawPicked_ = nullptr;
+};
 
 }  // namespace yamagara::testing
