@@ -1,0 +1,114 @@
+// Start-up: the Rule file that must be there, one copy of the game at a time (and a lock left
+// by a crashed copy), the saved game's command, and the screen sizes the table fits on.
+#include "windows/startup.h"
+
+#include <QLockFile>
+#include <QProcess>
+#include <QtTest>
+
+#include "model/record_file.h"
+#include "support/gui_support.h"
+#include "windows/form1.h"
+#include "windows/window_support.h"
+
+using namespace yamagara;
+using namespace yamagara::testing;
+
+class StartupTest : public QObject {
+  Q_OBJECT
+
+ public:
+  static void initMain() { UseScreen(1280, 1024); }
+
+ private slots:
+  void initTestCase() { InstallFontSubstitutions(); }
+
+  void withoutARuleFileTheGameEnds() {
+    DataDir dir(false);
+    ModalDriver driver;
+    driver.AnswerMessages(QStringLiteral("OK"));
+    QVERIFY(!StartIn(dir));
+    QCOMPARE(driver.Messages().size(), std::size_t{1});
+    const SeenMessage& m = driver.Messages()[0];
+    QCOMPARE(m.title, QStringLiteral("エラー"));
+    QCOMPARE(m.text, QStringLiteral("必要なファイルが見つかりません。"));
+    QCOMPARE(m.buttons, std::vector<QString>{QStringLiteral("OK")});
+    QVERIFY(!dir.Exists("Rule"));
+  }
+
+  void aSecondCopyIsRefusedAndTheFirstGoesOn() {
+    DataDir dir;
+    ModalDriver driver;
+    driver.AnswerMessages(QStringLiteral("OK"));
+    auto first = StartIn(dir);
+    QVERIFY(first);
+    QVERIFY(!StartIn(dir));
+    QCOMPARE(driver.Messages().size(), std::size_t{1});
+    QCOMPARE(driver.Messages()[0].title, QStringLiteral("注意"));
+    QCOMPARE(driver.Messages()[0].text, QStringLiteral("ヤマガラ for Win は複数起動できません。"));
+    QCOMPARE(driver.Messages()[0].buttons, std::vector<QString>{QStringLiteral("OK")});
+    QVERIFY(first->Window().isVisible());
+    // Once the first copy has ended, the game starts again.
+    first.reset();
+    QVERIFY(StartIn(dir));
+    QCOMPARE(driver.Messages().size(), std::size_t{1});
+  }
+
+  void aLockLeftByACrashedCopyDoesNotKeepTheGameOut() {
+    DataDir dir;
+    // A process that has already ended stands for the copy that crashed holding the lock.
+    QProcess gone;
+    gone.start(QStringLiteral("sleep"), {QStringLiteral("0.1")});
+    QVERIFY(gone.waitForStarted());
+    const qint64 pid = gone.processId();
+    QVERIFY(gone.waitForFinished());
+    QFile lock(dir.FilePath("test.lock"));
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.write(QByteArray::number(pid) + "\nyamagara\n" + QSysInfo::machineHostName().toUtf8() +
+               "\n");
+    lock.close();
+
+    ModalDriver driver;
+    driver.AnswerMessages(QStringLiteral("OK"));
+    QVERIFY(StartIn(dir));
+    QVERIFY(driver.Messages().empty());
+  }
+
+  void aSavedGameEnablesItsCommand() {
+    DataDir dir;
+    std::array<std::uint8_t, 2> flag{0xff, 0xff};
+    QVERIFY(WriteRecord(dir.Path() / "Progress", 2, 1, flag));
+    ModalDriver driver;
+    driver.AnswerMessages(QStringLiteral("OK"));
+    auto program = StartIn(dir);
+    QVERIFY(program->Window().ResumeItem()->isEnabled());
+
+    // Only the flag is there: the record is refused with the game's message, nothing is put on
+    // the table, and the command is off.
+    program->Window().ResumeGameCommand();
+    QCOMPARE(driver.Messages().size(), std::size_t{1});
+    QCOMPARE(driver.Messages()[0].title, QStringLiteral("エラー"));
+    QVERIFY(!driver.Messages()[0].text.isEmpty());
+    QCOMPARE(program->Window().TheGame().Table().GameState, std::int16_t{kStateNoGame});
+    QCOMPARE(program->Window().TukiHyouzi()->text(), QStringLiteral("0月"));
+    QVERIFY(!program->Window().ResumeItem()->isEnabled());
+  }
+
+  void theTableNeedsAScreenOfAtLeast1000By680_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("exactly") << QSize(1000, 680) << true;
+    QTest::newRow("one narrower") << QSize(999, 680) << false;
+    QTest::newRow("one lower") << QSize(1000, 679) << false;
+    QTest::newRow("1024x768") << QSize(1024, 768) << true;
+    QTest::newRow("wide but low") << QSize(1920, 600) << false;
+  }
+  void theTableNeedsAScreenOfAtLeast1000By680() {
+    QFETCH(QSize, screen);
+    QFETCH(bool, fits);
+    QCOMPARE(ScreenIsLargeEnough(screen.width(), screen.height()), fits);
+  }
+};
+
+QTEST_MAIN(StartupTest)
+#include "startup_test.moc"
