@@ -31,6 +31,7 @@ class Form1 : public QMainWindow {
   void LayoutForm1();
 
   Game& TheGame() { return *game_; }
+  QtTableView& View() { return *view_; }
   double DisplaySpeed() const { return displaySpeed_; }
 
   // ---- the controls, for the table view ----

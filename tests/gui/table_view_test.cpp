@@ -1,0 +1,286 @@
+// The table's drawing steps on the main window's pictures, pixel by pixel, and the pacing wait.
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPainter>
+#include <QtTest>
+
+#include "model/players.h"
+#include "support/gui_support.h"
+#include "windows/card_sheet.h"
+#include "windows/form1.h"
+#include "windows/pace_wait.h"
+#include "windows/startup.h"
+#include "windows/table_view_qt.h"
+#include "windows/window_support.h"
+
+using namespace yamagara;
+using namespace yamagara::testing;
+
+namespace {
+
+const QColor kBack(255, 224, 192);
+const QColor kGreen(0, 255, 0);
+const QColor kRed(255, 0, 0);
+const QColor kBlue(0, 0, 255);
+
+// A card as the panels show it, shrunk to 57 x 76.
+QImage Shrunk(FudaNo card) {
+  QImage image(57, 76, QImage::Format_RGB32);
+  image.fill(Qt::magenta);
+  QPainter p(&image);
+  TheCardSheet().Draw(p, card, QRect(0, 0, 57, 76));
+  return image;
+}
+
+QImage Whole(FudaNo card) {
+  QImage image(60, 80, QImage::Format_RGB32);
+  QPainter p(&image);
+  TheCardSheet().Draw(p, card, QRect(0, 0, 60, 80));
+  return image;
+}
+
+TableState EmptyTable() {
+  TableState t;
+  for (PlayerRecord& r : t.Players) {
+    r.Tefuda.fill(kNoFuda);
+    r.Hikari.fill(kNoFuda);
+    r.Tane.fill(kNoFuda);
+    r.Tanzaku.fill(kNoFuda);
+    r.Kasu.fill(kNoFuda);
+  }
+  t.BafudaCards.fill(kNoFuda);
+  t.YamafudaCards.fill(kNoFuda);
+  return t;
+}
+
+}  // namespace
+
+class TableViewTest : public QObject {
+  Q_OBJECT
+
+ public:
+  static void initMain() { UseScreen(1280, 1024); }
+
+ private slots:
+  void initTestCase() {
+    InstallFontSubstitutions();
+    dir_ = std::make_unique<DataDir>();
+    program_ = StartIn(*dir_);
+    QVERIFY(program_);
+    form_ = &program_->Window();
+    view_ = &form_->View();
+    QVERIFY(TheCardSheet().IsLoaded());
+  }
+  void cleanupTestCase() {
+    program_.reset();
+    dir_.reset();
+  }
+  void init() { view_->ClearTable(); }
+
+  // Three outlines from (i, i) to (60 - i, 80 - i): on the card's edge and one pixel beyond.
+  void aFrameLiesOnAndJustOutsideTheCard() {
+    TableState t = EmptyTable();
+    t.BafudaCards[4] = 13;
+    view_->DrawBafuda(t);
+    view_->DrawBafudaFrame(4, PlayerColor(1));
+    const QImage slot = form_->Bafuda(4)->Snapshot();
+    for (QPoint on : {QPoint(0, 0), QPoint(2, 2), QPoint(60, 80), QPoint(58, 78), QPoint(60, 0),
+                      QPoint(0, 80), QPoint(30, 1), QPoint(59, 40)})
+      QCOMPARE(slot.pixelColor(on), kRed);
+    const QImage card = Whole(13);
+    for (QPoint inside : {QPoint(3, 3), QPoint(57, 77), QPoint(30, 40)})
+      QCOMPARE(slot.pixelColor(inside), card.pixelColor(inside));
+    for (QPoint beyond : {QPoint(61, 40), QPoint(30, 81), QPoint(65, 90)})
+      QCOMPARE(slot.pixelColor(beyond), kBack);
+
+    // Around a hand card the outer line falls outside the 60 x 80 picture.
+    t.Players[0].Tefuda[2] = 20;
+    view_->DrawTefuda(t);
+    view_->DrawTefudaFrame(2, PlayerColor(0));
+    const QImage hand = form_->MyTefudas(2)->Snapshot();
+    for (QPoint on : {QPoint(0, 0), QPoint(59, 79), QPoint(58, 78), QPoint(2, 50)})
+      QCOMPARE(hand.pixelColor(on), kGreen);
+    QCOMPARE(hand.pixelColor(3, 3), Whole(20).pixelColor(3, 3));
+  }
+
+  void aDrawnCardLiesOverTheStock() {
+    view_->DrawYamafudaFaceDown();
+    QImage stock = form_->Yamafuda()->Snapshot();
+    QCOMPARE(stock.pixelColor(0, 0), QColor(Qt::black));
+    QCOMPARE(stock.pixelColor(60, 80), QColor(Qt::black));
+    QCOMPARE(stock.pixelColor(61, 40), kBack);
+    QCOMPARE(stock.pixelColor(30, 81), kBack);
+
+    view_->ShowDrawnFuda(44, PlayerColor(2));
+    stock = form_->Yamafuda()->Snapshot();
+    for (QPoint on : {QPoint(5, 10), QPoint(7, 12), QPoint(64, 89), QPoint(63, 88)})
+      QCOMPARE(stock.pixelColor(on), kBlue);
+    QCOMPARE(stock.pixelColor(8, 13), Whole(44).pixelColor(3, 3));
+    QCOMPARE(stock.pixelColor(4, 9), QColor(Qt::black));
+
+    view_->DrawYamafudaGone();
+    stock = form_->Yamafuda()->Snapshot();
+    for (QPoint p : {QPoint(0, 0), QPoint(30, 40), QPoint(64, 89)})
+      QCOMPARE(stock.pixelColor(p), kBack);
+  }
+
+  void aPlayedCardLiesOverTheFieldCard() {
+    TableState t = EmptyTable();
+    t.BafudaCards[0] = 8;
+    view_->DrawBafuda(t);
+    view_->ShowFudaOnBafuda(9, 0, PlayerColor(0));
+    const QImage slot = form_->Bafuda(0)->Snapshot();
+    for (QPoint on : {QPoint(10, 15), QPoint(12, 17), QPoint(69, 94), QPoint(68, 93)})
+      QCOMPARE(slot.pixelColor(on), kGreen);
+    QCOMPARE(slot.pixelColor(13, 18), Whole(9).pixelColor(3, 3));
+    QCOMPARE(slot.pixelColor(5, 5), Whole(8).pixelColor(5, 5));
+
+    view_->EraseBafuda(0);
+    QCOMPARE(form_->Bafuda(0)->Snapshot().pixelColor(30, 40), kBack);
+  }
+
+  // Rows at 0, 61 and 122; each card covers the right part of the one before, the lower rows
+  // cover the upper, and the 1-point row is cut off at the panel's right edge.
+  void theCapturedPanel() {
+    TableState t = EmptyTable();
+    PlayerRecord& r = t.Players[1];
+    const FudaNo hikari[5] = {0, 8, 28, 40, 44};
+    const FudaNo tane[9] = {4, 12, 16, 20, 24, 29, 32, 36, 41};
+    const FudaNo tanzaku[10] = {1, 5, 9, 13, 17, 21, 25, 33, 37, 42};
+    std::copy(std::begin(hikari), std::end(hikari), r.Hikari.begin());
+    std::copy(std::begin(tane), std::end(tane), r.Tane.begin());
+    std::copy(std::begin(tanzaku), std::end(tanzaku), r.Tanzaku.begin());
+    const FudaNo kasu[24] = {2,  3,  6,  7,  10, 11, 14, 15, 18, 19, 22, 23,
+                             26, 27, 30, 31, 34, 35, 38, 39, 43, 45, 46, 47};
+    std::copy(std::begin(kasu), std::end(kasu), r.Kasu.begin());
+    view_->DrawToriFuda(t, 1);
+    const QImage panel = form_->ToriFudas(1)->Snapshot();
+
+    // The last 20-point card ends at 176, the first 10-point card starts at 190.
+    QCOMPARE(panel.pixelColor(176, 30), Shrunk(44).pixelColor(56, 30));
+    for (int x = 177; x < 190; ++x) QCOMPARE(panel.pixelColor(x, 30), kBack);
+    QCOMPARE(panel.pixelColor(190, 30), Shrunk(4).pixelColor(0, 30));
+    // A later card covers the one before: x = 35 is in 8's picture, not 0's.
+    QCOMPARE(panel.pixelColor(35, 20), Shrunk(8).pixelColor(5, 20));
+    // The ribbon row covers the bottom of the top row, the 1-point row the ribbon row.
+    QCOMPARE(panel.pixelColor(10, 70), Shrunk(1).pixelColor(10, 9));
+    QCOMPARE(panel.pixelColor(10, 130), Shrunk(2).pixelColor(10, 8));
+    // Slot 19 of the 1-point row starts at 456 and is cut at 494.
+    QCOMPARE(panel.pixelColor(460, 150), Shrunk(39).pixelColor(4, 28));
+    QCOMPARE(panel.pixelColor(494, 150), Shrunk(43).pixelColor(14, 28));
+    QCOMPARE(panel.size(), QSize(495, 198));
+
+    view_->DrawToriFuda(EmptyTable(), 1);
+    QCOMPARE(form_->ToriFudas(1)->Snapshot().pixelColor(10, 10), kBack);
+  }
+
+  void computerHands() {
+    TableState t = EmptyTable();
+    for (int p = 1; p <= 2; ++p) t.Players[p].Tefuda.fill(7);
+    t.Players[1].Tefuda[2] = kNoFuda;
+    t.Players[2].Tefuda[6] = kNoFuda;
+    view_->CoverEmptyComTefuda(t);
+    for (int p = 1; p <= 2; ++p)
+      for (int i = 0; i < 7; ++i) {
+        const bool empty = t.Players[p].Tefuda[i] == kNoFuda;
+        QCOMPARE(form_->ComTefudas(p, i)->Snapshot().pixelColor(56, 75),
+                 empty ? kBack : QColor(Qt::black));
+      }
+    view_->EraseComTefuda(1, 4);
+    QCOMPARE(form_->ComTefudas(1, 4)->Snapshot().pixelColor(0, 0), kBack);
+    view_->EmptyMonthPictures();
+    for (int i = 0; i < 7; ++i)
+      QCOMPARE(form_->ComTefudas(1, i)->Snapshot().pixelColor(0, 0), QColor(Qt::black));
+  }
+
+  void clearTableEmptiesEverything() {
+    TableState t = EmptyTable();
+    t.BafudaCards.fill(3);
+    t.Players[0].Tefuda.fill(5);
+    t.Players[2].Kasu[0] = 2;
+    view_->DrawBafuda(t);
+    view_->DrawTefuda(t);
+    view_->DrawToriFuda(t, 2);
+    view_->DrawYamafudaFaceDown();
+    view_->ShowOyaMark(1);
+    view_->SetTukiHyouzi("5月");
+    view_->SetProgressResult("人間： -12点    弥次朗兵衛： 4点    喜多八： 8点");
+    QVERIFY(form_->OyaMark(1)->isVisible());
+
+    view_->ClearTable();
+    for (int i = 0; i < 12; ++i) QCOMPARE(form_->Bafuda(i)->Snapshot().pixelColor(30, 40), kBack);
+    for (int i = 0; i < 7; ++i) QCOMPARE(form_->MyTefudas(i)->Snapshot().pixelColor(30, 40), kBack);
+    QCOMPARE(form_->ToriFudas(2)->Snapshot().pixelColor(10, 130), kBack);
+    QCOMPARE(form_->Yamafuda()->Snapshot().pixelColor(30, 40), kBack);
+    for (int p = 0; p < 3; ++p) QVERIFY(!form_->OyaMark(p)->isVisible());
+    QCOMPARE(form_->TukiHyouzi()->text(), QStringLiteral("0月"));
+    QCOMPARE(form_->ProgressResult()->text(),
+             QStringLiteral("人間： 0点    弥次朗兵衛： 0点    喜多八： 0点"));
+  }
+
+  // The dealer mark: black on white, clipped to 30 x 32.
+  void theDealerMark() {
+    view_->ShowOyaMark(2);
+    const QImage mark = form_->OyaMark(2)->Snapshot();
+    QCOMPARE(mark.size(), QSize(30, 32));
+    int dark = 0, light = 0;
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 30; ++x) (qGray(mark.pixel(x, y)) < 96 ? dark : light)++;
+    QVERIFY(dark > 20);
+    QVERIFY(light > dark);
+  }
+
+  // Drawing persists: a picture covered and shown again repaints what was drawn into it.
+  void drawingSurvivesBeingHidden() {
+    TableState t = EmptyTable();
+    t.BafudaCards[7] = 30;
+    view_->DrawBafuda(t);
+    form_->Bafuda(7)->hide();
+    form_->Bafuda(7)->show();
+    QTest::qWait(10);
+    const QImage shown = form_->Bafuda(7)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.pixelColor(30, 40), Whole(30).pixelColor(30, 40));
+  }
+
+  void paceWaitKeepsTheWindowAnswering() {
+    QElapsedTimer clock;
+    bool fired = false;
+    QTimer::singleShot(30, [&] { fired = true; });
+    clock.start();
+    PaceWait(0.25);
+    QVERIFY(clock.elapsed() >= 250);
+    QVERIFY(fired);
+
+    // A wait of 0 returns at once, before anything else runs.
+    bool ran = false;
+    QTimer::singleShot(0, [&] { ran = true; });
+    PaceWait(0);
+    QVERIFY(!ran);
+    QTRY_VERIFY(ran);
+  }
+
+  void theFieldChoiceWaitsForOneOfTheTwoSlots() {
+    TableState t = EmptyTable();
+    t.SelectedBafuda = -1;
+    std::vector<int> clicks{5, 9, 2};
+    int next = 0;
+    std::function<void()> click = [&] {
+      t.SelectedBafuda = static_cast<std::int16_t>(clicks[next++]);
+      view_->BafudaClicked();
+      if (next < static_cast<int>(clicks.size())) QTimer::singleShot(5, click);
+    };
+    QTimer::singleShot(5, click);
+    view_->WaitBafudaChoice(t, 2, 7);
+    QCOMPARE(t.SelectedBafuda, std::int16_t{2});
+    QCOMPARE(next, 3);
+  }
+
+ private:
+  std::unique_ptr<DataDir> dir_;
+  std::unique_ptr<GameProgram> program_;
+  Form1* form_ = nullptr;
+  QtTableView* view_ = nullptr;
+};
+
+QTEST_MAIN(TableViewTest)
+#include "table_view_test.moc"
