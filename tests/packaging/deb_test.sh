@@ -47,22 +47,29 @@ field() { dpkg-deb -f "$deb" "$1"; }
 # Depends: the libraries the game links, found from the binary, and what no linker sees.
 depends=$(field Depends)
 mapfile -t names < <(tr ',' '\n' <<<"$depends" | sed -E 's/^ *//; s/[ (|].*//' | sed '/^$/d')
-required=(libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins
+required=(libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6
           fonts-ipafont-mincho fonts-ipafont-gothic fonts-liberation)
 for p in "${required[@]}"; do
   printf '%s\n' "${names[@]}" | grep -qx -- "$p" || fail "Depends lacks $p: $depends"
 done
-for p in "${names[@]}"; do
+mapfile -t recommends < <(field Recommends | tr ',' '\n' | sed -E 's/^ *//; s/[ (|].*//' | sed '/^$/d')
+for p in "${names[@]}" "${recommends[@]}"; do
   case $p in
     *-dev | libgtest* | libgmock* | libbenchmark* | cmake | g++*)
       fail "Depends names the build-time package $p" ;;
   esac
-  # Every name must be one this system's archive knows, or apt-get install cannot satisfy it.
+  # Every name must be one this system's archive knows.
   apt-cache show --no-all-versions "$p" >/dev/null 2>&1 || fail "Depends names unknown package $p"
 done
 [ "$(printf '%s\n' "${names[@]}" | sort | uniq -d)" = "" ] || fail "Depends names a package twice: $depends"
 # The libraries come from dpkg-shlibdeps, which always gives versions; hand-written names would not.
 grep -Eq 'libqt6widgets6 \(>= ' <<<"$depends" || fail "Depends lacks a versioned libqt6widgets6: $depends"
+
+# What apt-get install ./yamagara_*.deb would do here: it must find every dependency.
+apt-get -s -qq install "$deb" >"$scratch/apt.log" 2>&1 || {
+  fail "apt-get cannot install the package:"
+  cat "$scratch/apt.log" >&2
+}
 
 # ---- contents: exactly these files, nothing of the build or test programs ----
 dpkg-deb -c "$deb" >"$scratch/listing" || fail "dpkg-deb cannot list the package"
