@@ -327,17 +327,21 @@ std::string WisteriaDefs() {
 Card Wisteria(int place) {
   Card c{WisteriaDefs(), Face(kGround)};
   switch (place) {
-    case 0:  // 藤に不如帰: the cuckoo across the crescent moon
+    case 0: {  // 藤に不如帰: the cuckoo across the crescent moon
       c.body += Use("wisteria-vine");
-      c.body += Path("M86,96 A24,24 0 1 1 62,136 A19,19 0 1 0 86,96 Z", kGold, kInk, 1.2);
-      c.body += Path("M34,110 Q52,100 76,108 Q58,116 34,110 Z", kInk);
-      c.body += Path("M50,104 Q62,80 84,78 Q74,94 62,106 Z", kInk);
-      c.body += Path("M48,108 Q40,128 22,134 Q30,118 40,108 Z", kInk);
-      c.body += Path("M38,112 Q52,118 70,110", kNone, kWhite, 1.6);
-      c.body += Circle(76, 106, 5, kInk);
-      c.body += Path("M80,104 L88,106 L80,108 Z", kGold);
-      c.body += Circle(77, 105, 1.2, kRed);
+      // birds fly to the left, so that their heads show where the captured cards overlap
+      std::string bird;
+      bird += Path("M86,96 A24,24 0 1 1 62,136 A19,19 0 1 0 86,96 Z", kGold, kInk, 1.2);
+      bird += Path("M34,110 Q52,100 76,108 Q58,116 34,110 Z", kInk);
+      bird += Path("M50,104 Q62,80 84,78 Q74,94 62,106 Z", kInk);
+      bird += Path("M48,108 Q40,128 22,134 Q30,118 40,108 Z", kInk);
+      bird += Path("M38,112 Q52,118 70,110", kNone, kWhite, 1.6);
+      bird += Circle(76, 106, 5, kInk);
+      bird += Path("M80,104 L88,106 L80,108 Z", kGold);
+      bird += Circle(77, 105, 1.2, kRed);
+      c.body += Group(bird, MirrorX(kCardWidth));
       break;
+    }
     case 1:
       c.body += Use("wisteria-vine");
       c.body += Ribbon(64, 104, 6, kRed, Poem::kNone);
@@ -475,7 +479,8 @@ Card Peony(int place) {
       c.body += Ribbon(60, 62, 4, kBlue, Poem::kNone);
       break;
     case 2:
-      c.body += Use("peony-plant", Translate(0, -16));
+      // the flower kept to the left, where the overlapped captured cards still show it
+      c.body += Use("peony-plant", Translate(-14, -16));
       c.body += Use("peony-flower", At(96, 34, 0.7));
       c.body += Use("peony-leaf", At(86, 46, 0.9, 150));
       c.body += Use("peony-leaf", At(20, 150, 1.3, -30));
@@ -536,7 +541,7 @@ Card Clover(int place) {
   Card c{CloverDefs(), Face(kGround)};
   switch (place) {
     case 0: {  // 萩に猪: the boar
-      c.body += Use("clover-stems", Translate(0, -20));
+      c.body += Use("clover-stems", MirrorX(kCardWidth) + " translate(0,-20)");
       std::string boar;
       // legs first, the far pair darker, stretched out as it charges
       boar += Path("M44,122 L28,140 L22,135 L34,118 Z", kCrimson, kInk, 1.3);
@@ -559,7 +564,8 @@ Card Clover(int place) {
       boar += Ellipse(115, 111, 2.6, 3.8, kTan, kInk, 1);
       boar += Path("M105,114 Q111,110 109,104", kNone, kWhite, 1.8);
       boar += Path("M22,108 Q12,104 14,96", kNone, kInk, 1.8);
-      c.body += boar;
+      // charging to the left, where the overlapped captured cards still show its head
+      c.body += Group(boar, "translate(6,0) " + MirrorX(kCardWidth));
       break;
     }
     case 1:
@@ -754,7 +760,7 @@ Card Maple(int place) {
       deer += Circle(72, 70, 1.4, kInk);
       deer += Path("M80,68 Q82,56 76,46 M80,60 Q86,54 88,48 M78,52 Q70,48 68,42", kNone, kInk, 1.8);
       deer += Path("M30,104 Q24,100 26,94", kNone, kBrown, 3);
-      c.body += deer;
+      c.body += Group(deer, MirrorX(kCardWidth));
       break;
     }
     case 1:
@@ -804,20 +810,22 @@ Card Willow(int place) {
       c.body += Use("willow-strands", Translate(0, 0));
       c.body += Path("M2,138 Q30,128 60,138 Q90,148 118,136 V158 H2 Z", kBlue);
       c.body += Path("M10,146 Q30,140 50,146 M66,148 Q86,142 106,148", kNone, kSky, 1.6);
-      // the man walking with his umbrella
-      c.body += Path("M58,74 Q68,70 82,72 Q90,104 96,136 Q76,142 56,136 Q56,104 58,74 Z", kRed,
-                     kInk, 1.6);
-      c.body += Path("M60,96 Q74,100 90,96", kNone, kCrimson, 2);
-      c.body += Circle(70, 64, 7, kGround, kInk, 1.2);
-      c.body += Path("M62,58 Q70,50 80,58 Z", kInk);
-      c.body += Path("M20,50 Q44,20 76,28 Q52,44 20,50 Z", kGold, kInk, 1.6);
-      c.body += Line(48, 34, 64, 78, kInk, 1.8);
-      c.body += Path("M28,46 L48,34 M40,30 L48,34 M60,30 L48,34", kNone, kInk, 1.1);
-      c.body += Path("M66,136 L62,146 M86,138 L90,146", kNone, kInk, 2);
+      // the man walking with his umbrella, on the left where the captured cards show him
+      std::string man;
+      man += Path("M58,74 Q68,70 82,72 Q90,104 96,136 Q76,142 56,136 Q56,104 58,74 Z", kRed, kInk,
+                  1.6);
+      man += Path("M60,96 Q74,100 90,96", kNone, kCrimson, 2);
+      man += Circle(70, 64, 7, kGround, kInk, 1.2);
+      man += Path("M62,58 Q70,50 80,58 Z", kInk);
+      man += Path("M20,50 Q44,20 76,28 Q52,44 20,50 Z", kGold, kInk, 1.6);
+      man += Line(48, 34, 64, 78, kInk, 1.8);
+      man += Path("M28,46 L48,34 M40,30 L48,34 M60,30 L48,34", kNone, kInk, 1.1);
+      man += Path("M66,136 L62,146 M86,138 L90,146", kNone, kInk, 2);
       // the frog leaping at the willow
-      c.body += Ellipse(24, 122, 9, 6, kGreen, kInk, 1.2, -30);
-      c.body += Path("M18,128 L10,136 M30,124 L36,134 M18,116 L12,108", kNone, kGreen, 2.4);
-      c.body += Circle(29, 117, 1.4, kInk);
+      man += Ellipse(24, 122, 9, 6, kGreen, kInk, 1.2, -30);
+      man += Path("M18,128 L10,136 M30,124 L36,134 M18,116 L12,108", kNone, kGreen, 2.4);
+      man += Circle(29, 117, 1.4, kInk);
+      c.body += Group(man, MirrorX(kCardWidth));
       break;
     }
     case 1: {  // 柳に燕: the swallow
@@ -831,7 +839,7 @@ Card Willow(int place) {
       bird += Path("M46,94 Q62,98 80,92", kNone, kWhite, 1.8);
       bird += Circle(84, 89, 4.5, kInk);
       bird += Circle(87, 91, 2.4, kRed);
-      c.body += Group(bird, Translate(0, 14));
+      c.body += Group(bird, MirrorX(kCardWidth) + " translate(0,14)");
       break;
     }
     case 2:

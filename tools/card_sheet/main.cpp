@@ -17,6 +17,7 @@
 #include <QSvgRenderer>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "card_pictures.h"
 #include "svg_writer.h"
@@ -243,6 +244,9 @@ bool RenderContact(const QString& resources, const QString& out) {
   const int shrunkTop = kGap + kRows * cellH + kLabel;
   QImage contact(kColumns * cellW + kGap, shrunkTop + kRows * (kShrunkH + 4) + kGap,
                  QImage::Format_RGB32);
+  // Beside them, every card captured by one player and laid out as the panel overlaps them:
+  // only the left part of most cards shows there, and it must still name the card.
+  const int panelLeft = kGap + kColumns * (kShrunkW + 4) + 40;
   contact.fill(QColor(255, 224, 192));
   QPainter painter(&contact);
   QFont font = painter.font();
@@ -265,6 +269,31 @@ bool RenderContact(const QString& resources, const QString& out) {
     painter.drawImage(
         QPoint(kGap + (n / 4) * (kShrunkW + 4), shrunkTop + (n % 4) * (kShrunkH + 4)),
         card.scaled(kShrunkW, kShrunkH, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  }
+  painter.drawText(QRect(panelLeft, shrunkTop - kLabel, 600, kLabel),
+                   Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("as the captured panel overlaps them"));
+  struct Pile {
+    std::vector<int> cards;
+    int x, step, y;
+  };
+  const Pile piles[] = {
+      {{0, 8, 28, 40, 44}, 0, 30, 0},
+      {{4, 12, 16, 20, 24, 29, 32, 36, 41}, 190, 30, 0},
+      {{1, 5, 9, 13, 17, 21, 25, 33, 37, 42}, 0, 40, 61},
+      {{2, 3, 6, 7, 10, 11, 14, 15, 18, 19, 22, 23, 26, 27, 30, 31, 34, 35, 38, 39, 43, 45, 46, 47},
+       0,
+       24,
+       122},
+  };
+  for (const Pile& pile : piles) {
+    for (std::size_t k = 0; k < pile.cards.size(); ++k) {
+      const int n = pile.cards[k];
+      const QImage card = sheet.copy((n / 4) * kCardW, (n % 4) * kCardH, kCardW, kCardH);
+      painter.drawImage(
+          QPoint(panelLeft + pile.x + pile.step * static_cast<int>(k), shrunkTop + pile.y),
+          card.scaled(kShrunkW, kShrunkH, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
   }
   painter.end();
   return SavePng(contact, out);
