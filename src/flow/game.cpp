@@ -79,7 +79,27 @@ void Game::ReportFailure(const FileStatus& status) {
   if (!status) view_.ShowMessage("エラー", status.message);
 }
 
+namespace {
+
+// Marks a sequence of play as running, so that nothing nested inside its waits can start another.
+class Running {
+ public:
+  explicit Running(bool& flag) : flag_(flag) { flag_ = true; }
+  ~Running() { flag_ = false; }
+  Running(const Running&) = delete;
+  Running& operator=(const Running&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+const FileStatus kBusy = FileStatus::Fail("ゲームの進行中は、この操作はできません。");
+
+}  // namespace
+
 FileStatus Game::NewGame() {
+  if (running_) return kBusy;
+  Running running(running_);
   table_.TukiNo = 1;
   view_.EnableMainWindow(false);
   view_.ClearTable();
@@ -99,6 +119,8 @@ FileStatus Game::NewGame() {
 }
 
 void Game::NewGame(const RuleSet& rules) {
+  if (running_) return;
+  Running running(running_);
   table_.TukiNo = 1;
   view_.EnableMainWindow(false);
   view_.ClearTable();
@@ -260,7 +282,10 @@ void Game::ComOpeningTurns(int oya) {
 
 void Game::OnTefudaDoubleClick(int slot) {
   if (slot < 0 || slot >= kTefudaSlots) return;
+  // During a new game's dealer draw and deal the state may still read 0 from a discarded game.
+  if (running_) return;
   if (table_.GameState != kStateHumanToPlay || table_.Players[0].Tefuda[slot] == kNoFuda) return;
+  Running running(running_);
   table_.GameState = kStateBusy;
   view_.EnableGameMenu(false);
   PlayTurn(0, slot);
@@ -515,7 +540,7 @@ void Game::EndGame() {
 // ---- the saved game ----
 
 FileStatus Game::SaveGame() {
-  if (table_.GameState != kStateHumanToPlay)
+  if (running_ || table_.GameState != kStateHumanToPlay)
     return FileStatus::Fail("保存できるのは、人間が札を出す番のときだけです。");
   return yamagara::SaveGame(appPath_, table_, rules_);
 }
@@ -533,8 +558,8 @@ FileStatus Game::ClearSavedGame() {
 }
 
 FileStatus Game::ResumeGame() {
-  if (table_.GameState == kStateBusy || table_.GameState == kStateChooseBafuda)
-    return FileStatus::Fail("ゲームの進行中は再開できません。");
+  if (running_ || table_.GameState == kStateBusy || table_.GameState == kStateChooseBafuda)
+    return kBusy;
   const FileStatus loaded = LoadSavedGame(appPath_, table_, rules_);
   if (!loaded) {
     view_.ShowMessage("エラー", loaded.message);

@@ -42,6 +42,8 @@ class Game {
   // ---- the game menu ----
   // "新規ゲーム": loads the rule set from the Rule file, runs the dealer draw and deals the
   // first month. A Rule file that cannot be read is reported (and shown) and no game starts.
+  // While a new game or a turn is under way (nested in its waits) the game operations below
+  // refuse or ignore the call.
   FileStatus NewGame();
   // The same with a rule set given instead of the Rule file (the simulator and tests).
   void NewGame(const RuleSet& rules);
@@ -108,6 +110,7 @@ class Game {
   GameEvents* events_ = nullptr;
   bool keepRecords_ = true;
   bool oyaKimeOpen_ = false;
+  bool running_ = false;  // a new game or a turn cycle is under way
   int fullFieldCount_ = 0;
 };
 

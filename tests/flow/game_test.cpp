@@ -413,6 +413,37 @@ TEST_F(GameFixture, TwelveMonthsEndInTheGameResultAndAClearedTable) {
   EXPECT_EQ(view.log.size(), logged + 0);
 }
 
+TEST_F(GameFixture, NothingNestedInTheWaitsOfANewGameStartsAnotherSequence) {
+  game.NewGame(DefaultRuleSet());
+  ASSERT_EQ(game.Table().GameState, kStateHumanToPlay);
+  // A second new game discards the first; its dealer draw and deal wait while the state still
+  // reads 0 from the discarded game.
+  int nested = 0;
+  view.duringWait = [&] {
+    ++nested;
+    game.OnTefudaDoubleClick(0);
+    EXPECT_FALSE(game.SaveGame());
+    EXPECT_FALSE(game.ResumeGame());
+    EXPECT_FALSE(game.NewGame());
+  };
+  view.oyaKimePick = 3;
+  random.AddOyaKime(0, 1);  // dealer 1: the opening turns wait too
+  const std::size_t before = view.log.size();
+  game.NewGame(DefaultRuleSet());
+  EXPECT_GT(nested, 3);
+  EXPECT_EQ(std::count(view.log.begin() + static_cast<std::ptrdiff_t>(before), view.log.end(),
+                       "RunOyaKime"),
+            1);
+  // No turn of the human began inside it.
+  EXPECT_EQ(std::count(view.log.begin() + static_cast<std::ptrdiff_t>(before), view.log.end(),
+                       "EnableGameMenu 0"),
+            0);
+  EXPECT_EQ(HandCount(0), 7);
+  EXPECT_EQ(game.Table().YamafudaCount, 19);
+  std::string why;
+  EXPECT_TRUE(TableIsConsistent(game.Table(), &why)) << why;
+}
+
 TEST_F(GameFixture, NewGameWithoutARuleFileStartsNothing) {
   std::filesystem::remove(dir / "Rule");
   const FileStatus s = game.NewGame();
