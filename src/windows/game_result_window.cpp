@@ -41,6 +41,7 @@ GameResult::GameResult(QWidget* parent) : GameDialog(parent, QStringLiteral("Gam
     choice_ = GameResultChoice::RecordRoom;
     done(QDialog::Accepted);
   });
+  SetCentred(true);
   CentreOnScreen(this);
 }
 

@@ -28,6 +28,7 @@ OyaKime::OyaKime(QWidget* parent) : GameDialog(parent, QStringLiteral("OyaKime")
                           Qt::AlignLeft | Qt::AlignTop);
     PlaceControl(player_[i], 250, 25, 110, 80 + 90 * i);
   }
+  SetCentred(true);
   CentreOnScreen(this);
 }
 

@@ -87,6 +87,7 @@ RecordRoom::RecordRoom(QWidget* parent, std::filesystem::path appPath)
   PlaceControl(close, 75, 25, 625, 400);
   connect(erase, &QPushButton::clicked, this, &RecordRoom::OnEraseRecords);
   connect(close, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+  SetCentred(true);
   CentreOnScreen(this);
 }
 

@@ -103,6 +103,12 @@ void GameDialog::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
+void GameDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // Only now is the frame known; centre again with it.
+  if (centred_) CentreOnScreen(this);
+}
+
 void GameDialog::done(int result) {
   finishing_ = true;
   QDialog::done(result);

@@ -46,16 +46,21 @@ class GameDialog : public QDialog {
  public:
   GameDialog(QWidget* parent, const QString& className, bool closeBox);
 
+  // Keeps the dialog in the middle of the screen, its frame included, each time it is shown.
+  void SetCentred(bool centred) { centred_ = centred; }
+
  public slots:
   void done(int result) override;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   bool closeBox_;
   bool finishing_ = false;
+  bool centred_ = false;
 };
 
 }  // namespace yamagara
