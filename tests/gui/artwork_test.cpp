@@ -167,6 +167,46 @@ class ArtworkTest : public QObject {
     }
   }
 
+  void overlappedCapturedCardsStayApart_data() {
+    // The captured panel lays each pile's cards over one another: a card shows only its left
+    // part (30, 40 or 24 pixels of its 57) and, in the upper two rows, its top 61 pixels. What
+    // shows must still tell apart every two cards of one row, except two chaff of one month,
+    // which count the same.
+    QTest::addColumn<std::vector<int>>("cards");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("20- and 10-point row")
+        << std::vector<int>{0, 8, 28, 40, 44, 4, 12, 16, 20, 24, 29, 32, 36, 41} << 30 << 61;
+    QTest::newRow("ribbon row") << std::vector<int>{1, 5, 9, 13, 17, 21, 25, 33, 37, 42} << 40
+                                << 61;
+    QTest::newRow("chaff row") << std::vector<int>{2,  3,  6,  7,  10, 11, 14, 15, 18, 19, 22, 23,
+                                                   26, 27, 30, 31, 34, 35, 38, 39, 43, 45, 46, 47}
+                               << 24 << 76;
+  }
+  void overlappedCapturedCardsStayApart() {
+    QFETCH(std::vector<int>, cards);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    auto shown = [&](int n) {
+      return CardOf(sheet_, n, 1)
+          .scaled(57, 76, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+          .copy(0, 0, width, height);
+    };
+    const int enough = width * height / 50;
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+      for (std::size_t j = i + 1; j < cards.size(); ++j) {
+        const int a = cards[i], b = cards[j];
+        if (a / 4 == b / 4 && width == 24) continue;
+        const int differing = DifferingPixels(shown(a), shown(b));
+        QVERIFY2(differing >= enough,
+                 qPrintable(QStringLiteral("overlapped, cards %1 and %2 differ in %3 pixels only")
+                                .arg(a)
+                                .arg(b)
+                                .arg(differing)));
+      }
+    }
+  }
+
   void sharpSheetShowsTheSameCardsInTheSamePlaces() {
     // Drawn back into a 60 x 80 place, each sharp card must look most like its own plain card:
     // a sheet drawn in another order would show the wrong cards on screens that use it.
