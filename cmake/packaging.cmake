@@ -3,6 +3,7 @@
 #   bin/yamagara                    the launcher: the player's data folder, then the game
 #   libexec/yamagara/yamagara       the game itself, started only by the launcher
 #   share/yamagara/Rule             the "Rule" file every player starts from
+#   share/man/man6/yamagara.6.gz    the manual page
 #   share/applications, share/metainfo, share/icons/hicolor   the menu entry and its icon
 include(GNUInstallDirs)
 
@@ -24,10 +25,19 @@ configure_file(${YAMAGARA_PACKAGING_DIR}/yamagara-launcher.in
                FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                                 WORLD_READ WORLD_EXECUTE)
 
+# The manual page, compressed as Debian keeps them.
+configure_file(${YAMAGARA_PACKAGING_DIR}/yamagara.6.in ${CMAKE_BINARY_DIR}/packaging/yamagara.6 @ONLY)
+execute_process(COMMAND gzip -9 -n -c ${CMAKE_BINARY_DIR}/packaging/yamagara.6
+                OUTPUT_FILE ${CMAKE_BINARY_DIR}/packaging/yamagara.6.gz RESULT_VARIABLE gzip_status)
+if(NOT gzip_status EQUAL 0)
+  message(FATAL_ERROR "gzip could not compress the manual page")
+endif()
+
 if(TARGET yamagara)
   install(TARGETS yamagara RUNTIME DESTINATION ${YAMAGARA_GAME_DIR})
   install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/yamagara DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${CMAKE_BINARY_DIR}/Rule DESTINATION ${YAMAGARA_SHARE_DIR})
+  install(FILES ${CMAKE_BINARY_DIR}/packaging/yamagara.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
   install(FILES ${YAMAGARA_PACKAGING_DIR}/${YAMAGARA_APP_ID}.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${YAMAGARA_PACKAGING_DIR}/${YAMAGARA_APP_ID}.metainfo.xml

@@ -79,6 +79,7 @@ expected=(
   "-rw-r--r-- ./usr/share/yamagara/Rule"
   "-rw-r--r-- ./usr/share/applications/$app_id.desktop"
   "-rw-r--r-- ./usr/share/metainfo/$app_id.metainfo.xml"
+  "-rw-r--r-- ./usr/share/man/man6/yamagara.6.gz"
 )
 icons=0
 for png in "$source"/resources/icons/yamagara-*.png; do
@@ -116,6 +117,10 @@ grep -q -- "$build" "$root/usr/bin/yamagara" && fail "the launcher names the bui
 
 cmp -s "$share/yamagara/Rule" "$build/Rule" || fail "the packaged Rule is not the one the build wrote"
 [ "$(stat -c %s "$share/yamagara/Rule")" -eq 80 ] || fail "the packaged Rule is not one 80-byte record"
+
+gzip -t "$share/man/man6/yamagara.6.gz" 2>/dev/null || fail "the manual page is not gzip data"
+grep -q "^\.TH YAMAGARA 6 .*yamagara ${version%-*}" <(gzip -dc "$share/man/man6/yamagara.6.gz") ||
+  fail "the manual page does not name version ${version%-*}"
 
 desktop=$share/applications/$app_id.desktop
 desktop-file-validate "$desktop" >"$scratch/desktop.log" 2>&1 || {
