@@ -114,6 +114,12 @@ file -b "$root/usr/libexec/yamagara/yamagara" | grep -q '^ELF .*executable' ||
   fail "the game is not an executable: $(file -b "$root/usr/libexec/yamagara/yamagara")"
 file -b "$root/usr/libexec/yamagara/yamagara" | grep -q 'not stripped' && fail "the game is not stripped"
 grep -q -- "$build" "$root/usr/bin/yamagara" && fail "the launcher names the build folder"
+# The launcher reaches the game and the "Rule" file by paths relative to itself.
+for var in game installed_rule; do
+  relative=$(sed -n "s|^$var=\"\\\$here/\(.*\)\"\$|\1|p" "$root/usr/bin/yamagara")
+  [ -n "$relative" ] && [ -f "$root/usr/bin/$relative" ] ||
+    fail "the launcher's $var ('$relative') is not in the package"
+done
 
 cmp -s "$share/yamagara/Rule" "$build/Rule" || fail "the packaged Rule is not the one the build wrote"
 [ "$(stat -c %s "$share/yamagara/Rule")" -eq 80 ] || fail "the packaged Rule is not one 80-byte record"
