@@ -44,7 +44,7 @@ if(TARGET yamagara)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
   # The icons as they are drawn: yamagara-<size>.png for each size, and yamagara.svg.
-  file(GLOB yamagara_icons ${CMAKE_CURRENT_SOURCE_DIR}/resources/icons/yamagara-*.png)
+  file(GLOB yamagara_icons CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/resources/icons/yamagara-*.png)
   foreach(icon ${yamagara_icons})
     get_filename_component(name ${icon} NAME_WE)
     string(REGEX MATCH "^yamagara-([0-9]+)$" matched ${name})

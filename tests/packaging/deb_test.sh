@@ -142,6 +142,13 @@ grep -qx 'Categories=.*Game;.*' "$desktop" || fail "the entry is not in the Game
 [ -n "$(key 'Name\[ja\]')" ] && [ -n "$(key Name)" ] || fail "the entry lacks its Japanese or English name"
 icon=$(key Icon)
 compgen -G "$share/icons/hicolor/*/apps/$icon.*" >/dev/null || fail "the entry's icon '$icon' is not installed"
+# A theme directory promises its size; a picture of another size is scaled or skipped.
+for png in "$share"/icons/hicolor/*x*/apps/*.png; do
+  [ -e "$png" ] || continue
+  size=$(basename "$(dirname "$(dirname "$png")")")
+  file -b "$png" | grep -q "PNG image data, ${size/x/ x }," ||
+    fail "$(basename "$png") in $size is $(file -b "$png")"
+done
 
 metainfo=$share/metainfo/$app_id.metainfo.xml
 appstreamcli validate --no-net "$metainfo" >"$scratch/appstream.log" 2>&1 || {
