@@ -107,5 +107,19 @@ TEST_F(FullFieldTest, TheCardStaysWithThePlayerAndNothingIsLost) {
   EXPECT_TRUE(TableIsConsistent(t, &why)) << why;
 }
 
+TEST_F(FullFieldTest, ASavedGameHoldsTheKeptCardAsACapture) {
+  game.OnTefudaDoubleClick(1);
+  ASSERT_EQ(game.Table().GameState, kStateHumanToPlay);
+  ASSERT_TRUE(game.SaveGame());
+  RecordingView view2;
+  ScriptRandom random2;
+  Game resumed(view2, random2, dir, kSpeed);
+  view2.game = &resumed;
+  const FileStatus s = resumed.ResumeGame();
+  ASSERT_TRUE(s) << s.message;
+  EXPECT_EQ(resumed.Table().Players[0].Hikari, game.Table().Players[0].Hikari);
+  EXPECT_EQ(resumed.Table().BafudaCards, game.Table().BafudaCards);
+}
+
 }  // namespace
 }  // namespace yamagara::testing
