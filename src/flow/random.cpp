@@ -21,8 +21,12 @@ int Random::Below(int n) {
 ClockRandom::ClockRandom() { Reseed(); }
 
 void ClockRandom::Reseed() {
+  // The count of reseeds goes into the seed too, so that two reseeds within one tick of a
+  // coarse clock still give different shuffles.
   const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-  std::seed_seq seq{static_cast<std::uint32_t>(now), static_cast<std::uint32_t>(now >> 32)};
+  ++reseeds_;
+  std::seed_seq seq{static_cast<std::uint32_t>(now), static_cast<std::uint32_t>(now >> 32),
+                    reseeds_};
   engine_.seed(seq);
 }
 

@@ -27,6 +27,7 @@ class ClockRandom : public Random {
 
  private:
   std::mt19937_64 engine_;
+  std::uint32_t reseeds_ = 0;
 };
 
 // A reproducible source: Reseed keeps the stream, so one seed decides every shuffle of a run.
