@@ -9,10 +9,7 @@
 #include <QScreen>
 
 #include "windows/record_room_window.h"
-#if __has_include("windows/settings_windows.h")
 #include "windows/settings_windows.h"
-#define YAMAGARA_HAVE_SETTINGS 1
-#endif
 #include "windows/table_view_qt.h"
 #include "windows/window_layout.h"
 #include "windows/window_support.h"
@@ -304,24 +301,15 @@ void Form1::closeEvent(QCloseEvent* event) {
 
 // ---- the option and version menus ----
 
-#ifdef YAMAGARA_HAVE_SETTINGS
 void Form1::RuleSettingsCommand() { OpenRuleEstablish(this, appPath_, displaySpeed_); }
-#else
-void Form1::RuleSettingsCommand() {}
-#endif
 
 void Form1::RecordRoomCommand() { ShowRecordRoom(this, appPath_); }
 
-#ifdef YAMAGARA_HAVE_SETTINGS
 void Form1::DisplaySpeedCommand() {
   OpenSokudo(this, appPath_, displaySpeed_);
   game_->SetDisplaySpeed(displaySpeed_);
 }
 
 void Form1::VersionCommand() { OpenVerInfo(this); }
-#else
-void Form1::DisplaySpeedCommand() {}
-void Form1::VersionCommand() {}
-#endif
 
 }  // namespace yamagara

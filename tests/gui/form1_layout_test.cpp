@@ -158,6 +158,40 @@ class Form1LayoutTest : public QObject {
     QCOMPARE(form_->TheGame().Table().GameState, std::int16_t{3});
   }
 
+  // The option and version menus open their windows: the records, the version and the speed
+  // modally, the rule settings beside the table.
+  void optionAndVersionMenusOpenTheirWindows() {
+    auto action = [this](const QString& caption) -> QAction* {
+      for (QAction* a : form_->findChildren<QAction*>())
+        if (a->text() == caption) return a;
+      return nullptr;
+    };
+    ModalDriver driver;
+    QStringList opened;
+    driver.Add([&](QWidget* w) {
+      opened << w->objectName();
+      if (auto* dialog = qobject_cast<QDialog*>(w)) dialog->done(0);
+      return true;
+    });
+    for (const char* caption : {"記録室", "バージョン情報", "表示速度"}) {
+      QAction* a = action(QString::fromUtf8(caption));
+      QVERIFY2(a, caption);
+      a->trigger();
+    }
+    QCOMPARE(opened, (QStringList{"RecordRoom", "VerInfo", "Sokudo"}));
+    QCOMPARE(form_->TheGame().DisplaySpeed(), form_->DisplaySpeed());
+    QVERIFY(!dir_->Exists("Record"));
+
+    action(QStringLiteral("ルール設定"))->trigger();
+    QWidget* rules = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QLatin1String("RuleEstablish") && w->isVisible()) rules = w;
+    QVERIFY(rules);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(opened.size() == 3);
+    if (auto* dialog = qobject_cast<QDialog*>(rules)) dialog->done(0);
+  }
+
  private:
   std::unique_ptr<DataDir> dir_;
   std::unique_ptr<GameProgram> program_;

@@ -9,6 +9,7 @@
 #include "scoring/game_result.h"
 #include "scoring/records.h"
 #include "support/gui_support.h"
+#include "windows/card_sheet.h"
 #include "windows/game_result_window.h"
 #include "windows/month_result_window.h"
 #include "windows/oya_kime_window.h"
@@ -55,13 +56,17 @@ class ResultWindowsTest : public QObject {
   static void initMain() { UseScreen(1280, 1024); }
 
  private slots:
-  void initTestCase() { InstallFontSubstitutions(); }
+  void initTestCase() {
+    InstallFontSubstitutions();
+    LoadGameResources();
+  }
 
   void theDealerDraw() {
     OyaKime draw(nullptr);
     draw.show();
     QVERIFY(QTest::qWaitForWindowExposed(&draw));
     QCOMPARE(draw.windowTitle(), QStringLiteral("親決め"));
+    QVERIFY(!draw.windowIcon().isNull());
     QCOMPARE(draw.size(), QSize(400, 430));
     QCOMPARE(draw.frameGeometry().topLeft(), QPoint((1280 - draw.frameGeometry().width()) / 2,
                                                     (1024 - draw.frameGeometry().height()) / 2));
@@ -107,6 +112,7 @@ class ResultWindowsTest : public QObject {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.windowTitle(), QStringLiteral("3月の結果"));
+    QVERIFY(!window.windowIcon().isNull());
     QCOMPARE(window.size(), QSize(445, 420));
     QCOMPARE(window.frameGeometry().topLeft(), QPoint(20, 20));
     QCOMPARE(window.palette().color(QPalette::Window), kResultColor);
@@ -233,6 +239,7 @@ class ResultWindowsTest : public QObject {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.windowTitle(), QStringLiteral("このゲームの結果"));
+    QVERIFY(!window.windowIcon().isNull());
     QCOMPARE(window.size(), QSize(240, 130));
     const QRect frame = window.frameGeometry();
     QCOMPARE(frame.topLeft(), QPoint((1280 - frame.width()) / 2, (1024 - frame.height()) / 2));
@@ -268,6 +275,7 @@ class ResultWindowsTest : public QObject {
     RecordRoom room(nullptr, dir.Path());
     room.FillRecordRoom();
     QCOMPARE(room.windowTitle(), QStringLiteral("記録室"));
+    QVERIFY(!room.windowIcon().isNull());
     QCOMPARE(room.size(), QSize(730, 440));
     QVERIFY(room.windowFlags() & Qt::WindowCloseButtonHint);
     QCOMPARE(room.palette().color(QPalette::Window), kResultColor);
