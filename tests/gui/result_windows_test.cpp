@@ -1,5 +1,6 @@
 // The dealer draw, month result, game result and records windows on their own: places, texts,
 // colours, fonts, buttons, and what their buttons and keys do.
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -312,6 +313,21 @@ class ResultWindowsTest : public QObject {
     QCOMPARE(PointsOf(&room, "Label1_5"), 10);
     QCOMPARE(PointsOf(&room, "myDekiyakuCount0"), 10);
     QVERIFY(!Find(&room, "myDekiyakuCount0")->font().bold());
+  }
+
+  // A "Record" that cannot be read is reported, and the window shows zeros, not garbage.
+  void anUnreadableRecordFileIsReported() {
+    DataDir dir;
+    QVERIFY(QDir(dir.FilePath("")).mkdir(QStringLiteral("Record")));
+    ModalDriver driver;
+    driver.AnswerMessages(QStringLiteral("OK"));
+    RecordRoom room(nullptr, dir.Path());
+    room.FillRecordRoom();
+    QCOMPARE(driver.Messages().size(), std::size_t{1});
+    QCOMPARE(driver.Messages()[0].title, QStringLiteral("エラー"));
+    QVERIFY(driver.Messages()[0].text.startsWith(QStringLiteral("記録を読み込めませんでした。\n")));
+    QCOMPARE(TextOf(Find(&room, "myTyakujunCount0")), QStringLiteral("0"));
+    QCOMPARE(TextOf(Find(&room, "com2TyakujunCount3")), QStringLiteral("0％"));
   }
 
   void theRecordsWindowShowsAndErasesTheRecords() {

@@ -11,6 +11,7 @@
 #include "windows/form1.h"
 #include "windows/oya_kime_window.h"
 #include "windows/startup.h"
+#include "windows/table_view_qt.h"
 #include "windows/window_support.h"
 
 using namespace yamagara;
@@ -23,6 +24,7 @@ struct MonthSeen {
   bool nextVisible = false;
   bool endVisible = false;
   QPoint position;
+  QWidget* window = nullptr;
   std::array<int, 3> score{};
   std::array<int, 3> total{};
 };
@@ -78,6 +80,7 @@ class WholeGameTest : public QObject {
       m.nextVisible = next->isVisible();
       m.endVisible = end->isVisible();
       m.position = w->frameGeometry().topLeft();
+      m.window = w;
       for (int i = 0; i < 3; ++i) {
         m.score[i] = TextOf(Find(w, QStringLiteral("Score%1").arg(i))).toInt();
         m.total[i] = TextOf(Find(w, QStringLiteral("ProgressScore%1").arg(i))).toInt();
@@ -153,6 +156,8 @@ class WholeGameTest : public QObject {
       QCOMPARE(months[m].nextVisible, m < 11);
       QCOMPARE(months[m].endVisible, m == 11);
       QCOMPARE(months[m].position, QPoint(20, 20));
+      // One window for the whole game, hidden between its months.
+      QCOMPARE(months[m].window, months[0].window);
       for (int p = 0; p < 3; ++p) {
         sums[p] += months[m].score[p];
         QCOMPARE(months[m].total[p], sums[p]);
@@ -164,6 +169,8 @@ class WholeGameTest : public QObject {
       QCOMPARE(int{totals[p]}, sums[p]);
     }
     QVERIFY(gameResultSeen);
+    // Unloaded at the end of the game: the next game starts with "次の月" again.
+    QVERIFY(!form.View().MonthResultWindow());
     QVERIFY(shownRows == MakeGameResultRows(totals));
 
     // The table after "記録室を見る": cleared, no game.
