@@ -40,8 +40,15 @@ class WholeGameTest : public QObject {
  private slots:
   void initTestCase() { InstallFontSubstitutions(); }
 
+  void aWholeGameThroughTheWindows_data() {
+    QTest::addColumn<int>("speedHundredths");
+    QTest::newRow("no pauses") << 0;
+    // Every step then waits in a nested loop while the player's clicks keep coming.
+    QTest::newRow("paced") << 1;
+  }
   void aWholeGameThroughTheWindows() {
-    DataDir dir;
+    QFETCH(int, speedHundredths);
+    DataDir dir(true, speedHundredths);
     std::unique_ptr<GameProgram> program = StartIn(dir);
     QVERIFY(program);
     Form1& form = program->Window();

@@ -38,9 +38,10 @@ void UseScreen(int width, int height) {
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
 }
 
-DataDir::DataDir(bool withRule) {
+DataDir::DataDir(bool withRule, int speedHundredths) {
   if (!withRule) return;
-  const RuleFileBytes bytes = EncodeRuleRecord(DefaultRuleRecord(0));
+  const RuleFileBytes bytes =
+      EncodeRuleRecord(DefaultRuleRecord(static_cast<std::int16_t>(speedHundredths)));
   const FileStatus s = WriteRecord(RuleFilePath(Path()), kRuleRecordLength, 1, bytes);
   if (!s) qFatal("cannot write the test Rule file: %s", s.message.c_str());
 }

@@ -25,11 +25,11 @@ namespace yamagara::testing {
 // (unless the tests were asked to run on a real display).
 void UseScreen(int width, int height);
 
-// A temporary directory holding the installed Rule file at display speed 0 (and, when
-// `withRule` is false, nothing).
+// A temporary directory holding the installed Rule file, at display speed 0 unless given (and,
+// when `withRule` is false, nothing).
 class DataDir {
  public:
-  explicit DataDir(bool withRule = true);
+  explicit DataDir(bool withRule = true, int speedHundredths = 0);
   std::filesystem::path Path() const;
   QString FilePath(const char* name) const;
   bool Exists(const char* name) const;
