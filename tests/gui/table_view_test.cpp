@@ -259,6 +259,26 @@ class TableViewTest : public QObject {
     QTRY_VERIFY(ran);
   }
 
+  // What is drawn before a wait shows during it: the window paints while the game waits.
+  void theTablePaintsDuringAWait() {
+    struct PaintCounter : QObject {
+      int paints = 0;
+      bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+      }
+    } counter;
+    QTest::qWait(20);
+    form_->Bafuda(3)->installEventFilter(&counter);
+    TableState t = EmptyTable();
+    t.BafudaCards[3] = 17;
+    view_->DrawBafuda(t);
+    QCOMPARE(counter.paints, 0);
+    PaceWait(0.1);
+    QVERIFY(counter.paints > 0);
+    form_->Bafuda(3)->removeEventFilter(&counter);
+  }
+
   void theFieldChoiceWaitsForOneOfTheTwoSlots() {
     TableState t = EmptyTable();
     t.SelectedBafuda = -1;
