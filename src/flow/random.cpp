@@ -32,8 +32,32 @@ void ClockRandom::Reseed() {
 
 double ClockRandom::Uniform() { return UnitOf(engine_); }
 
-SeededRandom::SeededRandom(std::uint64_t seed) : engine_(seed) {}
+SeededRandom::SeededRandom(std::uint64_t seed) {
+  // splitmix64 spreads any seed, 0 included, over the four words of state.
+  for (std::uint64_t& word : state_) {
+    seed += 0x9e3779b97f4a7c15ULL;
+    std::uint64_t z = seed;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    word = z ^ (z >> 31);
+  }
+}
 
-double SeededRandom::Uniform() { return UnitOf(engine_); }
+std::uint64_t SeededRandom::Next() {
+  const auto rotl = [](std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); };
+  const std::uint64_t result = rotl(state_[1] * 5, 7) * 9;
+  const std::uint64_t t = state_[1] << 17;
+  state_[2] ^= state_[0];
+  state_[3] ^= state_[1];
+  state_[1] ^= state_[2];
+  state_[0] ^= state_[3];
+  state_[2] ^= t;
+  state_[3] = rotl(state_[3], 45);
+  return result;
+}
+
+double SeededRandom::Uniform() {
+  return static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0);
+}
 
 }  // namespace yamagara

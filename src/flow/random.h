@@ -31,6 +31,7 @@ class ClockRandom : public Random {
 };
 
 // A reproducible source: Reseed keeps the stream, so one seed decides every shuffle of a run.
+// It is xoshiro256**, small and quick, since the simulator deals hundreds of thousands of months.
 class SeededRandom : public Random {
  public:
   explicit SeededRandom(std::uint64_t seed);
@@ -38,7 +39,8 @@ class SeededRandom : public Random {
   double Uniform() override;
 
  private:
-  std::mt19937_64 engine_;
+  std::uint64_t Next();
+  std::uint64_t state_[4];
 };
 
 }  // namespace yamagara

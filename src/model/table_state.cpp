@@ -1,5 +1,7 @@
 #include "model/table_state.h"
 
+#include <array>
+#include <cassert>
 #include <span>
 
 namespace yamagara {
@@ -27,7 +29,8 @@ struct Tally {
   }
 
   void Slots(std::span<const FudaNo> slots, const std::string& name) {
-    for (std::size_t i = 0; i < slots.size(); ++i) Count(slots[i], name + "(" + std::to_string(i) + ")");
+    for (std::size_t i = 0; i < slots.size(); ++i)
+      Count(slots[i], name + "(" + std::to_string(i) + ")");
   }
 
   void Pile(std::span<const FudaNo> pile, int points, const std::string& name) {
@@ -46,9 +49,48 @@ struct Tally {
   }
 };
 
+// The same conditions without building any text: the simulator checks every half turn.
+bool QuickCheck(const TableState& t) {
+  std::array<std::uint8_t, kFudaCount> seen{};
+  auto count = [&seen](FudaNo f) {
+    if (f == kNoFuda) return true;
+    if (!IsFuda(f)) return false;
+    return ++seen[f] == 1;
+  };
+  auto pile = [&count](std::span<const FudaNo> slots, int points) {
+    bool ended = false;
+    for (FudaNo f : slots) {
+      if (f == kNoFuda) {
+        ended = true;
+        continue;
+      }
+      if (ended || !count(f) || FudaPointsOf(f) != points) return false;
+    }
+    return true;
+  };
+  for (const PlayerRecord& r : t.Players) {
+    for (FudaNo f : r.Tefuda)
+      if (!count(f)) return false;
+    if (!pile(r.Hikari, 20) || !pile(r.Tane, 10) || !pile(r.Tanzaku, 5) || !pile(r.Kasu, 1))
+      return false;
+  }
+  for (FudaNo f : t.BafudaCards)
+    if (!count(f)) return false;
+  if (t.YamafudaCount < 0 || t.YamafudaCount > kYamafudaSlots) return false;
+  for (int i = 0; i < kYamafudaSlots; ++i) {
+    const FudaNo f = t.YamafudaCards[i];
+    if (i < t.YamafudaCount ? (f == kNoFuda || !count(f)) : f != kNoFuda) return false;
+  }
+  for (std::uint8_t n : seen)
+    if (n != 1) return false;
+  return true;
+}
+
 }  // namespace
 
 bool TableIsConsistent(const TableState& t, std::string* why) {
+  if (QuickCheck(t)) return true;
+  // Go through it again, saying what is wrong and where.
   Tally tally{{}, why};
   for (int p = 0; p < kPlayerCount; ++p) {
     const PlayerRecord& r = t.Players[p];
@@ -75,7 +117,11 @@ bool TableIsConsistent(const TableState& t, std::string* why) {
   }
   for (int f = 0; f < kFudaCount && tally.ok; ++f)
     if (tally.seen[f] == 0) tally.Fail("card " + std::to_string(f) + " is nowhere");
-  return tally.ok;
+  // Both passes check the same conditions; should they ever disagree, the table still counts as
+  // broken.
+  assert(!tally.ok);
+  if (tally.ok && why) *why = "the table breaks a condition that the description missed";
+  return false;
 }
 
 }  // namespace yamagara

@@ -25,9 +25,34 @@ int PileCount(std::span<const FudaNo> pile) {
 std::int16_t HasTorifuda(const TableState& t, int player, FudaNo f) {
   assert(player >= 0 && player < kPlayerCount);
   const PlayerRecord& r = t.Players[player];
-  const bool held = PileHolds(r.Hikari, f) || PileHolds(r.Tane, f) || PileHolds(r.Tanzaku, f) ||
-                    PileHolds(r.Kasu, f);
-  return held ? kTrue : kFalse;
+  if (!IsFuda(f)) {
+    const bool held = PileHolds(r.Hikari, f) || PileHolds(r.Tane, f) || PileHolds(r.Tanzaku, f) ||
+                      PileHolds(r.Kasu, f);
+    return held ? kTrue : kFalse;
+  }
+  // A captured card only ever lies in the pile of its own value, and a pile ends at its first
+  // empty slot, so one short scan answers for all four piles. The computer players ask this
+  // question thousands of times a month.
+  std::span<const FudaNo> pile;
+  switch (FudaScore(f)) {
+    case 20:
+      pile = r.Hikari;
+      break;
+    case 10:
+      pile = r.Tane;
+      break;
+    case 5:
+      pile = r.Tanzaku;
+      break;
+    default:
+      pile = r.Kasu;
+      break;
+  }
+  for (FudaNo slot : pile) {
+    if (slot == f) return kTrue;
+    if (slot == kNoFuda) break;
+  }
+  return kFalse;
 }
 
 std::int16_t TorifudaTotal(const TableState& t, int player) {

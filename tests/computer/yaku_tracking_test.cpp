@@ -155,10 +155,10 @@ TEST(UpdateYakuStatus, UnreachableStaysSoAndAShimaHolderIsKept) {
 
   // Once unreachable, a record is not looked at again this month.
   t.Players[1].Tanzaku[0] = kNoFuda;
-  t.Players[0].Kasu[0] = 42;
+  t.Players[0].Tanzaku[0] = 42;  // the willow ribbon lies in the ribbon pile
   UpdateYakuStatus(t, rules);
   EXPECT_EQ(t.YakuStatus[kAmeSima].Reachable, 0);
-  t.Players[0].Kasu[0] = kNoFuda;
+  t.Players[0].Tanzaku[0] = kNoFuda;
   UpdateYakuStatus(t, rules);
   EXPECT_EQ(t.YakuStatus[kAmeSima].Reachable, 0);
 }

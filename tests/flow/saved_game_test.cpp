@@ -519,7 +519,8 @@ TEST(ValidateSavedGame, AcceptsEveryTableRealPlayLeavesForTheHuman) {
   TempDir dir;
   int checked = 0;
   int afterFullField = 0;
-  for (std::uint64_t seed = 1; seed <= 150; ++seed) {
+  // Play on until a game has met a full field as well; they are rare.
+  for (std::uint64_t seed = 1; seed <= 5000 && (seed <= 150 || afterFullField == 0); ++seed) {
     SilentView view;
     SeededRandom random(seed);
     Game game(view, random, dir.path(), 0.0);
