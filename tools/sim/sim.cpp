@@ -86,43 +86,6 @@ class SilentView : public TableView {
   Game* game_ = nullptr;
 };
 
-// The same conditions TableIsConsistent checks, without building its texts: the simulator runs
-// it after every half turn and asks TableIsConsistent for the words only when it fails.
-bool QuickConsistent(const TableState& t) {
-  std::array<int, kFudaCount> seen{};
-  auto count = [&](FudaNo f) {
-    if (f == kNoFuda) return true;
-    return IsFuda(f) && ++seen[f] == 1;
-  };
-  auto pile = [&](std::span<const FudaNo> slots, int points) {
-    bool ended = false;
-    for (FudaNo f : slots) {
-      if (f == kNoFuda) {
-        ended = true;
-        continue;
-      }
-      if (ended || !count(f) || FudaPointsOf(f) != points) return false;
-    }
-    return true;
-  };
-  for (const PlayerRecord& r : t.Players) {
-    for (FudaNo f : r.Tefuda)
-      if (!count(f)) return false;
-    if (!pile(r.Hikari, 20) || !pile(r.Tane, 10) || !pile(r.Tanzaku, 5) || !pile(r.Kasu, 1))
-      return false;
-  }
-  for (FudaNo f : t.BafudaCards)
-    if (!count(f)) return false;
-  if (t.YamafudaCount < 0 || t.YamafudaCount > kYamafudaSlots) return false;
-  for (int i = 0; i < kYamafudaSlots; ++i) {
-    const FudaNo f = t.YamafudaCards[i];
-    if (i < t.YamafudaCount ? (f == kNoFuda || !count(f)) : f != kNoFuda) return false;
-  }
-  for (int n : seen)
-    if (n != 1) return false;
-  return true;
-}
-
 template <typename Range>
 void AppendList(std::string& out, const Range& values) {
   out += '[';
@@ -209,8 +172,7 @@ class Watcher : public GameEvents {
 
   void OnHalfTurn(const HalfTurn& turn) override {
     std::string why;
-    if (!QuickConsistent(game_.Table())) {
-      if (TableIsConsistent(game_.Table(), &why)) why = "a card is missing, doubled or misplaced";
+    if (!TableIsConsistent(game_.Table(), &why)) {
       std::cerr << "violation in month " << game_.Table().TukiNo << " after player " << turn.Player
                 << (turn.FromTefuda ? " played " : " drew ") << turn.Card << ": " << why << "\n";
       std::exit(1);
