@@ -344,6 +344,7 @@ class ResultWindowsTest : public QObject {
 
     ModalDriver driver;
     std::vector<SeenMessage> seen;
+    QStringList problems;
     QString answer = QStringLiteral("キャンセル");
     driver.Add([&](QWidget* w) {
       if (auto* box = qobject_cast<QMessageBox*>(w)) {
@@ -356,11 +357,11 @@ class ResultWindowsTest : public QObject {
         const QStringList mine{"1", "0", "0", "50％", "-30", "122", "-134", "40", "-70"};
         for (int r = 0; r < 9; ++r)
           if (TextOf(Find(w, QStringLiteral("myTyakujunCount%1").arg(r))) != mine[r])
-            seen.push_back({QStringLiteral("wrong value"), mine[r]});
+            problems << QStringLiteral("row %1").arg(r);
         if (TextOf(Find(w, "com1TyakujunCount3")) != QStringLiteral("33％"))
-          seen.push_back({QStringLiteral("wrong rate"), {}});
+          problems << QStringLiteral("rate");
         if (TextOf(Find(w, "com2DekiyakuCount3")) != QStringLiteral("3 / 24"))
-          seen.push_back({QStringLiteral("wrong count"), {}});
+          problems << QStringLiteral("dekiyaku count");
         Find<QPushButton>(w, "Command2")->click();  // asked, and cancelled
       } else if (seen.size() == 1) {
         answer = QStringLiteral("OK");
@@ -369,6 +370,7 @@ class ResultWindowsTest : public QObject {
       return true;
     });
     ShowRecordRoom(nullptr, dir.Path());
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
     QCOMPARE(seen.size(), std::size_t{2});
     QCOMPARE(seen[0].title, QStringLiteral("注意"));
     QCOMPARE(seen[0].text, QStringLiteral("記録をすべて消去します。\nよろしいですか？"));

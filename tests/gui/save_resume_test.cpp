@@ -155,14 +155,14 @@ class SaveResumeTest : public QObject {
       Form1& form = program->Window();
       QSignalSpy ended(&form, &Form1::ProgramEnded);
       AutoPlayer player(form);
-      std::vector<SeenMessage> unexpected;
+      QStringList unexpected;
       player.Driver().AddFirst([&](QWidget* w) {
         if (w->objectName() != QLatin1String("MonthResult") || triedBusy) return false;
         triedBusy = true;
         if (form.TheGame().Table().GameState != kStateBusy)
-          unexpected.push_back({QStringLiteral("not busy"), {}});
+          unexpected << QStringLiteral("not busy");
         const bool closed = form.close();
-        if (closed || !form.isVisible()) unexpected.push_back({QStringLiteral("closed"), {}});
+        if (closed || !form.isVisible()) unexpected << QStringLiteral("closed");
         return false;
       });
       player.beforeMove = [&] {
@@ -170,9 +170,9 @@ class SaveResumeTest : public QObject {
           triedChoice = true;
           const std::size_t before = player.Driver().Messages().size();
           if (form.close() || !form.isVisible() || player.Driver().Messages().size() != before)
-            unexpected.push_back({QStringLiteral("closed while choosing"), {}});
+            unexpected << QStringLiteral("closed while choosing");
           if (form.TheGame().Table().GameState != kStateChooseBafuda)
-            unexpected.push_back({QStringLiteral("choice ended"), {}});
+            unexpected << QStringLiteral("choice ended");
         }
         return true;
       };
@@ -185,7 +185,7 @@ class SaveResumeTest : public QObject {
           60000);
       player.SetPlaying(false);
       player.Driver().Stop();
-      QVERIFY(unexpected.empty());
+      QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(", ")));
       QCOMPARE(ended.count(), 0);
     }
     QVERIFY(triedBusy);
