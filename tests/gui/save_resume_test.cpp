@@ -179,10 +179,11 @@ class SaveResumeTest : public QObject {
       player.SetPlaying(false);
       form.NewGameCommand();
       player.SetPlaying(true);
-      QTRY_VERIFY_WITH_TIMEOUT(
-          triedBusy && triedChoice || (form.TheGame().Table().GameState == kStateNoGame &&
-                                       !QApplication::activeModalWidget()),
-          60000);
+      auto gameOver = [&] {
+        return form.TheGame().Table().GameState == kStateNoGame &&
+               !QApplication::activeModalWidget();
+      };
+      QTRY_VERIFY_WITH_TIMEOUT((triedBusy && triedChoice) || gameOver(), 60000);
       player.SetPlaying(false);
       player.Driver().Stop();
       QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(", ")));
