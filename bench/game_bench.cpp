@@ -4,58 +4,18 @@
 
 #include "computer/card_choice.h"
 #include "flow/game.h"
+#include "flow/silent_view.h"
 
 namespace yamagara {
 namespace {
 
-class BenchView : public TableView {
- public:
-  Game* game = nullptr;
-  void PaceWait(double) override {}
-  void DrawBafuda(const TableState&) override {}
-  void DrawTefuda(const TableState&) override {}
-  void DrawToriFuda(const TableState&, int) override {}
-  void CoverEmptyComTefuda(const TableState&) override {}
-  void DrawBafudaFrame(int, std::uint32_t) override {}
-  void DrawTefudaFrame(int, std::uint32_t) override {}
-  void EraseBafuda(int) override {}
-  void ShowDrawnFuda(FudaNo, std::uint32_t) override {}
-  void ShowFudaOnBafuda(FudaNo, int, std::uint32_t) override {}
-  void ClearTable() override {}
-  void EmptyMonthPictures() override {}
-  void DrawYamafudaFaceDown() override {}
-  void DrawYamafudaGone() override {}
-  void EraseComTefuda(int, int) override {}
-  void ShowOyaMark(int) override {}
-  void HideOyaMark(int) override {}
-  void SetTukiHyouzi(std::string_view) override {}
-  void SetProgressResult(std::string_view) override {}
-  void EnableGameMenu(bool) override {}
-  void EnableMainWindow(bool) override {}
-  void EnableResumeItem(bool) override {}
-  void WaitBafudaChoice(const TableState& t, int first, int second) override {
-    game->OnBafudaClick(ComChooseBafuda(t, first, second));
-  }
-  void RunOyaKime() override { game->PickOyaKimeFuda(0); }
-  void DisableOyaKimeFudas() override {}
-  void ShowOyaKimeFuda(int, FudaNo) override {}
-  void SetOyaKimePlayer(int, std::string_view) override {}
-  void CloseOyaKime() override {}
-  MonthResultChoice ShowMonthResult(const MonthSettlement&, bool last) override {
-    return last ? MonthResultChoice::EndGame : MonthResultChoice::NextMonth;
-  }
-  GameResultChoice ShowGameResult(const GameResultRows&) override { return GameResultChoice::Ok; }
-  void ShowRecordRoom() override {}
-  void ShowMessage(std::string_view, std::string_view) override {}
-};
-
 // Seat 0 plays the ordinary choice or the child choice.
 void PlayGames(benchmark::State& state, bool ordinarySeat0) {
-  BenchView view;
+  SilentView view;
   SeededRandom random(2024);
   Game game(view, random, ".", 0.0);
   game.SetKeepRecords(false);
-  view.game = &game;
+  view.Attach(game);
   const RuleSet rules = DefaultRuleSet();
   std::int64_t checksum = 0;
   for (auto _ : state) {

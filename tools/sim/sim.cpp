@@ -12,6 +12,7 @@
 
 #include "computer/card_choice.h"
 #include "flow/game.h"
+#include "flow/silent_view.h"
 #include "model/record_file.h"
 #include "model/rules.h"
 #include "scoring/dekiyaku.h"
@@ -33,57 +34,23 @@ std::string_view NameOf(Seat0 s) {
   return "";
 }
 
-// Plays seat 0 by a strategy and shows nothing; every wait returns at once.
-class SilentView : public TableView {
+// Plays seat 0's field and dealer-draw choices by a strategy and shows nothing.
+class SimView : public SilentView {
  public:
-  SilentView(Seat0 strategy, Random& choices) : strategy_(strategy), choices_(choices) {}
-  void Attach(Game& game) { game_ = &game; }
+  SimView(Seat0 strategy, Random& choices) : strategy_(strategy), choices_(choices) {}
 
-  void PaceWait(double) override {}
-  void DrawBafuda(const TableState&) override {}
-  void DrawTefuda(const TableState&) override {}
-  void DrawToriFuda(const TableState&, int) override {}
-  void CoverEmptyComTefuda(const TableState&) override {}
-  void DrawBafudaFrame(int, std::uint32_t) override {}
-  void DrawTefudaFrame(int, std::uint32_t) override {}
-  void EraseBafuda(int) override {}
-  void ShowDrawnFuda(FudaNo, std::uint32_t) override {}
-  void ShowFudaOnBafuda(FudaNo, int, std::uint32_t) override {}
-  void ClearTable() override {}
-  void EmptyMonthPictures() override {}
-  void DrawYamafudaFaceDown() override {}
-  void DrawYamafudaGone() override {}
-  void EraseComTefuda(int, int) override {}
-  void ShowOyaMark(int) override {}
-  void HideOyaMark(int) override {}
-  void SetTukiHyouzi(std::string_view) override {}
-  void SetProgressResult(std::string_view) override {}
-  void EnableGameMenu(bool) override {}
-  void EnableMainWindow(bool) override {}
-  void EnableResumeItem(bool) override {}
-  void WaitBafudaChoice(const TableState& t, int first, int second) override {
-    const int chosen = strategy_ == Seat0::Random ? (choices_.Below(2) == 0 ? first : second)
-                                                  : ComChooseBafuda(t, first, second);
-    game_->OnBafudaClick(chosen);
+  int ChooseBafuda(const TableState& t, int first, int second) override {
+    if (strategy_ == Seat0::Random) return choices_.Below(2) == 0 ? first : second;
+    return ComChooseBafuda(t, first, second);
   }
-  void RunOyaKime() override { game_->PickOyaKimeFuda(choices_.Below(4)); }
-  void DisableOyaKimeFudas() override {}
-  void ShowOyaKimeFuda(int, FudaNo) override {}
-  void SetOyaKimePlayer(int, std::string_view) override {}
-  void CloseOyaKime() override {}
-  MonthResultChoice ShowMonthResult(const MonthSettlement&, bool lastMonth) override {
-    return lastMonth ? MonthResultChoice::EndGame : MonthResultChoice::NextMonth;
-  }
-  GameResultChoice ShowGameResult(const GameResultRows&) override { return GameResultChoice::Ok; }
-  void ShowRecordRoom() override {}
-  void ShowMessage(std::string_view title, std::string_view text) override {
+  int ChooseOyaKimeFuda() override { return choices_.Below(4); }
+  void OnMessage(std::string_view title, std::string_view text) override {
     if (title != "親") std::cerr << "message " << title << ": " << text << "\n";
   }
 
  private:
   Seat0 strategy_;
   Random& choices_;
-  Game* game_ = nullptr;
 };
 
 template <typename Range>
@@ -316,7 +283,7 @@ int Run(int argc, char** argv) {
 
   SeededRandom deals(seed);
   SeededRandom choices(seed ^ 0x9E3779B97F4A7C15ull);
-  SilentView view(seat0, choices);
+  SimView view(seat0, choices);
   Game game(view, deals, std::filesystem::current_path(), 0.0);
   game.SetKeepRecords(false);
   view.Attach(game);

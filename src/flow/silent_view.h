@@ -1,0 +1,69 @@
+// A table that shows nothing and never waits, for the simulator, the benchmarks, the fuzzers and
+// the tests: the human's choices (a field card of two, a card of the dealer draw) are made by
+// overridable strategies, by default the computer players' own field choice and the first card.
+#pragma once
+
+#include <string_view>
+
+#include "flow/game.h"
+#include "flow/table_view.h"
+
+namespace yamagara {
+
+class SilentView : public TableView {
+ public:
+  void Attach(Game& game) { game_ = &game; }
+
+  // The field slot the human clicks, of the two that match.
+  virtual int ChooseBafuda(const TableState& t, int first, int second) {
+    return ComChooseBafuda(t, first, second);
+  }
+  // The card 0..3 the human takes in the dealer draw.
+  virtual int ChooseOyaKimeFuda() { return 0; }
+  // A message the game shows (the dealer announcement, failures).
+  virtual void OnMessage(std::string_view /*title*/, std::string_view /*text*/) {}
+
+  void PaceWait(double) override {}
+  void DrawBafuda(const TableState&) override {}
+  void DrawTefuda(const TableState&) override {}
+  void DrawToriFuda(const TableState&, int) override {}
+  void CoverEmptyComTefuda(const TableState&) override {}
+  void DrawBafudaFrame(int, std::uint32_t) override {}
+  void DrawTefudaFrame(int, std::uint32_t) override {}
+  void EraseBafuda(int) override {}
+  void ShowDrawnFuda(FudaNo, std::uint32_t) override {}
+  void ShowFudaOnBafuda(FudaNo, int, std::uint32_t) override {}
+  void ClearTable() override {}
+  void EmptyMonthPictures() override {}
+  void DrawYamafudaFaceDown() override {}
+  void DrawYamafudaGone() override {}
+  void EraseComTefuda(int, int) override {}
+  void ShowOyaMark(int) override {}
+  void HideOyaMark(int) override {}
+  void SetTukiHyouzi(std::string_view) override {}
+  void SetProgressResult(std::string_view) override {}
+  void EnableGameMenu(bool) override {}
+  void EnableMainWindow(bool) override {}
+  void EnableResumeItem(bool) override {}
+  void WaitBafudaChoice(const TableState& t, int first, int second) override {
+    game_->OnBafudaClick(ChooseBafuda(t, first, second));
+  }
+  void RunOyaKime() override { game_->PickOyaKimeFuda(ChooseOyaKimeFuda()); }
+  void DisableOyaKimeFudas() override {}
+  void ShowOyaKimeFuda(int, FudaNo) override {}
+  void SetOyaKimePlayer(int, std::string_view) override {}
+  void CloseOyaKime() override {}
+  MonthResultChoice ShowMonthResult(const MonthSettlement&, bool lastMonth) override {
+    return lastMonth ? MonthResultChoice::EndGame : MonthResultChoice::NextMonth;
+  }
+  GameResultChoice ShowGameResult(const GameResultRows&) override { return GameResultChoice::Ok; }
+  void ShowRecordRoom() override {}
+  void ShowMessage(std::string_view title, std::string_view text) override {
+    OnMessage(title, text);
+  }
+
+ protected:
+  Game* game_ = nullptr;
+};
+
+}  // namespace yamagara
