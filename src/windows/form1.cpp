@@ -83,10 +83,6 @@ void Form1::BuildControls() {
   setCentralWidget(table_);
   const QColor back = VbColor(kTableColor);
 
-  allCards_ = new PictureBox(table_, QStringLiteral("AllCards"), back);
-  allCards_->resize(kSheetWidth, kSheetHeight);
-  allCards_->hide();
-
   for (int i = 0; i < kTefudaSlots; ++i) {
     myTefudas_[i] = new PictureBox(table_, ControlName("myTefudas", i), back);
     com1Tefudas_[i] = new PictureBox(table_, ControlName("com1Tefudas", i), Qt::black);

@@ -83,7 +83,6 @@ class Form1 : public QMainWindow {
   bool ending_ = false;
 
   QWidget* table_ = nullptr;
-  PictureBox* allCards_ = nullptr;
   std::array<PictureBox*, kTefudaSlots> myTefudas_{};
   std::array<PictureBox*, kTefudaSlots> com1Tefudas_{};
   std::array<PictureBox*, kTefudaSlots> com2Tefudas_{};
