@@ -80,6 +80,7 @@ expected=(
   "-rw-r--r-- ./usr/share/applications/$app_id.desktop"
   "-rw-r--r-- ./usr/share/metainfo/$app_id.metainfo.xml"
   "-rw-r--r-- ./usr/share/man/man6/yamagara.6.gz"
+  "-rw-r--r-- ./usr/share/doc/yamagara/copyright"
 )
 icons=0
 for png in "$source"/resources/icons/yamagara-*.png; do
