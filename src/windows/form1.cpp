@@ -276,6 +276,13 @@ void Form1::closeEvent(QCloseEvent* event) {
     event->accept();
     return;
   }
+  // While the table takes no input a game is being dealt or played by the computer players,
+  // whatever GameState still says: a new game keeps the old state until its first month is
+  // dealt, and saving then would keep half a deal.
+  if (!InputEnabled()) {
+    event->ignore();
+    return;
+  }
   switch (game_->Table().GameState) {
     case kStateHumanToPlay:
       if (!AskToLeaveGame()) {

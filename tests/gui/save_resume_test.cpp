@@ -193,6 +193,35 @@ class SaveResumeTest : public QObject {
     QVERIFY(triedChoice);
   }
 
+  // A new game keeps the old GameState until its first month is dealt; a close request in
+  // that time must neither end the program nor save half a deal.
+  void closingWhileTheTableTakesNoInputIsRefused() {
+    DataDir dir;
+    auto program = StartIn(dir);
+    Form1& form = program->Window();
+    QSignalSpy ended(&form, &Form1::ProgramEnded);
+    AutoPlayer player(form);
+    PlayInto(form, player, 1);
+    const std::size_t before = player.Driver().Messages().size();
+    form.EnableInput(false);
+    QVERIFY(!form.close());
+    form.EnableInput(true);
+    QCOMPARE(player.Driver().Messages().size(), before);
+    QCOMPARE(ended.count(), 0);
+    QCOMPARE(SavedFlag(dir), std::int16_t{0});
+
+    // The same with no game yet: the old state is 3, but the deal is under way.
+    DataDir fresh;
+    program.reset();
+    program = StartIn(fresh);
+    Form1& second = program->Window();
+    QSignalSpy secondEnded(&second, &Form1::ProgramEnded);
+    second.EnableInput(false);
+    QVERIFY(!second.close());
+    QCOMPARE(secondEnded.count(), 0);
+    program.reset();
+  }
+
   void leavingAGameAsksAndSavesAndResumesTheSameTable() {
     DataDir dir;
     TableState savedTable;
