@@ -1,5 +1,7 @@
 // The processor time a 3-second PaceWait costs with the game's main window up, beside a bare
 // Qt window left idle for the same 3 seconds. Prints "<name> cpu_ms <ms> wall_ms <ms>".
+#include <sys/resource.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -7,7 +9,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
-#include <sys/resource.h>
 
 #include "model/record_file.h"
 #include "model/rules.h"
