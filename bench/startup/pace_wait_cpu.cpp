@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     wall.start();
     const double before = CpuMs();
     QEventLoop idle;
-    QTimer::singleShot(3000, &idle, &QEventLoop::quit);
+    QTimer::singleShot(3000, Qt::PreciseTimer, &idle, &QEventLoop::quit);
     idle.exec();
     Report("bare_idle", CpuMs() - before, wall.elapsed());
   }
