@@ -571,7 +571,8 @@ class Monkey {
     if (t.GameState == kStateHumanToPlay) dealt_ = true;
     if (t.GameState != kStateHumanToPlay && t.GameState != kStateNoGame)
       return Fail(QStringLiteral("at rest, yet GameState is %1").arg(t.GameState));
-    if (!form.isEnabled()) return Fail(QStringLiteral("at rest, yet the main window is disabled"));
+    if (!form.InputEnabled())
+      return Fail(QStringLiteral("at rest, yet the table and its menus take no input"));
     if (t.GameState == kStateHumanToPlay && !form.GameMenu()->menuAction()->isEnabled())
       return Fail(QStringLiteral("the human is to play, yet the game menu is disabled"));
     if (t.GameState == kStateHumanToPlay && t.SelectedBafuda != -1)
