@@ -8,7 +8,9 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setApplicationName(QStringLiteral("yamagara"));
-  app.setApplicationDisplayName(QStringLiteral("ヤマガラ"));
+  // No application display name: X11 would append it to every dialog's title ("3月の結果").
+  // The desktop file name lets Wayland docks match the window to the menu entry.
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.yamagara.yamagara"));
   app.setQuitOnLastWindowClosed(false);
   yamagara::InstallFontSubstitutions();
   yamagara::LoadGameResources();
