@@ -689,7 +689,12 @@ class MonkeyTest : public QObject {
   Q_OBJECT
 
  public:
-  static void initMain() { UseScreen(1280, 1024); }
+  static void initMain() {
+    UseScreen(1280, 1024);
+    // A long run outlasts Qt Test's five minutes; the monkey's own watchdog ends a hang.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+      qputenv("QTEST_FUNCTION_TIMEOUT", "86400000");
+  }
 
  private slots:
   void initTestCase() { InstallFontSubstitutions(); }
