@@ -174,7 +174,8 @@ class Monkey {
     ++programs_;
     ended_ = false;
     dealt_ = false;
-    QObject::connect(&program_->Window(), &Form1::ProgramEnded, [this] { OnProgramEnded(); });
+    QObject::connect(&program_->Window(), &Form1::ProgramEnded, &alive_,
+                     [this] { OnProgramEnded(); });
     return true;
   }
 
@@ -215,7 +216,8 @@ class Monkey {
   void Schedule() {
     if (done_) return;
     const int ms = 1 + static_cast<int>(rng_() % 3);
-    QTimer::singleShot(ms, Qt::PreciseTimer, qApp, [this] { Tick(); });
+    // Tied to the monkey, so that no tick outlives it.
+    QTimer::singleShot(ms, Qt::PreciseTimer, &alive_, [this] { Tick(); });
   }
 
   void Tick() {
@@ -225,12 +227,11 @@ class Monkey {
     if (shownResult_ && !shownResult_->isVisible()) shownResult_ = nullptr;
     if (depth_ >= kMaxDepth) return;
     if (ended_) {
-      if (depth_ == 0) {
-        Restart();
-        return;
-      }
       ++depth_;
-      AnswerForEndedProgram();
+      if (depth_ == 1)
+        Restart();
+      else
+        AnswerForEndedProgram();
       --depth_;
       return;
     }
@@ -642,6 +643,7 @@ class Monkey {
     done_ = true;
   }
 
+  QObject alive_;
   const long eventBudget_;
   const int gamesWanted_;
   std::mt19937 rng_;
