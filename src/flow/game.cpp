@@ -97,22 +97,27 @@ const FileStatus kBusy = FileStatus::Fail("ゲームの進行中は、この操�
 
 }  // namespace
 
-FileStatus Game::NewGame() {
+FileStatus Game::NewGame(bool discardSavedGame) {
   if (running_) return kBusy;
   Running running(running_);
-  table_.TukiNo = 1;
-  view_.EnableMainWindow(false);
-  view_.ClearTable();
   RuleSet rules;
   const FileStatus loaded = LoadRuleSet(appPath_, rules);
   if (!loaded) {
-    // Without its rules no game can start; the table stays cleared, with no game on it.
     view_.ShowMessage(
         "エラー", "ルールを読み込めないため、新しいゲームを始められません。\n" + loaded.message);
-    table_.GameState = kStateNoGame;
-    view_.EnableMainWindow(true);
     return loaded;
   }
+  if (discardSavedGame) {
+    // The saved game would come back later if the new game went ahead over it.
+    const FileStatus cleared = ClearSavedGame();
+    if (!cleared) {
+      view_.ShowMessage("エラー", "保存されたゲームを破棄できませんでした。\n" + cleared.message);
+      return cleared;
+    }
+  }
+  table_.TukiNo = 1;
+  view_.EnableMainWindow(false);
+  view_.ClearTable();
   rules_ = rules;
   StartGame();
   return FileStatus::Ok();

@@ -41,10 +41,13 @@ class Game {
 
   // ---- the game menu ----
   // "新規ゲーム": loads the rule set from the Rule file, runs the dealer draw and deals the
-  // first month. A Rule file that cannot be read is reported (and shown) and no game starts.
+  // first month. With `discardSavedGame` (the player agreed to it) the saved game is cleared
+  // once the rules are in hand. A Rule file that cannot be read, or a saved game that cannot be
+  // cleared, is reported (and shown) and nothing changes: the game in progress or the saved
+  // game stays as it was, since the new game it was to make way for cannot start.
   // While a new game or a turn is under way (nested in its waits) the game operations below
   // refuse or ignore the call.
-  FileStatus NewGame();
+  FileStatus NewGame(bool discardSavedGame = false);
   // The same with a rule set given instead of the Rule file (the simulator and tests).
   void NewGame(const RuleSet& rules);
   // "保存ゲーム再開": the saved game back on the table, the human to play. A damaged saved game

@@ -136,14 +136,18 @@ RuleFileRecord DefaultRuleRecord(std::int16_t speedHundredths) {
 std::int16_t RoundHalfEven16(double value) {
   if (std::isnan(value)) return 0;
   const double r = std::nearbyint(value);  // the default rounding mode: half to even
-  if (r >= std::numeric_limits<std::int16_t>::max()) return std::numeric_limits<std::int16_t>::max();
-  if (r <= std::numeric_limits<std::int16_t>::min()) return std::numeric_limits<std::int16_t>::min();
+  if (r >= std::numeric_limits<std::int16_t>::max())
+    return std::numeric_limits<std::int16_t>::max();
+  if (r <= std::numeric_limits<std::int16_t>::min())
+    return std::numeric_limits<std::int16_t>::min();
   return static_cast<std::int16_t>(r);
 }
 
 std::int16_t SpeedToHundredths(double seconds) { return RoundHalfEven16(seconds * 100.0); }
 
-std::filesystem::path RuleFilePath(const std::filesystem::path& appPath) { return appPath / "Rule"; }
+std::filesystem::path RuleFilePath(const std::filesystem::path& appPath) {
+  return appPath / "Rule";
+}
 
 std::optional<double> LoadDisplaySpeed(const std::filesystem::path& appPath) {
   RuleFileBytes b{};
@@ -152,8 +156,10 @@ std::optional<double> LoadDisplaySpeed(const std::filesystem::path& appPath) {
 }
 
 FileStatus SaveDisplaySpeed(const std::filesystem::path& appPath, double displaySpeed) {
+  // A "Rule" file that has gone since start-up is not made again here: a record of zeros with
+  // only the speed in it would silently switch off every dekiyaku at the next new game.
   RuleFileBytes b{};
-  if (FileStatus s = ReadRuleBytes(appPath, b, OpenMode::ReadWrite); !s) return s;
+  if (FileStatus s = ReadRuleBytes(appPath, b, OpenMode::ReadOnly); !s) return s;
   PutInt16(b, kOffSpeed, SpeedToHundredths(displaySpeed));
   return WriteRecord(RuleFilePath(appPath), kRuleRecordLength, 1, b);
 }

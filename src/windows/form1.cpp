@@ -208,15 +208,6 @@ void Form1::NewGameCommand() {
                        "よろしいですか？"),
         MessageButtons::OkCancel, MessageAnswer::Cancel, true);
     if (answer != MessageAnswer::Ok) return;
-    const FileStatus cleared = game_->ClearSavedGame();
-    if (!cleared) {
-      // The saved game would come back later if the new game went ahead over it.
-      AskMessage(this, QStringLiteral("エラー"),
-                 QStringLiteral("保存されたゲームを破棄できませんでした。\n") +
-                     QString::fromStdString(cleared.message),
-                 MessageButtons::Ok, MessageAnswer::Ok, true);
-      return;
-    }
   } else if (game.Table().GameState != kStateNoGame) {
     const MessageAnswer answer = AskMessage(
         this, QStringLiteral("注意"),
@@ -227,7 +218,7 @@ void Form1::NewGameCommand() {
         MessageButtons::OkCancel, MessageAnswer::Cancel, true);
     if (answer != MessageAnswer::Ok) return;
   }
-  game_->NewGame();
+  game_->NewGame(saved);
 }
 
 void Form1::ResumeGameCommand() {

@@ -452,7 +452,18 @@ TEST_F(GameFixture, NewGameWithoutARuleFileStartsNothing) {
   ASSERT_EQ(view.messages.size(), 1u);
   EXPECT_EQ(view.messages[0].first, "エラー");
   EXPECT_EQ(IndexOf(view.log, "RunOyaKime"), view.log.size());
-  EXPECT_EQ(view.log.back(), "EnableMainWindow 1");
+  EXPECT_EQ(IndexOf(view.log, "ClearTable"), view.log.size());
+}
+
+TEST_F(GameFixture, NewGameWithoutARuleFileLeavesTheGameInProgress) {
+  game.NewGame(DefaultRuleSet());
+  ASSERT_EQ(game.Table().GameState, kStateHumanToPlay);
+  const TableState before = game.Table();
+  std::filesystem::remove(dir / "Rule");
+  view.log.clear();
+  EXPECT_FALSE(game.NewGame());
+  EXPECT_EQ(game.Table(), before);
+  EXPECT_EQ(IndexOf(view.log, "ClearTable"), view.log.size());
 }
 
 TEST_F(GameFixture, NewGameReadsTheRuleFile) {

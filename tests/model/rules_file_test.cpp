@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -33,10 +32,18 @@ RuleFileRecord Decode(const std::vector<std::uint8_t>& file) {
 TEST(RuleFile, LoadsEveryFieldFromItsOffsetAndNegatesTheEnabledFlags) {
   TempDir dir;
   dir.Write("Rule", Bytes({{0, 0x1234},
-                           {2, 1}, {4, 200},      // dekiyaku 0 enabled at 200
-                           {6, 0}, {8, 60},       // dekiyaku 1 disabled
-                           {62, 1}, {64, 15},     // dekiyaku 15
-                           {66, -1}, {68, 0}, {70, -1}, {72, 0}, {74, -1}, {76, 0},
+                           {2, 1},
+                           {4, 200},  // dekiyaku 0 enabled at 200
+                           {6, 0},
+                           {8, 60},  // dekiyaku 1 disabled
+                           {62, 1},
+                           {64, 15},  // dekiyaku 15
+                           {66, -1},
+                           {68, 0},
+                           {70, -1},
+                           {72, 0},
+                           {74, -1},
+                           {76, 0},
                            {78, 50}}));
   RuleSet r;
   ASSERT_TRUE(LoadRuleSet(dir.path(), r));
@@ -143,6 +150,14 @@ TEST(RuleFile, AMissingFileIsAnErrorAndIsNeverCreatedByReading) {
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "Rule"));
 }
 
+TEST(RuleFile, SavingTheSpeedNeverMakesUpAFileThatHasGone) {
+  TempDir dir;
+  const FileStatus s = SaveDisplaySpeed(dir.path(), 0.5);
+  EXPECT_FALSE(s);
+  EXPECT_FALSE(s.message.empty());
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "Rule"));
+}
+
 TEST(RuleFile, LoadRuleSetLeavesTheDisplaySpeedAlone) {
   // The speed lives outside RuleSet: a new game's load cannot change it.
   TempDir dir;
@@ -156,8 +171,8 @@ TEST(RuleFile, AWriteToAReadOnlyFileIsReportedAndChangesNothing) {
   TempDir dir;
   const auto original = Bytes({{78, 10}});
   dir.Write("Rule", original);
-  std::filesystem::permissions(dir.path() / "Rule", std::filesystem::perms::owner_read |
-                                                        std::filesystem::perms::group_read);
+  std::filesystem::permissions(
+      dir.path() / "Rule", std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
   const FileStatus s = SaveDisplaySpeed(dir.path(), 2.0);
   EXPECT_FALSE(s);
   EXPECT_FALSE(s.message.empty());
