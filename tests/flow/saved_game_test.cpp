@@ -15,6 +15,7 @@
 
 #include "flow/game.h"
 #include "flow/random.h"
+#include "flow/silent_view.h"
 #include "flow/table_view.h"
 #include "model/record_file.h"
 #include "model/temp_dir.h"
@@ -471,46 +472,9 @@ TEST_F(SavedGameFixture, FourCardsOfOneMonthOnTheFieldAreRefused) {
 }
 
 // Plays without showing anything; the human's field choices go to the first slot.
-class SilentView : public TableView {
+class FirstSlotView : public SilentView {
  public:
-  void Attach(Game& game) { game_ = &game; }
-  void PaceWait(double) override {}
-  void DrawBafuda(const TableState&) override {}
-  void DrawTefuda(const TableState&) override {}
-  void DrawToriFuda(const TableState&, int) override {}
-  void CoverEmptyComTefuda(const TableState&) override {}
-  void DrawBafudaFrame(int, std::uint32_t) override {}
-  void DrawTefudaFrame(int, std::uint32_t) override {}
-  void EraseBafuda(int) override {}
-  void ShowDrawnFuda(FudaNo, std::uint32_t) override {}
-  void ShowFudaOnBafuda(FudaNo, int, std::uint32_t) override {}
-  void ClearTable() override {}
-  void EmptyMonthPictures() override {}
-  void DrawYamafudaFaceDown() override {}
-  void DrawYamafudaGone() override {}
-  void EraseComTefuda(int, int) override {}
-  void ShowOyaMark(int) override {}
-  void HideOyaMark(int) override {}
-  void SetTukiHyouzi(std::string_view) override {}
-  void SetProgressResult(std::string_view) override {}
-  void EnableGameMenu(bool) override {}
-  void EnableMainWindow(bool) override {}
-  void EnableResumeItem(bool) override {}
-  void WaitBafudaChoice(const TableState&, int first, int) override { game_->OnBafudaClick(first); }
-  void RunOyaKime() override { game_->PickOyaKimeFuda(0); }
-  void DisableOyaKimeFudas() override {}
-  void ShowOyaKimeFuda(int, FudaNo) override {}
-  void SetOyaKimePlayer(int, std::string_view) override {}
-  void CloseOyaKime() override {}
-  MonthResultChoice ShowMonthResult(const MonthSettlement&, bool lastMonth) override {
-    return lastMonth ? MonthResultChoice::EndGame : MonthResultChoice::NextMonth;
-  }
-  GameResultChoice ShowGameResult(const GameResultRows&) override { return GameResultChoice::Ok; }
-  void ShowRecordRoom() override {}
-  void ShowMessage(std::string_view, std::string_view) override {}
-
- private:
-  Game* game_ = nullptr;
+  int ChooseBafuda(const TableState&, int first, int) override { return first; }
 };
 
 // Whatever the game itself leaves when the human is to play is accepted, including tables
@@ -521,7 +485,7 @@ TEST(ValidateSavedGame, AcceptsEveryTableRealPlayLeavesForTheHuman) {
   int afterFullField = 0;
   // Play on until a game has met a full field as well; they are rare.
   for (std::uint64_t seed = 1; seed <= 5000 && (seed <= 150 || afterFullField == 0); ++seed) {
-    SilentView view;
+    FirstSlotView view;
     SeededRandom random(seed);
     Game game(view, random, dir.path(), 0.0);
     view.Attach(game);
