@@ -92,6 +92,27 @@ struct Player {
   QString leaveAnswer = QStringLiteral("はい");
 };
 
+std::int16_t SavedFlagOf(const DataDir& dir) {
+  ProgressFileBytes bytes{};
+  if (!ReadRecord(ProgressFilePath(dir.Path()), kProgressRecordLength, 1, bytes,
+                  OpenMode::ReadOnly))
+    return 0;
+  return DecodeProgressRecord(bytes).SavedGameFlag;
+}
+
+// Where the game stands, for a failure message.
+QString StateOf(Form1& form) {
+  const TableState& t = form.TheGame().Table();
+  QWidget* modal = QApplication::activeModalWidget();
+  return QStringLiteral("state %1, month %2, stock %3, modal %4, table input %5")
+      .arg(t.GameState)
+      .arg(t.TukiNo)
+      .arg(t.YamafudaCount)
+      .arg(modal ? modal->objectName() + QLatin1Char(' ') + modal->windowTitle()
+                 : QStringLiteral("none"))
+      .arg(form.InputEnabled());
+}
+
 }  // namespace
 
 class DiskFaultsTest : public QObject {
@@ -157,9 +178,12 @@ class DiskFaultsTest : public QObject {
     // The first month: its records cannot be written, the player is told, the game goes on.
     player.Play(false);
     form.NewGameCommand();
+    // No move once the second month is dealt: at speed 0 a month is over in a few ticks.
+    player.auto_.beforeMove = [&game] { return game.Table().TukiNo < 2; };
     player.Play(true);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        game.Table().TukiNo == 2 && game.Table().GameState == kStateHumanToPlay, 60000);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        game.Table().TukiNo == 2 && game.Table().GameState == kStateHumanToPlay,
+        qPrintable(StateOf(form)), 60000);
     player.Play(false);
     QTRY_COMPARE(game.Table().GameState, std::int16_t{kStateHumanToPlay});
     QCOMPARE(Count(player.Seen(), QStringLiteral("エラー"), QStringLiteral("Record")),
@@ -204,6 +228,7 @@ class DiskFaultsTest : public QObject {
 
       // The game plays on to its end, every settlement telling of the records it could not
       // keep, and then the program ends without a question.
+      player.auto_.beforeMove = nullptr;
       player.Play(true);
       QTRY_VERIFY_WITH_TIMEOUT(
           game.Table().GameState == kStateNoGame && !QApplication::activeModalWidget(), 120000);
@@ -291,20 +316,15 @@ class DiskFaultsTest : public QObject {
 
     // The speed window's "O,K." must not make up a Rule file: one written from nothing but the
     // speed would hold no dekiyaku and every rule off, and the next new game would silently be
-    // played under it instead of being refused.
+    // played under it instead of being refused. The failed save is told instead.
     form.DisplaySpeedCommand();
-    if (how == QLatin1String("deleted")) {
-      QEXPECT_FAIL("deleted",
-                   "SaveDisplaySpeed opens the Rule file read-write and so creates it (reported "
-                   "in bugs-harden.md)",
-                   Continue);
-      QVERIFY(!fs::exists(rule));
-    }
-    if (how != QLatin1String("deleted") || !fs::exists(rule)) {
-      form.NewGameCommand();
-      QCOMPARE(draws, 0);
-      QCOMPARE(game.Table().GameState, std::int16_t{kStateNoGame});
-    }
+    QVERIFY(player.Seen().back().text.startsWith(
+        QStringLiteral("表示速度を「Rule」ファイルに保存できませんでした。")));
+    if (how == QLatin1String("deleted")) QVERIFY(!fs::exists(rule));
+    if (how == QLatin1String("folder")) QVERIFY(fs::is_directory(rule));
+    form.NewGameCommand();
+    QCOMPARE(draws, 0);
+    QCOMPARE(game.Table().GameState, std::int16_t{kStateNoGame});
 
     // The program still ends as with no game.
     form.ExitCommand();
@@ -312,34 +332,66 @@ class DiskFaultsTest : public QObject {
     if (how == QLatin1String("unreadable")) fs::permissions(rule, fs::perms::owner_all);
   }
 
-  // The same over a game in progress: the player agreed to discard it for a new one, the new
-  // one cannot start, and the table is left with no game rather than half a deal.
-  void theRuleFileGoneWithAGameInProgress() {
+  // The same over a game in progress or a saved game: the player agreed to give it up for a
+  // new game, but the new game cannot start, so nothing is given up.
+  void theRuleFileGoneWithAGameToLose_data() {
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("a game in progress") << false;
+    QTest::newRow("a saved game") << true;
+  }
+
+  void theRuleFileGoneWithAGameToLose() {
+    QFETCH(bool, saved);
     DataDir dir;
     std::unique_ptr<GameProgram> program = StartIn(dir);
     QVERIFY(program);
+    auto player = std::make_unique<Player>(program->Window());
+    player->Play(false);
+    program->Window().NewGameCommand();
+    QCOMPARE(program->Window().TheGame().Table().GameState, std::int16_t{kStateHumanToPlay});
+    if (saved) {
+      // Left with a save, and the game started again with the saved game waiting.
+      program->Window().ExitCommand();
+      QVERIFY(SavedFlagOf(dir) == kTrue);
+      player.reset();
+      program.reset();
+      program = StartIn(dir);
+      QVERIFY(program);
+      player = std::make_unique<Player>(program->Window());
+      player->Play(false);
+      QVERIFY(program->Window().ResumeItem()->isEnabled());
+    }
     Form1& form = program->Window();
     const Game& game = form.TheGame();
-    Player player(form);
-    player.Play(false);
-    form.NewGameCommand();
-    QCOMPARE(game.Table().GameState, std::int16_t{kStateHumanToPlay});
-    player.auto_.Driver().AddFirst([](QWidget* w) {
+    player->auto_.Driver().AddFirst([](QWidget* w) {
       auto* box = qobject_cast<QMessageBox*>(w);
-      if (!box || !box->text().startsWith(QStringLiteral("現在ゲームが進行中です。\nOK")))
-        return false;
+      if (!box || !box->text().contains(QStringLiteral("OKを選択すると"))) return false;
       return ClickButton(box, QStringLiteral("OK"));
     });
+    const TableState before = game.Table();
+    const QString month = form.TukiHyouzi()->text();
+    const QByteArray progress = dir.Read("Progress");
+
     fs::remove(RuleFilePath(dir.Path()));
     form.NewGameCommand();
-    QCOMPARE(game.Table().GameState, std::int16_t{kStateNoGame});
-    QVERIFY(form.InputEnabled());
-    QCOMPARE(form.TukiHyouzi()->text(), QStringLiteral("0月"));
-    QVERIFY(Contains(player.Seen(), QStringLiteral("エラー"),
+    QVERIFY(Contains(player->Seen(), QStringLiteral("エラー"),
                      QStringLiteral("ルールを読み込めないため、新しいゲームを始められません。")));
-    // Nothing of the discarded game can be played on by a stray double-click.
-    QTest::mouseDClick(form.MyTefudas(0), Qt::LeftButton);
-    QCOMPARE(game.Table().GameState, std::int16_t{kStateNoGame});
+    QVERIFY(game.Table() == before);
+    QCOMPARE(form.TukiHyouzi()->text(), month);
+    QVERIFY(form.InputEnabled());
+    QCOMPARE(dir.Read("Progress"), progress);
+    QCOMPARE(form.ResumeItem()->isEnabled(), saved);
+
+    // And it can still be played: the game in progress on, the saved game resumed.
+    if (saved) form.ResumeGameCommand();
+    QCOMPARE(game.Table().GameState, std::int16_t{kStateHumanToPlay});
+    const std::int16_t stock = game.Table().YamafudaCount;
+    for (int slot = 0; slot < kTefudaSlots; ++slot) {
+      if (game.Table().Players[kHuman].Tefuda[slot] == kNoFuda) continue;
+      QTest::mouseDClick(form.MyTefudas(slot), Qt::LeftButton);
+      break;
+    }
+    QCOMPARE(game.Table().YamafudaCount, std::int16_t(stock - 3));
   }
 
  private:
