@@ -386,6 +386,9 @@ class DiskFaultsTest : public QObject {
     if (saved) form.ResumeGameCommand();
     QCOMPARE(game.Table().GameState, std::int16_t{kStateHumanToPlay});
     const std::int16_t stock = game.Table().YamafudaCount;
+    // The player only answers a choice between two field cards; the one turn is played here.
+    player->auto_.beforeMove = [&game] { return game.Table().GameState == kStateChooseBafuda; };
+    player->Play(true);
     for (int slot = 0; slot < kTefudaSlots; ++slot) {
       if (game.Table().Players[kHuman].Tefuda[slot] == kNoFuda) continue;
       QTest::mouseDClick(form.MyTefudas(slot), Qt::LeftButton);
