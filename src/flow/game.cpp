@@ -75,8 +75,8 @@ Game::Game(TableView& view, Random& random, std::filesystem::path appPath, doubl
 
 void Game::Wait(double multiple) { view_.PaceWait(multiple * displaySpeed_); }
 
-void Game::ReportFailure(const FileStatus& status) {
-  if (!status) view_.ShowMessage("エラー", status.message);
+void Game::ReportFailure(const FileStatus& status, std::string_view whatWasLost) {
+  if (!status) view_.ShowMessage("エラー", std::string(whatWasLost) + "\n" + status.message);
 }
 
 namespace {
@@ -504,8 +504,10 @@ void Game::SettleMonth() {
   const MonthSettlement settled = SettleMonthScores(table_, rules_);
   const bool lastMonth = settled.SettledMonth >= 12;
   if (keepRecords_) {
-    ReportFailure(RecordTukiScores(appPath_, settled.Score));
-    if (lastMonth) ReportFailure(RecordGameResult(appPath_, table_, rules_));
+    ReportFailure(RecordTukiScores(appPath_, settled.Score), "今月の得点を記録できませんでした。");
+    if (lastMonth)
+      ReportFailure(RecordGameResult(appPath_, table_, rules_),
+                    "このゲームの結果を記録できませんでした。");
   }
   table_.TukiNo = static_cast<std::int16_t>(table_.TukiNo + 1);
   if (events_) events_->OnSettle(settled, NextOyaOf(settled.Score, table_.OyaNo));

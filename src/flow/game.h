@@ -6,6 +6,7 @@
 
 #include <array>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "flow/game_events.h"
@@ -102,7 +103,8 @@ class Game {
   void NextMonth(const MonthSettlement& settled);
   void EndGame();
   void Wait(double multiple);
-  void ReportFailure(const FileStatus& status);
+  // Tells the player what was not kept, and why.
+  void ReportFailure(const FileStatus& status, std::string_view whatWasLost);
 
   TableView& view_;
   Random& random_;

@@ -50,6 +50,19 @@ bool WriteFully(int fd, const std::uint8_t* data, std::size_t size) {
   return true;
 }
 
+// A write that was killed before its rename leaves ".<name>.XXXXXX" behind; once a later write
+// of the same file has gone through, such leftovers are of no use to anyone.
+void RemoveStaleTemporaries(const fs::path& dir, const std::string& name) {
+  const std::string prefix = "." + name + ".";
+  std::error_code ec;
+  for (const fs::directory_entry& e : fs::directory_iterator(dir, ec)) {
+    const std::string n = e.path().filename().string();
+    if (n.size() == prefix.size() + 6 && n.compare(0, prefix.size(), prefix) == 0 &&
+        e.is_regular_file(ec))
+      fs::remove(e.path(), ec);
+  }
+}
+
 }  // namespace
 
 FileStatus ReadRecord(const fs::path& file, std::size_t length, int number,
@@ -64,7 +77,8 @@ FileStatus ReadRecord(const fs::path& file, std::size_t length, int number,
     if (!create) return FileStatus::Fail(Describe(file, "作成できません (" + ErrnoText() + ")"));
     return FileStatus::Ok();
   }
-  if (!fs::is_regular_file(st)) return FileStatus::Fail(Describe(file, "通常のファイルではありません"));
+  if (!fs::is_regular_file(st))
+    return FileStatus::Fail(Describe(file, "通常のファイルではありません"));
   std::vector<std::uint8_t> all;
   std::string why;
   if (!ReadAll(file, all, why)) return FileStatus::Fail(Describe(file, why));
@@ -82,7 +96,8 @@ FileStatus WriteRecord(const fs::path& file, std::size_t length, int number,
   std::error_code ec;
   const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
   const fs::file_status dirStatus = fs::status(dir, ec);
-  if (!fs::is_directory(dirStatus)) return FileStatus::Fail(Describe(file, "保存先のフォルダがありません"));
+  if (!fs::is_directory(dirStatus))
+    return FileStatus::Fail(Describe(file, "保存先のフォルダがありません"));
   if ((dirStatus.permissions() & fs::perms::owner_write) == fs::perms::none)
     return FileStatus::Fail(Describe(file, "保存先のフォルダに書き込めません"));
 
@@ -90,7 +105,8 @@ FileStatus WriteRecord(const fs::path& file, std::size_t length, int number,
   mode_t fileMode = 0644;
   const fs::file_status st = fs::status(file, ec);
   if (fs::exists(st)) {
-    if (!fs::is_regular_file(st)) return FileStatus::Fail(Describe(file, "通常のファイルではありません"));
+    if (!fs::is_regular_file(st))
+      return FileStatus::Fail(Describe(file, "通常のファイルではありません"));
     if ((st.permissions() & fs::perms::owner_write) == fs::perms::none)
       return FileStatus::Fail(Describe(file, "読み取り専用です"));
     std::string why;
@@ -134,6 +150,7 @@ FileStatus WriteRecord(const fs::path& file, std::size_t length, int number,
     ::fsync(dfd);
     ::close(dfd);
   }
+  RemoveStaleTemporaries(dir, file.filename().string());
   return FileStatus::Ok();
 }
 

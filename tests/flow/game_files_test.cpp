@@ -85,6 +85,7 @@ TEST_F(GameFilesTest, AFailedRecordWriteIsToldAndTheGameGoesOn) {
   PlayUntilMonths(1);
   ASSERT_EQ(view.messages.size(), 2u);  // the dealer's announcement, then the failure
   EXPECT_EQ(view.messages[1].first, "エラー");
+  EXPECT_EQ(view.messages[1].second.rfind("今月の得点を記録できませんでした。\n", 0), 0u);
   EXPECT_NE(view.messages[1].second.find("Record"), std::string::npos);
   EXPECT_EQ(game.Table().TukiNo, 2);
   EXPECT_EQ(game.Table().GameState, kStateHumanToPlay);

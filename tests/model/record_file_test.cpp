@@ -1,8 +1,9 @@
+#include "model/record_file.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "model/record_file.h"
 #include "temp_dir.h"
 
 namespace yamagara {
@@ -46,6 +47,18 @@ TEST(RecordFile, WriteKeepsEveryOtherByteAndPadsWithZeros) {
   EXPECT_EQ(files, 1);
 }
 
+TEST(RecordFile, ALaterWriteClearsWhatAKilledWriteLeftBehind) {
+  TempDir dir;
+  dir.Write(".F.a1B2c3", {1});   // a killed write of F
+  dir.Write(".G.a1B2c3", {1});   // another file's: not ours to remove
+  dir.Write(".F.notmine", {1});  // not the shape of a leftover
+  const std::array<std::uint8_t, 2> rec{1, 2};
+  ASSERT_TRUE(WriteRecord(dir.path() / "F", 2, 1, rec));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / ".F.a1B2c3"));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / ".G.a1B2c3"));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / ".F.notmine"));
+}
+
 TEST(RecordFile, FailuresAreReportedNotSwallowed) {
   TempDir dir;
   const std::array<std::uint8_t, 2> rec{1, 2};
@@ -58,8 +71,8 @@ TEST(RecordFile, FailuresAreReportedNotSwallowed) {
   EXPECT_FALSE(WriteRecord(dir.path() / "nowhere" / "F", 2, 1, rec));
 
   std::filesystem::create_directory(dir.path() / "ro");
-  std::filesystem::permissions(dir.path() / "ro", std::filesystem::perms::owner_read |
-                                                      std::filesystem::perms::owner_exec);
+  std::filesystem::permissions(
+      dir.path() / "ro", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   const FileStatus s = WriteRecord(dir.path() / "ro" / "F", 2, 1, rec);
   EXPECT_FALSE(s);
   EXPECT_FALSE(s.message.empty());
