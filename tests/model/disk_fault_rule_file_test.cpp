@@ -9,6 +9,7 @@
 #include <functional>
 #include <random>
 
+#include "kill_writer.h"
 #include "model/rules.h"
 #include "model/temp_dir.h"
 
@@ -37,31 +38,7 @@ int Entries(const std::filesystem::path& dir) {
   return n;
 }
 
-// Runs `write` over and over in a child process and kills it with SIGKILL at a random moment
-// after its first write has finished. False if the child stopped by itself (a write failed).
-bool KillWriterMidway(const std::function<bool()>& write, std::mt19937& rng) {
-  int ready[2];
-  if (::pipe(ready) != 0) return false;
-  const pid_t child = ::fork();
-  if (child < 0) return false;
-  if (child == 0) {
-    ::close(ready[0]);
-    if (!write()) ::_exit(1);
-    const char one = 1;
-    if (::write(ready[1], &one, 1) != 1) ::_exit(1);
-    for (;;)
-      if (!write()) ::_exit(1);
-  }
-  ::close(ready[1]);
-  char got = 0;
-  const bool started = ::read(ready[0], &got, 1) == 1;
-  ::close(ready[0]);
-  if (started) ::usleep(static_cast<useconds_t>(rng() % 3000));
-  ::kill(child, SIGKILL);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return started && WIFSIGNALED(status);
-}
+using testing::KillWriterMidway;
 
 TEST(RuleFileFaults, AFolderNamedRuleIsAnErrorForEveryOperation) {
   TempDir dir;
