@@ -25,22 +25,7 @@ int ComChooseBafuda(const TableState& t, int first, int second) {
 }
 
 void AppendToPile(TableState& t, int player, FudaNo card) {
-  PlayerRecord& r = t.Players[player];
-  std::span<FudaNo> pile;
-  switch (FudaScore(card)) {
-    case 20:
-      pile = r.Hikari;
-      break;
-    case 10:
-      pile = r.Tane;
-      break;
-    case 5:
-      pile = r.Tanzaku;
-      break;
-    default:
-      pile = r.Kasu;
-      break;
-  }
+  const std::span<FudaNo> pile = PileFor(t.Players[player], card);
   for (FudaNo& slot : pile) {
     if (slot == kNoFuda) {
       slot = card;

@@ -3,7 +3,9 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
+#include <type_traits>
 
 #include "model/cards.h"
 
@@ -22,16 +24,32 @@ inline constexpr int kPlayerRecordValues = 88;
 // One player's record: 88 16-bit values in this order (the saved game keeps them so).
 struct PlayerRecord {
   std::array<FudaNo, kTefudaSlots> Tefuda{};
-  std::array<FudaNo, kHikariSlots> Hikari{};    // 20-point cards
-  std::array<FudaNo, kTaneSlots> Tane{};        // 10-point cards
-  std::array<FudaNo, kTanzakuSlots> Tanzaku{};  // 5-point cards
-  std::array<FudaNo, kKasuSlots> Kasu{};        // 1-point cards
+  std::array<FudaNo, kHikariSlots> Hikari{};                 // 20-point cards
+  std::array<FudaNo, kTaneSlots> Tane{};                     // 10-point cards
+  std::array<FudaNo, kTanzakuSlots> Tanzaku{};               // 5-point cards
+  std::array<FudaNo, kKasuSlots> Kasu{};                     // 1-point cards
   std::array<std::int16_t, kDekiyakuKinds> Dekiyaku{};       // -1: made this month
   std::array<std::int16_t, kDekiyakuKinds> DekiyakuCount{};  // made in this game
   std::int16_t GameScore = 0;
 
   bool operator==(const PlayerRecord&) const = default;
 };
+
+// The captured pile a card belongs to by its points: Hikari, Tane, Tanzaku or Kasu.
+template <typename Record>
+auto PileFor(Record& r, FudaNo f) {
+  using Slot = std::conditional_t<std::is_const_v<Record>, const FudaNo, FudaNo>;
+  switch (FudaPointsOf(f)) {
+    case 20:
+      return std::span<Slot>(r.Hikari);
+    case 10:
+      return std::span<Slot>(r.Tane);
+    case 5:
+      return std::span<Slot>(r.Tanzaku);
+    default:
+      return std::span<Slot>(r.Kasu);
+  }
+}
 
 // "人間", "弥次郎兵衛", "喜多八".
 std::string_view PlayerNameOf(int player);

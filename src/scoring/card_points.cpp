@@ -33,21 +33,7 @@ std::int16_t HasTorifuda(const TableState& t, int player, FudaNo f) {
   // A captured card only ever lies in the pile of its own value, and a pile ends at its first
   // empty slot, so one short scan answers for all four piles. The computer players ask this
   // question thousands of times a month.
-  std::span<const FudaNo> pile;
-  switch (FudaScore(f)) {
-    case 20:
-      pile = r.Hikari;
-      break;
-    case 10:
-      pile = r.Tane;
-      break;
-    case 5:
-      pile = r.Tanzaku;
-      break;
-    default:
-      pile = r.Kasu;
-      break;
-  }
+  const std::span<const FudaNo> pile = PileFor(r, f);
   for (FudaNo slot : pile) {
     if (slot == f) return kTrue;
     if (slot == kNoFuda) break;
