@@ -20,10 +20,9 @@ int main(int argc, char** argv) {
   const std::filesystem::path out = argv[1];
   std::error_code ec;
   std::filesystem::remove(out, ec);
-  const auto bytes = yamagara::EncodeRuleRecord(
-      yamagara::DefaultRuleRecord(static_cast<std::int16_t>(speed)));
-  const yamagara::FileStatus s =
-      yamagara::WriteRecord(out, yamagara::kRuleRecordLength, 1, bytes);
+  const auto bytes =
+      yamagara::EncodeRuleRecord(yamagara::DefaultRuleRecord(static_cast<std::int16_t>(speed)));
+  const yamagara::FileStatus s = yamagara::WriteRecord(out, yamagara::kRuleRecordLength, 1, bytes);
   if (!s) {
     std::fprintf(stderr, "%s\n", s.message.c_str());
     return 1;

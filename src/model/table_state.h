@@ -17,10 +17,10 @@ inline constexpr int kYamafudaSlots = 21;
 
 // States of play.
 enum : std::int16_t {
-  kStateHumanToPlay = 0,    // waiting for a double-click on a hand card
-  kStateBusy = 1,           // turns are being played or the month settled
-  kStateChooseBafuda = 2,   // waiting for a click on one of two field cards
-  kStateNoGame = 3,         // before the first game and after a game
+  kStateHumanToPlay = 0,   // waiting for a double-click on a hand card
+  kStateBusy = 1,          // turns are being played or the month settled
+  kStateChooseBafuda = 2,  // waiting for a click on one of two field cards
+  kStateNoGame = 3,        // before the first game and after a game
 };
 
 // Which dekiyaku can still be made this month, and by whom (the computer players' tracking).

@@ -97,7 +97,8 @@ int AmeSimaPlayer(const TableState& t, const RuleSet& rules) {
   if (rules.AmeSimaNagashi != kTrue) return -1;
   for (int p = 0; p < kPlayerCount; ++p) {
     bool all = true;
-    for (FudaNo f : {40, 41, 42, 43}) all = all && HasTorifuda(t, p, static_cast<FudaNo>(f)) == kTrue;
+    for (FudaNo f : {40, 41, 42, 43})
+      all = all && HasTorifuda(t, p, static_cast<FudaNo>(f)) == kTrue;
     if (all) return p;
   }
   return -1;

@@ -11,22 +11,22 @@ namespace yamagara {
 
 // DekiyakuNo: one fixed order for the rule window, YakuRule, the flags and the records.
 enum DekiyakuNo : int {
-  kGoko = 0,       // 五光
-  kSiko = 1,       // 四光
-  kMatuKiriBozu = 2,  // 松桐坊主
-  kNanaTan = 3,    // 七短
-  kRokuTan = 4,    // 六短
-  kAoTan = 5,      // 青短
-  kAkaTan = 6,     // 赤短
-  kNomi = 7,       // のみ
-  kTukimi = 8,     // 月見
-  kHanami = 9,     // 花見
+  kGoko = 0,            // 五光
+  kSiko = 1,            // 四光
+  kMatuKiriBozu = 2,    // 松桐坊主
+  kNanaTan = 3,         // 七短
+  kRokuTan = 4,         // 六短
+  kAoTan = 5,           // 青短
+  kAkaTan = 6,          // 赤短
+  kNomi = 7,            // のみ
+  kTukimi = 8,          // 月見
+  kHanami = 9,          // 花見
   kOmoteSugawara = 10,  // 表菅原
   kInoSikaTyou = 11,    // 猪鹿蝶
-  kKusa = 12,      // くさ
-  kFujiSima = 13,  // 藤シマ
-  kAmeSima = 14,   // 雨シマ
-  kKiriSima = 15,  // 桐シマ
+  kKusa = 12,           // くさ
+  kFujiSima = 13,       // 藤シマ
+  kAmeSima = 14,        // 雨シマ
+  kKiriSima = 15,       // 桐シマ
 };
 
 // The name the month result lists ("松桐坊" for 2; the rule window's caption is DekiyakuCaption).

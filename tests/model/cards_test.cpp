@@ -1,9 +1,10 @@
+#include "model/cards.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 
-#include "model/cards.h"
 #include "model/fuda_order.h"
 #include "model/players.h"
 

@@ -1,9 +1,9 @@
+#include "model/table_state.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <numeric>
-
-#include "model/table_state.h"
 
 namespace yamagara {
 namespace {

@@ -26,8 +26,8 @@ TEST(FudaScore, TheExceptionsOfMonthsEightElevenAndTwelve) {
 TEST(HasTorifuda, LooksInEveryPileButNowhereElse) {
   TableState t = EmptyTable();
   // 24 chaff fill Kasu: the last one lands in slot 23.
-  Capture(t, 1, {2, 3, 6, 7, 10, 11, 14, 15, 18, 19, 22, 23, 26, 27, 30, 31, 34, 35, 38, 39, 43,
-                 45, 46, 47});
+  Capture(t, 1, {2,  3,  6,  7,  10, 11, 14, 15, 18, 19, 22, 23,
+                 26, 27, 30, 31, 34, 35, 38, 39, 43, 45, 46, 47});
   ASSERT_EQ(t.Players[1].Kasu[23], 47);
   EXPECT_EQ(HasTorifuda(t, 1, 47), kTrue);
   Capture(t, 0, {0, 29});
@@ -49,11 +49,16 @@ struct FukeCase {
 TEST(FukePlayer, TwentyOrLessFirstInPlayerOrder) {
   const FukeCase cases[] = {
       {"two tens make 20: fuke", {{4, 12}, {0, 8, 28, 40, 44}, {20, 24, 32, 36, 41, 29}}, -1, 0},
-      {"one chaff more makes 21", {{4, 12, 2}, {0, 8, 28, 40, 44}, {20, 24, 32, 36, 41, 29}}, -1, -1},
+      {"one chaff more makes 21",
+       {{4, 12, 2}, {0, 8, 28, 40, 44}, {20, 24, 32, 36, 41, 29}},
+       -1,
+       -1},
       {"a player with nothing", {{0, 8, 28}, {}, {40, 44}}, -1, 1},
       {"the lower-numbered player first", {{}, {}, {0}}, -1, 0},
-      {"120, 18, 15", {{0, 8, 28, 40, 44, 4, 12}, {16, 2, 3, 6, 7, 10, 11, 14, 15}, {13, 17, 25}},
-       -1, 1},
+      {"120, 18, 15",
+       {{0, 8, 28, 40, 44, 4, 12}, {16, 2, 3, 6, 7, 10, 11, 14, 15}, {13, 17, 25}},
+       -1,
+       1},
       {"fuke not played", {{}, {}, {}}, 0, -1},
   };
   for (const FukeCase& c : cases) {

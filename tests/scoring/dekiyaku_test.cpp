@@ -35,12 +35,19 @@ TEST(DetectDekiyaku, WithdrawsWhatALargerOneContains) {
       {"crane, moon, phoenix", {0, 28, 44}, {}, {kMatuKiriBozu}},
       {"のみ", {8, 28, 32}, {}, {kNomi}},
       {"のみ off gives 月見 and 花見", {8, 28, 32}, {kNomi}, {kTukimi, kHanami}},
-      {"nine ribbons without 42", {1, 5, 9, 13, 17, 21, 25, 33, 37}, {},
+      {"nine ribbons without 42",
+       {1, 5, 9, 13, 17, 21, 25, 33, 37},
+       {},
        {kNanaTan, kAoTan, kAkaTan, kKusa}},
       {"six ribbons and the willow ribbon", {1, 5, 13, 17, 21, 33, 42}, {}, {kRokuTan}},
-      {"seven ribbons with 赤短 and 青短", {1, 5, 9, 21, 33, 37, 13}, {}, {kNanaTan, kAkaTan, kAoTan}},
+      {"seven ribbons with 赤短 and 青短",
+       {1, 5, 9, 21, 33, 37, 13},
+       {},
+       {kNanaTan, kAkaTan, kAoTan}},
       {"くさ and 藤シマ share card 13", {12, 13, 14, 15, 17, 25}, {}, {kKusa, kFujiSima}},
-      {"五光 with 表菅原 and 桐シマ", {0, 4, 8, 28, 40, 44, 45, 46, 47}, {},
+      {"五光 with 表菅原 and 桐シマ",
+       {0, 4, 8, 28, 40, 44, 45, 46, 47},
+       {},
        {kGoko, kOmoteSugawara, kKiriSima}},
       {"a disabled dekiyaku is never counted", {24, 36, 20}, {kInoSikaTyou}, {}},
       {"雨シマ like any other when voiding is off", {40, 41, 42, 43}, {}, {kAmeSima}},
@@ -90,8 +97,11 @@ TEST(AmeSimaPlayer, OnlyWithVoidingOnAndAllFourWillowCards) {
 TEST(DekiyakuName, TheMonthResultNamesAndTheRuleWindowCaptions) {
   EXPECT_EQ(DekiyakuName(kMatuKiriBozu), "松桐坊");
   EXPECT_EQ(DekiyakuCaption(kMatuKiriBozu), "松桐坊主");
-  for (int n = 0; n < kDekiyakuKinds; ++n)
-    if (n != kMatuKiriBozu) EXPECT_EQ(DekiyakuName(n), DekiyakuCaption(n)) << n;
+  for (int n = 0; n < kDekiyakuKinds; ++n) {
+    if (n != kMatuKiriBozu) {
+      EXPECT_EQ(DekiyakuName(n), DekiyakuCaption(n)) << n;
+    }
+  }
   EXPECT_EQ(DekiyakuName(kInoSikaTyou), "猪鹿蝶");
   EXPECT_EQ(TanzakuCount(EmptyTable(), 0), 0);
 }
