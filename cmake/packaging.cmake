@@ -56,10 +56,8 @@ if(TARGET yamagara)
               DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
     endif()
   endforeach()
-  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/resources/icons/yamagara.svg)
-    install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/resources/icons/yamagara.svg
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-  endif()
+  install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/resources/icons/yamagara.svg
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 endif()
 
 # ---- the Debian package ----
@@ -101,12 +99,12 @@ if(YAMAGARA_TESTS)
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/packaging/launcher_test.sh
                    ${CMAKE_BINARY_DIR}/packaging/yamagara ${YAMAGARA_LAUNCHER_TO_GAME}
                    ${YAMAGARA_LAUNCHER_TO_RULE})
-  set_tests_properties(packaging_launcher PROPERTIES TIMEOUT 60)
+  set_tests_properties(packaging_launcher PROPERTIES TIMEOUT 60 LABELS packaging)
   if(TARGET yamagara)
     add_test(NAME packaging_deb
              COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/packaging/deb_test.sh
                      ${CMAKE_BINARY_DIR} ${CMAKE_CURRENT_SOURCE_DIR} ${YAMAGARA_APP_ID}
                      ${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE})
-    set_tests_properties(packaging_deb PROPERTIES TIMEOUT 120)
+    set_tests_properties(packaging_deb PROPERTIES TIMEOUT 120 LABELS "packaging;slow")
   endif()
 endif()
