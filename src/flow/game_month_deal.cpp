@@ -1,0 +1,89 @@
+// A month's start: the cleared table, the shuffle and deal, four of a month on the dealt field
+// and the computer dealer's opening turns.
+#include "computer/card_choice.h"
+#include "computer/yaku_tracking.h"
+#include "flow/game.h"
+
+namespace yamagara {
+
+void Game::ClearMonth() {
+  table_.SelectedBafuda = -1;
+  table_.BafudaCards.fill(kNoFuda);
+  for (PlayerRecord& r : table_.Players) {
+    r.Tefuda.fill(kNoFuda);
+    r.Hikari.fill(kNoFuda);
+    r.Tane.fill(kNoFuda);
+    r.Tanzaku.fill(kNoFuda);
+    r.Kasu.fill(kNoFuda);
+    r.Dekiyaku.fill(0);
+  }
+  ResetYakuStatus(table_);
+  view_.EmptyMonthPictures();
+  view_.DrawYamafudaFaceDown();
+}
+
+void Game::DealMonth() {
+  std::array<FudaNo, kFudaCount> deck;
+  for (int i = 0; i < kFudaCount; ++i) deck[i] = static_cast<FudaNo>(i);
+  random_.Reseed();
+  for (int n = 0; n < 1000; ++n) {
+    const int a = random_.Below(kFudaCount);
+    const int b = random_.Below(kFudaCount);
+    std::swap(deck[a], deck[b]);
+  }
+  table_.YamafudaCount = kYamafudaSlots;
+  for (int j = 0; j < kTefudaSlots; ++j)
+    for (int p = 0; p < kPlayerCount; ++p) table_.Players[p].Tefuda[j] = deck[3 * j + p];
+  for (int i = 0; i < 6; ++i) table_.BafudaCards[i] = deck[21 + i];
+  for (int i = 0; i < kYamafudaSlots; ++i) table_.YamafudaCards[i] = deck[27 + i];
+  for (int i = 6; i < kBafudaSlots; ++i) table_.BafudaCards[i] = kNoFuda;
+  if (events_) events_->OnDeal(table_.TukiNo, table_.OyaNo, deck);
+
+  // Four of one month on the dealt field go at once to the dealer or the ビキ.
+  for (int tuki = 1; tuki <= 12; ++tuki) {
+    const BafudaMatch m = MatchBafuda(table_, FirstFudaOfTuki(tuki));
+    if (m.Count < 4) continue;
+    view_.DrawBafuda(table_);
+    const int taker = rules_.YonmaiRule == kTrue ? table_.OyaNo : BikiOf(table_.OyaNo);
+    std::vector<FudaNo> cards;
+    std::array<FudaNo, 4> logged{};
+    for (int i = 0; i < 4; ++i) {
+      const int slot = m.Slots[i];
+      cards.push_back(table_.BafudaCards[slot]);
+      logged[i] = table_.BafudaCards[slot];
+      view_.DrawBafudaFrame(slot, PlayerColor(taker));
+      table_.BafudaCards[slot] = kNoFuda;
+    }
+    TakeFudas(table_, taker, cards);
+    Wait(3);
+    for (int i = 0; i < 4; ++i) view_.EraseBafuda(m.Slots[i]);
+    view_.DrawBafuda(table_);
+    view_.DrawToriFuda(table_, taker);
+    Wait(2);
+    if (events_) events_->OnYonmai(taker, logged);
+    break;
+  }
+}
+
+void Game::StartMonth() {
+  ClearMonth();
+  DealMonth();
+  view_.DrawTefuda(table_);
+  view_.DrawBafuda(table_);
+  if (table_.OyaNo == 1 || table_.OyaNo == 2) ComOpeningTurns(table_.OyaNo);
+}
+
+void Game::ComOpeningTurns(int oya) {
+  // The opening turns are always played at ordinary strength, whatever the settings say.
+  if (oya == 1) {
+    Wait(2);
+    PlayTurn(1, ChooseFudaOrdinary(table_, rules_, 1));
+    Wait(2);
+    PlayTurn(2, ChooseFudaOrdinary(table_, rules_, 2));
+  } else if (oya == 2) {
+    Wait(2);
+    PlayTurn(2, ChooseFudaOrdinary(table_, rules_, 2));
+  }
+}
+
+}  // namespace yamagara

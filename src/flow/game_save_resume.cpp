@@ -1,0 +1,60 @@
+// The saved game: saving while the human is to play, probing, clearing and resuming.
+#include "computer/yaku_tracking.h"
+#include "flow/game.h"
+#include "flow/game_sequence.h"
+#include "flow/saved_game.h"
+#include "scoring/records.h"
+
+namespace yamagara {
+
+FileStatus Game::SaveGame() {
+  if (running_ || table_.GameState != kStateHumanToPlay)
+    return FileStatus::Fail("保存できるのは、人間が札を出す番のときだけです。");
+  return yamagara::SaveGame(appPath_, table_, rules_);
+}
+
+FileStatus Game::ProbeSavedGame(bool& present) {
+  const FileStatus status = yamagara::ProbeSavedGame(appPath_, present);
+  view_.EnableResumeItem(status && present);
+  return status;
+}
+
+FileStatus Game::ClearSavedGame() {
+  const FileStatus status = yamagara::ClearSavedGame(appPath_);
+  view_.EnableResumeItem(false);
+  return status;
+}
+
+FileStatus Game::ResumeGame() {
+  if (running_ || table_.GameState == kStateBusy || table_.GameState == kStateChooseBafuda)
+    return kBusy;
+  const FileStatus loaded = LoadSavedGame(appPath_, table_, rules_);
+  if (!loaded) {
+    view_.ShowMessage("エラー", loaded.message);
+    // A record that can be read but holds no playable table is of no further use; one that
+    // cannot be read at all is kept for a later try.
+    ProgressFileBytes bytes{};
+    if (ReadRecord(ProgressFilePath(appPath_), kProgressRecordLength, 1, bytes, OpenMode::ReadOnly))
+      ClearSavedGame();
+    return loaded;
+  }
+  BuildYakuPriority(table_, rules_);
+  ResetYakuStatus(table_);
+  for (PlayerRecord& r : table_.Players) r.Dekiyaku.fill(0);
+  table_.SelectedBafuda = -1;
+  for (int p = 0; p < kPlayerCount; ++p) {
+    view_.HideOyaMark(p);
+    view_.DrawToriFuda(table_, p);
+  }
+  view_.ShowOyaMark(table_.OyaNo);
+  view_.SetTukiHyouzi(TukiText(table_.TukiNo));
+  view_.SetProgressResult(ScoreLineText(table_));
+  view_.DrawBafuda(table_);
+  view_.DrawTefuda(table_);
+  view_.CoverEmptyComTefuda(table_);
+  view_.DrawYamafudaFaceDown();
+  table_.GameState = kStateHumanToPlay;
+  return ClearSavedGame();
+}
+
+}  // namespace yamagara
