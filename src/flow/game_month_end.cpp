@@ -31,7 +31,8 @@ void Game::NextMonth(const MonthSettlement& settled) {
   view_.ShowOyaMark(table_.OyaNo);
   view_.SetTukiHyouzi(TukiText(table_.TukiNo));
   view_.SetProgressResult(ScoreLineText(table_));
-  view_.EnableMainWindow(true);
+  // The table takes no input until the new month is the human's: the deal and the computer
+  // players' opening turns run with the window disabled, as in the first month.
   StartMonth();
   table_.GameState = kStateHumanToPlay;
   view_.EnableMainWindow(true);

@@ -152,7 +152,9 @@ void QtTableView::SetProgressResult(std::string_view text) {
 }
 
 void QtTableView::EnableGameMenu(bool enabled) {
-  form_.GameMenu()->menuAction()->setEnabled(enabled);
+  // The menu itself rather than only its title: a menu bar that is enabled again (the table
+  // handed back during a month's start) enables the title of every menu not disabled on its own.
+  form_.GameMenu()->setEnabled(enabled);
 }
 
 void QtTableView::EnableMainWindow(bool enabled) { form_.EnableInput(enabled); }

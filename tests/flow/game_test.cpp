@@ -355,15 +355,21 @@ TEST_F(GameFixture, WithDealer1TheMonthEndsAfterTheHumansSeventhTurn) {
   // "次の月": the next month is set up and handed to the human.
   const MonthSettlement& m = view.monthResults.at(0);
   const int nextOya = NextOyaOf(m.Score, 1);
-  EXPECT_EQ(Slice(log, result + 1, 8),
-            (std::vector<std::string>{
-                "EnableMainWindow 0", "HideOyaMark 0", "HideOyaMark 1", "HideOyaMark 2",
-                "ShowOyaMark " + std::to_string(nextOya), "SetTukiHyouzi 2月",
-                "SetProgressResult " + ScoreLineText(game.Table()), "EnableMainWindow 1"}));
-  EXPECT_EQ(log[result + 9], "EmptyMonthPictures");
+  EXPECT_EQ(Slice(log, result + 1, 7),
+            (std::vector<std::string>{"EnableMainWindow 0", "HideOyaMark 0", "HideOyaMark 1",
+                                      "HideOyaMark 2", "ShowOyaMark " + std::to_string(nextOya),
+                                      "SetTukiHyouzi 2月",
+                                      "SetProgressResult " + ScoreLineText(game.Table())}));
+  EXPECT_EQ(log[result + 8], "EmptyMonthPictures");
   EXPECT_EQ(
       Slice(log, log.size() - 3, 3),
       (std::vector<std::string>{"EnableMainWindow 1", "EnableMainWindow 1", "EnableGameMenu 1"}));
+  // The deal and any opening turns of the computer players run with the table and its game
+  // menu taking no input.
+  for (std::size_t i = result + 1; i < log.size() - 3; ++i) {
+    EXPECT_NE(log[i], "EnableMainWindow 1") << "step " << i;
+    EXPECT_NE(log[i], "EnableGameMenu 1") << "step " << i;
+  }
   EXPECT_EQ(game.Table().TukiNo, 2);
   EXPECT_EQ(game.Table().OyaNo, nextOya);
   EXPECT_EQ(game.Table().GameState, kStateHumanToPlay);

@@ -6,8 +6,9 @@
 //
 // After every event the table must be consistent, the program must be back at rest (no turn
 // left half played, the window and its game menu usable), "保存ゲーム再開" must match the
-// Progress file, and a game left with "はい" must be saved exactly. The run ends by playing the
-// game in progress to its end.
+// Progress file, and a game left with "はい" must be saved exactly. At every deal and half turn
+// the game menu must be closed to the player, and the table too while the computer players move
+// or a month is dealt. The run ends by playing the game in progress to its end.
 //
 //   YAMAGARA_MONKEY_EVENTS  random events before the monkey starts finishing (default 2500)
 //   YAMAGARA_MONKEY_GAMES   whole games to see first (default 2)
@@ -31,6 +32,7 @@
 #include <string>
 #include <thread>
 
+#include "flow/game_events.h"
 #include "flow/saved_game.h"
 #include "model/record_file.h"
 #include "model/rules.h"
@@ -115,7 +117,7 @@ bool SavedGamePresentOnDisk(const std::filesystem::path& appPath, ProgressFileRe
 
 QString Utf8(const std::string& s) { return QString::fromStdString(s); }
 
-class Monkey {
+class Monkey : public GameEvents {
  public:
   Monkey(long events, int games, unsigned seed)
       : eventBudget_(events), gamesWanted_(games), rng_(seed), watchdog_(60) {
@@ -176,7 +178,27 @@ class Monkey {
     dealt_ = false;
     QObject::connect(&program_->Window(), &Form1::ProgramEnded, &alive_,
                      [this] { OnProgramEnded(); });
+    Form().TheGame().SetEvents(this);
     return true;
+  }
+
+  // ---- the steps of play ----
+
+  void OnDeal(int month, int, const std::array<FudaNo, kFudaCount>&) override {
+    CheckClosedToInput(QStringLiteral("the deal of month %1").arg(month), true);
+  }
+
+  void OnHalfTurn(const HalfTurn& turn) override {
+    CheckClosedToInput(QStringLiteral("a half turn of player %1").arg(turn.Player),
+                       turn.Player != kHuman);
+  }
+
+  void CheckClosedToInput(const QString& step, bool tableToo) {
+    Form1& form = Form();
+    if (form.menuBar()->isEnabled() && form.GameMenu()->menuAction()->isEnabled())
+      return Fail(QStringLiteral("the game menu can be opened during ") + step);
+    if (tableToo && form.Table()->isEnabled())
+      Fail(QStringLiteral("the table takes input during ") + step);
   }
 
   Form1& Form() { return program_->Window(); }
