@@ -16,11 +16,11 @@ class VerInfo : public GameDialog {
   explicit VerInfo(QWidget* mainWindow);
 
  private:
-  QLabel* label1_ = nullptr;
-  QLabel* label2_ = nullptr;
-  QLabel* label4_ = nullptr;
-  QLabel* label3_ = nullptr;
-  QPushButton* command1_ = nullptr;
+  QLabel* productLabel_ = nullptr;
+  QLabel* licenceLabel_ = nullptr;
+  QLabel* sourceLabel_ = nullptr;
+  QLabel* warrantyLabel_ = nullptr;
+  QPushButton* okButton_ = nullptr;
 };
 
 }  // namespace yamagara
