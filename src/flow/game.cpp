@@ -9,10 +9,11 @@
 namespace yamagara {
 
 Game::Game(TableView& view, Random& random, std::filesystem::path appPath, double displaySpeed)
-    : view_(view), random_(random), appPath_(std::move(appPath)), displaySpeed_(displaySpeed) {
-  InitFudaOrder(table_.FudaOrder);
-  table_.GameState = kStateNoGame;
-}
+    : view_(view),
+      random_(random),
+      appPath_(std::move(appPath)),
+      displaySpeed_(displaySpeed),
+      table_(ClearedTable()) {}
 
 void Game::Wait(double multiple) { view_.PaceWait(multiple * displaySpeed_); }
 

@@ -73,6 +73,7 @@ class Game {
   void StartOyaKime();
   void ClearMonth();
   void DealMonth();
+  void TakeDealtFourFudas(const BafudaMatch& four);
   void StartMonth();
   void ComOpeningTurns(int oya);
   void PlayTurn(int player, int slot);
@@ -80,7 +81,8 @@ class Game {
   void DrawFromYamafuda(int player, std::uint32_t colour);
   int ChooseBafuda(int player, int first, int second);
   int ComChoose(int player);
-  void PutOnBafuda(int player, FudaNo card, HalfTurn& turn);
+  void AskChoice(HalfTurn& plan);
+  void ShowMeeting(const HalfTurn& plan, std::uint32_t colour);
   void FinishHalfTurn(const HalfTurn& turn);
   void SettleMonth();
   void NextMonth(const MonthSettlement& settled);

@@ -6,22 +6,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "flow/half_turn.h"
 #include "model/cards.h"
 #include "model/players.h"
 #include "scoring/month_settlement.h"
 
 namespace yamagara {
-
-// One half turn: a hand card played, or the stock's top card drawn.
-struct HalfTurn {
-  bool FromTefuda = true;
-  int Player = 0;
-  int Slot = -1;  // the hand slot; -1 for a draw
-  FudaNo Card = kNoFuda;
-  std::vector<FudaNo> Took;  // the field cards captured, in capture order
-  int To = -1;               // the field slot the card was put into; -1 when it did not stay
-  bool FullField = false;    // no match and no empty field slot: the player kept the card
-};
 
 class GameEvents {
  public:

@@ -40,29 +40,25 @@ void Game::DealMonth() {
   if (events_) events_->OnDeal(table_.TukiNo, table_.OyaNo, deck);
 
   // Four of one month on the dealt field go at once to the dealer or the ビキ.
-  for (int tuki = 1; tuki <= 12; ++tuki) {
-    const BafudaMatch m = MatchBafuda(table_, FirstFudaOfTuki(tuki));
-    if (m.Count < 4) continue;
-    view_.DrawBafuda(table_);
-    const int taker = rules_.YonmaiRule == kTrue ? table_.OyaNo : BikiOf(table_.OyaNo);
-    std::vector<FudaNo> cards;
-    std::array<FudaNo, 4> logged{};
-    for (int i = 0; i < 4; ++i) {
-      const int slot = m.Slots[i];
-      cards.push_back(table_.BafudaCards[slot]);
-      logged[i] = table_.BafudaCards[slot];
-      view_.DrawBafudaFrame(slot, PlayerColor(taker));
-      table_.BafudaCards[slot] = kNoFuda;
-    }
-    TakeFudas(table_, taker, cards);
-    Wait(3);
-    for (int i = 0; i < 4; ++i) view_.EraseBafuda(m.Slots[i]);
-    view_.DrawBafuda(table_);
-    view_.DrawToriFuda(table_, taker);
-    Wait(2);
-    if (events_) events_->OnYonmai(taker, logged);
-    break;
+  const BafudaMatch four = FindDealtFour(table_);
+  if (four.Count == 4) TakeDealtFourFudas(four);
+}
+
+void Game::TakeDealtFourFudas(const BafudaMatch& four) {
+  view_.DrawBafuda(table_);
+  const int taker = rules_.YonmaiRule == kTrue ? table_.OyaNo : BikiOf(table_.OyaNo);
+  std::array<FudaNo, 4> cards{};
+  for (int i = 0; i < 4; ++i) {
+    cards[i] = table_.BafudaCards[four.Slots[i]];
+    view_.DrawBafudaFrame(four.Slots[i], PlayerColor(taker));
   }
+  TakeDealtFour(table_, taker, four);
+  Wait(3);
+  for (int i = 0; i < 4; ++i) view_.EraseBafuda(four.Slots[i]);
+  view_.DrawBafuda(table_);
+  view_.DrawToriFuda(table_, taker);
+  Wait(2);
+  if (events_) events_->OnYonmai(taker, cards);
 }
 
 void Game::StartMonth() {

@@ -68,151 +68,69 @@ int Game::ChooseBafuda(int player, int first, int second) {
   return chosen;
 }
 
-// A card without a match when all twelve field slots are taken has nowhere to lie: the player
-// keeps it among the captured cards, where it stays visible and is counted like any capture.
-void Game::PutOnBafuda(int player, FudaNo card, HalfTurn& turn) {
-  const int e = LowestEmptyBafuda(table_);
-  if (e == -1) {
-    TakeFudas(table_, player, {card});
-    turn.FullField = true;
-    ++fullFieldCount_;
-    view_.DrawToriFuda(table_, player);
-    Wait(1);
-    return;
-  }
-  table_.BafudaCards[e] = card;
-  turn.To = e;
-  view_.DrawBafuda(table_);
-  view_.DrawBafudaFrame(e, PlayerColor(player));
-  Wait(1);
-  view_.EraseBafuda(e);
+void Game::AskChoice(HalfTurn& plan) {
+  [[maybe_unused]] const bool chosen = ChooseMatch(
+      table_, plan, ChooseBafuda(plan.Player, plan.Match.Slots[0], plan.Match.Slots[1]));
+  assert(chosen);
 }
 
 void Game::PlayFromTefuda(int player, int slot, std::uint32_t colour) {
-  PlayerRecord& r = table_.Players[player];
-  const FudaNo card = r.Tefuda[slot];
-  assert(IsFuda(card));
-  HalfTurn turn{true, player, slot, card, {}, -1, false};
+  HalfTurn plan = PlanTefudaPlay(table_, player, slot);
   if (player != kHuman) view_.EraseComTefuda(player, slot);
-  const BafudaMatch m = MatchBafuda(table_, card);
-
-  switch (m.Count) {
-    case 0:
-      r.Tefuda[slot] = kNoFuda;
-      view_.DrawTefuda(table_);
-      PutOnBafuda(player, card, turn);
-      break;
-    case 1: {
-      const int s = m.Slots[0];
-      turn.Took = {table_.BafudaCards[s]};
-      TakeFudas(table_, player, {card, table_.BafudaCards[s]});
-      r.Tefuda[slot] = kNoFuda;
-      view_.DrawTefuda(table_);
-      view_.ShowFudaOnBafuda(card, s, colour);
-      Wait(1);
-      table_.BafudaCards[s] = kNoFuda;
-      view_.EraseBafuda(s);
-      break;
-    }
-    case 2: {
-      view_.DrawBafudaFrame(m.Slots[0], colour);
-      view_.DrawBafudaFrame(m.Slots[1], colour);
-      if (player == kHuman) view_.DrawTefudaFrame(slot, colour);
-      const int s = ChooseBafuda(player, m.Slots[0], m.Slots[1]);
-      turn.Took = {table_.BafudaCards[s]};
-      TakeFudas(table_, player, {card, table_.BafudaCards[s]});
-      r.Tefuda[slot] = kNoFuda;
-      view_.DrawTefuda(table_);
-      view_.ShowFudaOnBafuda(card, s, colour);
-      Wait(1);
-      table_.BafudaCards[s] = kNoFuda;
-      view_.EraseBafuda(m.Slots[0]);
-      view_.EraseBafuda(m.Slots[1]);
-      break;
-    }
-    default: {
-      r.Tefuda[slot] = kNoFuda;
-      view_.DrawTefuda(table_);
-      view_.ShowFudaOnBafuda(card, m.Slots[0], colour);
-      Wait(1);
-      std::vector<FudaNo> cards{card};
-      for (int i = 0; i < 3; ++i) cards.push_back(table_.BafudaCards[m.Slots[i]]);
-      turn.Took.assign(cards.begin() + 1, cards.end());
-      TakeFudas(table_, player, cards);
-      for (int i = 0; i < 3; ++i) {
-        table_.BafudaCards[m.Slots[i]] = kNoFuda;
-        view_.EraseBafuda(m.Slots[i]);
-      }
-      break;
-    }
+  if (plan.NeedsChoice()) {
+    view_.DrawBafudaFrame(plan.Match.Slots[0], colour);
+    view_.DrawBafudaFrame(plan.Match.Slots[1], colour);
+    if (player == kHuman) view_.DrawTefudaFrame(slot, colour);
+    AskChoice(plan);
   }
-  view_.DrawBafuda(table_);
-  view_.DrawToriFuda(table_, player);
-  FinishHalfTurn(turn);
+  ApplyHalfTurn(table_, plan);
+  view_.DrawTefuda(table_);
+  ShowMeeting(plan, colour);
+  FinishHalfTurn(plan);
 }
 
 void Game::DrawFromYamafuda(int player, std::uint32_t colour) {
-  assert(table_.YamafudaCount > 0);
-  const int top = table_.YamafudaCount - 1;
-  const FudaNo card = table_.YamafudaCards[top];
-  table_.YamafudaCards[top] = kNoFuda;
-  table_.YamafudaCount = static_cast<std::int16_t>(top);
-  HalfTurn turn{false, player, -1, card, {}, -1, false};
-  const BafudaMatch m = MatchBafuda(table_, card);
-
-  view_.ShowDrawnFuda(card, colour);
+  HalfTurn plan = PlanYamafudaDraw(table_, player);
+  view_.ShowDrawnFuda(plan.Card, colour);
   Wait(1);
-  for (int i = 0; i < m.Count; ++i) view_.DrawBafudaFrame(m.Slots[i], colour);
+  for (int i = 0; i < plan.Match.Count; ++i) view_.DrawBafudaFrame(plan.Match.Slots[i], colour);
   Wait(1);
+  if (plan.NeedsChoice()) {
+    view_.DrawBafudaFrame(plan.Match.Slots[0], colour);
+    view_.DrawBafudaFrame(plan.Match.Slots[1], colour);
+    AskChoice(plan);
+  }
+  ApplyHalfTurn(table_, plan);
+  view_.DrawYamafudaFaceDown();
+  ShowMeeting(plan, colour);
+  FinishHalfTurn(plan);
+}
 
-  switch (m.Count) {
-    case 0:
-      view_.DrawYamafudaFaceDown();
-      PutOnBafuda(player, card, turn);
-      break;
-    case 1: {
-      const int s = m.Slots[0];
-      view_.DrawYamafudaFaceDown();
-      view_.ShowFudaOnBafuda(card, s, colour);
-      Wait(1);
-      turn.Took = {table_.BafudaCards[s]};
-      TakeFudas(table_, player, {card, table_.BafudaCards[s]});
-      table_.BafudaCards[s] = kNoFuda;
-      view_.EraseBafuda(s);
-      break;
-    }
-    case 2: {
-      view_.DrawBafudaFrame(m.Slots[0], colour);
-      view_.DrawBafudaFrame(m.Slots[1], colour);
-      const int s = ChooseBafuda(player, m.Slots[0], m.Slots[1]);
-      view_.DrawYamafudaFaceDown();
-      view_.ShowFudaOnBafuda(card, s, colour);
-      Wait(1);
-      turn.Took = {table_.BafudaCards[s]};
-      TakeFudas(table_, player, {card, table_.BafudaCards[s]});
-      table_.BafudaCards[s] = kNoFuda;
-      view_.EraseBafuda(m.Slots[0]);
-      view_.EraseBafuda(m.Slots[1]);
-      break;
-    }
-    default: {
-      view_.DrawYamafudaFaceDown();
-      view_.ShowFudaOnBafuda(card, m.Slots[0], colour);
-      Wait(1);
-      std::vector<FudaNo> cards{card};
-      for (int i = 0; i < 3; ++i) cards.push_back(table_.BafudaCards[m.Slots[i]]);
-      turn.Took.assign(cards.begin() + 1, cards.end());
-      TakeFudas(table_, player, cards);
-      for (int i = 0; i < 3; ++i) {
-        view_.EraseBafuda(m.Slots[i]);
-        table_.BafudaCards[m.Slots[i]] = kNoFuda;
-      }
-      break;
+// A card without a match when all twelve field slots are taken has nowhere to lie: the player
+// keeps it among the captured cards, where it stays visible and is counted like any capture.
+void Game::ShowMeeting(const HalfTurn& plan, std::uint32_t colour) {
+  if (plan.FullField) {
+    ++fullFieldCount_;
+    view_.DrawToriFuda(table_, plan.Player);
+    Wait(1);
+  } else if (plan.To != -1) {
+    view_.DrawBafuda(table_);
+    view_.DrawBafudaFrame(plan.To, colour);
+    Wait(1);
+    view_.EraseBafuda(plan.To);
+  } else {
+    view_.ShowFudaOnBafuda(plan.Card, plan.MeetsAt(), colour);
+    Wait(1);
+    // Both framed cards of a choice go, the one taken and the one left (redrawn below).
+    if (plan.Match.Count == 2) {
+      view_.EraseBafuda(plan.Match.Slots[0]);
+      view_.EraseBafuda(plan.Match.Slots[1]);
+    } else {
+      for (int i = 0; i < plan.Took.Count; ++i) view_.EraseBafuda(plan.Took.Slots[i]);
     }
   }
   view_.DrawBafuda(table_);
-  view_.DrawToriFuda(table_, player);
-  FinishHalfTurn(turn);
+  view_.DrawToriFuda(table_, plan.Player);
 }
 
 void Game::FinishHalfTurn(const HalfTurn& turn) {

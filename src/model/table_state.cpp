@@ -6,6 +6,24 @@
 
 namespace yamagara {
 
+TableState ClearedTable() {
+  TableState t;
+  for (PlayerRecord& r : t.Players) {
+    r.Tefuda.fill(kNoFuda);
+    r.Hikari.fill(kNoFuda);
+    r.Tane.fill(kNoFuda);
+    r.Tanzaku.fill(kNoFuda);
+    r.Kasu.fill(kNoFuda);
+  }
+  t.BafudaCards.fill(kNoFuda);
+  t.YamafudaCards.fill(kNoFuda);
+  t.YamafudaCount = 0;
+  t.GameState = kStateNoGame;
+  t.SelectedBafuda = -1;
+  ResetYakuStatus(t);
+  return t;
+}
+
 void ResetYakuStatus(TableState& t) {
   for (auto& s : t.YakuStatus) s = YakuStatusRecord{-1, -1, -1};
 }

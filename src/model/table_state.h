@@ -7,7 +7,6 @@
 #include <string>
 
 #include "model/cards.h"
-#include "model/fuda_order.h"
 #include "model/players.h"
 
 namespace yamagara {
@@ -44,10 +43,14 @@ struct TableState {
   std::array<std::int16_t, 4> OyaKimeCards{};
   std::array<std::int16_t, kDekiyakuKinds> YakuPriority{};
   std::array<YakuStatusRecord, kDekiyakuKinds> YakuStatus{};
-  FudaOrderTable FudaOrder{};
 
   bool operator==(const TableState&) const = default;
 };
+
+// A table with no card anywhere (every hand, field, stock and pile slot empty), no dekiyaku,
+// no scores, no game: the state before the first game, and the start of a table built by hand.
+// A value-initialised TableState is not one: its zeros put card 0 in every slot.
+TableState ClearedTable();
 
 // Every member of every record back to -1, as at a month's start and at a resume.
 void ResetYakuStatus(TableState& t);

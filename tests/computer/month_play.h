@@ -11,7 +11,6 @@
 #include <random>
 
 #include "computer/yaku_tracking.h"
-#include "model/fuda_order.h"
 #include "model/rules.h"
 #include "model/table_state.h"
 #include "scoring/card_points.h"
@@ -65,7 +64,6 @@ inline void Meet(TableState& t, int player, FudaNo f) {
 // dealt again while the field holds a whole month.
 inline TableState Deal(std::mt19937& rng, const RuleSet& rules, int oya) {
   TableState t{};
-  InitFudaOrder(t.FudaOrder);
   BuildYakuPriority(t, rules);
   for (;;) {
     std::array<FudaNo, kFudaCount> deck{};

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "computer/yaku_tracking.h"
-#include "model/fuda_order.h"
 #include "model/rules.h"
 #include "model/table_state.h"
 #include "scoring/card_points.h"
@@ -39,7 +38,6 @@ class TableBuilder {
     t_.YamafudaCards.fill(kNoFuda);
     t_.TukiNo = 6;
     t_.GameState = kStateBusy;
-    InitFudaOrder(t_.FudaOrder);
     ResetYakuStatus(t_);
   }
 
