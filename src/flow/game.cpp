@@ -58,6 +58,7 @@ void Game::NewGame(const RuleSet& rules) {
 }
 
 void Game::StartGame() {
+  if (events_) events_->OnGameStart(rules_);
   BuildYakuPriority(table_, rules_);
   StartOyaKime();
   view_.ShowOyaMark(table_.OyaNo);
@@ -69,6 +70,7 @@ void Game::StartGame() {
   StartMonth();
   table_.GameState = kStateHumanToPlay;
   view_.EnableMainWindow(true);
+  if (events_) events_->OnHumanToPlay();
 }
 
 }  // namespace yamagara

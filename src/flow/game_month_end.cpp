@@ -36,6 +36,7 @@ void Game::NextMonth(const MonthSettlement& settled) {
   StartMonth();
   table_.GameState = kStateHumanToPlay;
   view_.EnableMainWindow(true);
+  if (events_) events_->OnHumanToPlay();
 }
 
 void Game::EndGame() {

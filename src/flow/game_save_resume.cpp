@@ -10,7 +10,9 @@ namespace yamagara {
 FileStatus Game::SaveGame() {
   if (running_ || table_.GameState != kStateHumanToPlay)
     return FileStatus::Fail("保存できるのは、人間が札を出す番のときだけです。");
-  return yamagara::SaveGame(appPath_, table_, rules_);
+  const FileStatus saved = yamagara::SaveGame(appPath_, table_, rules_);
+  if (saved && events_) events_->OnSaved();
+  return saved;
 }
 
 FileStatus Game::ProbeSavedGame(bool& present) {
@@ -54,6 +56,10 @@ FileStatus Game::ResumeGame() {
   view_.CoverEmptyComTefuda(table_);
   view_.DrawYamafudaFaceDown();
   table_.GameState = kStateHumanToPlay;
+  if (events_) {
+    events_->OnResume();
+    events_->OnHumanToPlay();
+  }
   return ClearSavedGame();
 }
 

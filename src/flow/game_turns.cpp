@@ -27,6 +27,7 @@ void Game::OnTefudaDoubleClick(int slot) {
     table_.GameState = kStateHumanToPlay;
     view_.EnableGameMenu(true);
     view_.EnableMainWindow(true);
+    if (events_) events_->OnHumanToPlay();
     return;
   }
   view_.DrawYamafudaGone();
@@ -50,6 +51,7 @@ int Game::ComChoose(int player) {
 }
 
 void Game::PlayTurn(int player, int slot) {
+  if (events_) events_->OnTurnBegin(player);
   const std::uint32_t colour = PlayerColor(player);
   PlayFromTefuda(player, slot, colour);
   DrawFromYamafuda(player, colour);
@@ -59,6 +61,7 @@ int Game::ChooseBafuda(int player, int first, int second) {
   if (player != kHuman) return ComChooseBafuda(table_, first, second);
   table_.GameState = kStateChooseBafuda;
   table_.SelectedBafuda = -1;
+  if (events_) events_->OnBafudaChoice(first, second);
   // Clicks on other slots are recorded in SelectedBafuda but do not end the wait.
   while (table_.SelectedBafuda != first && table_.SelectedBafuda != second)
     view_.WaitBafudaChoice(table_, first, second);

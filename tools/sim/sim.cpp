@@ -12,6 +12,7 @@
 
 #include "computer/card_choice.h"
 #include "flow/game.h"
+#include "flow/game_log.h"
 #include "flow/silent_view.h"
 #include "model/record_file.h"
 #include "model/rules.h"
@@ -53,32 +54,6 @@ class SimView : public SilentView {
   Random& choices_;
 };
 
-template <typename Range>
-void AppendList(std::string& out, const Range& values) {
-  out += '[';
-  bool first = true;
-  for (const auto v : values) {
-    if (!first) out += ',';
-    first = false;
-    out += std::to_string(v);
-  }
-  out += ']';
-}
-
-std::string_view ModeName(SettlementMode m) {
-  switch (m) {
-    case SettlementMode::Fuke:
-      return "fuke";
-    case SettlementMode::NoContest:
-      return "nocontest";
-    case SettlementMode::AmeSima:
-      return "amesima";
-    case SettlementMode::Ordinary:
-      return "ordinary";
-  }
-  return "";
-}
-
 struct SeatStats {
   long long finalScoreSum = 0;
   std::array<long long, 4> placings{};  // first, second, third, all equal
@@ -86,55 +61,29 @@ struct SeatStats {
   std::array<long long, kDekiyakuKinds> dekiyaku{};
 };
 
-// Writes the log, keeps the summary and checks the table after every half turn.
+// Keeps the summary, checks the table after every half turn and hands every event on to the
+// log, when there is one.
 class Watcher : public GameEvents {
  public:
-  Watcher(const Game& game, std::ostream* log) : game_(game), log_(log) {}
+  Watcher(const Game& game, GameLogWriter* log) : game_(game), log_(log) {}
 
-  void BeginGame(int number, Seat0 seat0, const RuleSet& rules) {
-    if (!log_) return;
-    std::string s = "{\"ev\":\"game\",\"game\":" + std::to_string(number) + ",\"seat0\":\"" +
-                    std::string(NameOf(seat0)) + "\",\"rules\":{\"YakuRule\":[";
-    for (int n = 0; n < kDekiyakuKinds; ++n) {
-      if (n) s += ',';
-      s += '[' + std::to_string(rules.YakuRule[n].Enabled) + ',' +
-           std::to_string(rules.YakuRule[n].Points) + ']';
-    }
-    s += "],\"YonmaiRule\":" + std::to_string(rules.YonmaiRule) +
-         ",\"AmeSimaNagashi\":" + std::to_string(rules.AmeSimaNagashi) +
-         ",\"FukeRule\":" + std::to_string(rules.FukeRule) +
-         ",\"FukeSettlement\":" + std::to_string(rules.FukeSettlement) +
-         ",\"Com1Strength\":" + std::to_string(rules.Com1Strength) +
-         ",\"Com2Strength\":" + std::to_string(rules.Com2Strength) + "}}";
-    Line(s);
+  void OnGameStart(const RuleSet& rules) override {
+    if (log_) log_->OnGameStart(rules);
   }
 
   void OnOyaKime(const std::array<std::int16_t, 4>& cards, const std::array<int, 3>& picks,
                  int oya) override {
-    if (!log_) return;
-    std::string s = "{\"ev\":\"oyakime\",\"cards\":";
-    AppendList(s, cards);
-    s += ",\"picks\":";
-    AppendList(s, picks);
-    s += ",\"oya\":" + std::to_string(oya) + "}";
-    Line(s);
+    if (log_) log_->OnOyaKime(cards, picks, oya);
   }
 
   void OnDeal(int month, int oya, const std::array<FudaNo, kFudaCount>& deck) override {
     ++months;
-    if (!log_) return;
-    std::string s = "{\"ev\":\"deal\",\"month\":" + std::to_string(month) +
-                    ",\"oya\":" + std::to_string(oya) + ",\"deck\":";
-    AppendList(s, deck);
-    Line(s + "}");
+    if (log_) log_->OnDeal(month, oya, deck);
   }
 
   void OnYonmai(int taker, const std::array<FudaNo, 4>& cards) override {
     ++yonmai;
-    if (!log_) return;
-    std::string s = "{\"ev\":\"yonmai\",\"taker\":" + std::to_string(taker) + ",\"cards\":";
-    AppendList(s, cards);
-    Line(s + "}");
+    if (log_) log_->OnYonmai(taker, cards);
   }
 
   void OnHalfTurn(const HalfTurn& turn) override {
@@ -144,41 +93,16 @@ class Watcher : public GameEvents {
                 << (turn.FromTefuda ? " played " : " drew ") << turn.Card << ": " << why << "\n";
       std::exit(1);
     }
-    if (!log_) return;
-    std::string s = turn.FromTefuda ? "{\"ev\":\"play\",\"player\":" + std::to_string(turn.Player) +
-                                          ",\"slot\":" + std::to_string(turn.Slot)
-                                    : "{\"ev\":\"draw\",\"player\":" + std::to_string(turn.Player);
-    s += ",\"card\":" + std::to_string(turn.Card) + ",\"took\":";
-    AppendList(s, turn.Took);
-    s += ",\"to\":" + std::to_string(turn.To) + "}";
-    Line(s);
+    if (log_) log_->OnHalfTurn(turn);
   }
 
   void OnSettle(const MonthSettlement& m, int nextOya) override {
     const TableState& t = game_.Table();
-    std::array<std::vector<int>, kPlayerCount> made;
     for (int p = 0; p < kPlayerCount; ++p)
       for (int n = 0; n < kDekiyakuKinds; ++n)
-        if (t.Players[p].Dekiyaku[n] == kTrue) {
-          made[p].push_back(n);
-          ++seats[p].dekiyaku[n];
-        }
+        if (t.Players[p].Dekiyaku[n] == kTrue) ++seats[p].dekiyaku[n];
     if (m.FukePlayer != -1) ++seats[m.FukePlayer].fukeMonths;
-    if (!log_) return;
-    std::string s = "{\"ev\":\"settle\",\"month\":" + std::to_string(m.SettledMonth) +
-                    ",\"mode\":\"" + std::string(ModeName(m.Mode)) + "\",\"torifuda\":";
-    AppendList(s, m.Torifuda);
-    s += ",\"score\":";
-    AppendList(s, m.Score);
-    s += ",\"total\":";
-    AppendList(s, m.Total);
-    s += ",\"dekiyaku\":[";
-    for (int p = 0; p < kPlayerCount; ++p) {
-      if (p) s += ',';
-      AppendList(s, made[p]);
-    }
-    s += "],\"nextoya\":" + std::to_string(nextOya) + "}";
-    Line(s);
+    if (log_) log_->OnSettle(m, nextOya);
   }
 
   void OnGameEnd(const std::array<std::int16_t, kPlayerCount>& totals,
@@ -187,12 +111,7 @@ class Watcher : public GameEvents {
       seats[p].finalScoreSum += totals[p];
       ++seats[p].placings[placings[p] - 1];
     }
-    if (!log_) return;
-    std::string s = "{\"ev\":\"end\",\"total\":";
-    AppendList(s, totals);
-    s += ",\"placing\":";
-    AppendList(s, placings);
-    Line(s + "}");
+    if (log_) log_->OnGameEnd(totals, placings);
   }
 
   long long months = 0;
@@ -200,10 +119,8 @@ class Watcher : public GameEvents {
   std::array<SeatStats, kPlayerCount> seats{};
 
  private:
-  void Line(const std::string& s) { *log_ << s << '\n'; }
-
   const Game& game_;
-  std::ostream* log_;
+  GameLogWriter* log_;
 };
 
 int Usage() {
@@ -287,12 +204,12 @@ int Run(int argc, char** argv) {
   Game game(view, deals, std::filesystem::current_path(), 0.0);
   game.SetKeepRecords(false);
   view.Attach(game);
-  Watcher watcher(game, logPath.empty() ? nullptr : &logFile);
+  GameLogWriter log(game.Table(), std::string(NameOf(seat0)), logFile);
+  Watcher watcher(game, logPath.empty() ? nullptr : &log);
   game.SetEvents(&watcher);
 
   const auto start = std::chrono::steady_clock::now();
   for (unsigned long long g = 1; g <= games; ++g) {
-    watcher.BeginGame(static_cast<int>(g), seat0, rules);
     game.NewGame(rules);
     while (game.Table().GameState == kStateHumanToPlay) {
       const TableState& t = game.Table();
