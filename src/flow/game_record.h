@@ -1,0 +1,69 @@
+// Every finished game kept: the log of the game in progress, written in the simulator's JSON
+// Lines format to games/YYYYMMDD-HHMMSS.jsonl in the data folder when the game ends, and kept
+// beside the saved game ("Progress.jsonl") so that a resumed game's file is whole.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "flow/game_log.h"
+#include "model/record_file.h"
+
+namespace yamagara {
+
+class GameRecord : public GameEvents {
+ public:
+  // `report` is told of every write that failed, with a line saying what was not kept.
+  using Report = std::function<void(std::string_view whatWasLost, const FileStatus& status)>;
+
+  GameRecord(const TableState& table, std::filesystem::path dataDir, Report report = {});
+
+  // The log so far, and whether it holds the whole game from its first line.
+  std::string Text() const { return out_.str(); }
+  bool Whole() const { return whole_; }
+  // The file the last finished game went to (empty before one has).
+  const std::filesystem::path& LastGameFile() const { return lastGameFile_; }
+
+  void OnGameStart(const RuleSet& rules) override;
+  void OnSaved() override;
+  void OnResume() override;
+  void OnOyaKime(const std::array<std::int16_t, 4>& cards, const std::array<int, 3>& picks,
+                 int oya) override;
+  void OnDeal(int month, int oya, const std::array<FudaNo, kFudaCount>& deck) override;
+  void OnYonmai(int taker, const std::array<FudaNo, 4>& cards) override;
+  void OnHalfTurn(const HalfTurn& turn) override;
+  void OnSettle(const MonthSettlement& settled, int nextOya) override;
+  void OnGameEnd(const std::array<std::int16_t, kPlayerCount>& totals,
+                 const std::array<int, kPlayerCount>& placings) override;
+
+ private:
+  void Fail(std::string_view whatWasLost, const FileStatus& status) const;
+
+  const TableState& table_;
+  std::filesystem::path dataDir_;
+  Report report_;
+  std::ostringstream out_;
+  GameLogWriter writer_;
+  bool whole_ = false;
+  std::filesystem::path lastGameFile_;
+};
+
+// The folder finished games go to, and the log kept beside a saved game.
+std::filesystem::path GamesFolder(const std::filesystem::path& dataDir);
+std::filesystem::path SavedGameLogPath(const std::filesystem::path& dataDir);
+
+// "20261220-093015.jsonl" for a game that ended at that local time.
+std::string GameFileName(std::time_t endedAt);
+
+// Writes the whole file through a temporary file in the same folder, flushed and renamed over
+// it, so that a reader never sees half of it.
+FileStatus WriteTextFile(const std::filesystem::path& file, std::string_view text);
+
+// Whether `log` is the start of one game up to the month on the table: a game line first, one
+// deal line per month dealt so far, no end line.
+bool LogFitsTable(std::string_view log, const TableState& t);
+
+}  // namespace yamagara

@@ -1,0 +1,73 @@
+#include "flow/play_log_text.h"
+
+#include "model/card_names.h"
+#include "model/players.h"
+#include "model/table_state.h"
+
+namespace yamagara {
+namespace {
+
+// A month 1..12 in full-width digits, as the table writes the first month ("１月").
+std::string WideNumber(int n) {
+  static constexpr const char* kDigits[10] = {"０", "１", "２", "３", "４",
+                                              "５", "６", "７", "８", "９"};
+  std::string s;
+  if (n >= 10) s = WideNumber(n / 10);
+  return s + kDigits[n % 10];
+}
+
+std::string Who(int player) { return std::string(PlayerNameOf(player)) + "："; }
+
+std::string Names(const std::vector<FudaNo>& cards) {
+  std::string s;
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    if (i) s += "と";
+    s += FudaName(cards[i]);
+  }
+  return s;
+}
+
+}  // namespace
+
+std::string DealLogText(int month, int oya) {
+  return WideNumber(month) + "月　親：" + std::string(PlayerNameOf(oya));
+}
+
+std::string YonmaiLogText(int taker, const std::array<FudaNo, 4>& cards) {
+  return Who(taker) + "場に" + std::string(TukiPlantName(TukiOf(cards[0]))) +
+         "が４枚そろい、４枚とも取りました";
+}
+
+std::string HalfTurnLogText(const HalfTurn& turn) {
+  std::string s = Who(turn.Player);
+  s += turn.FromTefuda ? std::string(FudaName(turn.Card)) + "を出して、"
+                       : "山札から" + std::string(FudaName(turn.Card)) + "を引いて、";
+  if (turn.FullField) return s + "場に空きがないので取り札にしました";
+  if (turn.Took.empty()) return s + "場に置きました";
+  return s + Names(turn.Took) + "を取りました";
+}
+
+std::string SettleLogText(const MonthSettlement& m) {
+  std::string s = WideNumber(m.SettledMonth) + "月の結果";
+  if (m.Mode == SettlementMode::Fuke || m.Mode == SettlementMode::NoContest)
+    s += "（" + std::string(PlayerNameOf(m.FukePlayer)) + "のフケ" +
+         (m.Mode == SettlementMode::NoContest ? "、無勝負" : "") + "）";
+  if (m.Mode == SettlementMode::AmeSima)
+    s += "（" + std::string(PlayerNameOf(m.AmeSimaPlayer)) + "の雨シマで役流れ）";
+  for (int p = 0; p < kPlayerCount; ++p) {
+    s += "　" + std::string(PlayerNameOf(p)) + " " + std::to_string(m.Score[p]) + "点（計 " +
+         std::to_string(m.Total[p]) + "）";
+  }
+  for (int p = 0; p < kPlayerCount; ++p) {
+    if (m.Mode != SettlementMode::Ordinary || m.DekiyakuItiran[p].empty()) continue;
+    // One line per dekiyaku, each ended by a line feed: joined by "、".
+    std::string lines = m.DekiyakuItiran[p];
+    if (lines.back() == '\n') lines.pop_back();
+    for (std::size_t at = lines.find('\n'); at != std::string::npos; at = lines.find('\n', at))
+      lines.replace(at, 1, "、");
+    s += "　" + std::string(PlayerNameOf(p)) + "の出来役 " + lines;
+  }
+  return s;
+}
+
+}  // namespace yamagara

@@ -1,0 +1,239 @@
+// The game's log: the JSON Lines record that the simulator and the desktop game write through
+// the same writer, the play log in words, and every finished game kept in the data folder.
+#include "flow/game_log.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "flow/game.h"
+#include "flow/game_record.h"
+#include "flow/play_log.h"
+#include "flow/play_log_text.h"
+#include "flow/silent_view.h"
+#include "model/temp_dir.h"
+
+namespace yamagara {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Plays whole games in `dir` with the human playing its first held card.
+struct SeededGame {
+  explicit SeededGame(const fs::path& dir, std::uint64_t seed = 3)
+      : random(seed), game(view, random, dir, 0.0) {
+    view.Attach(game);
+    game.SetKeepRecords(false);
+  }
+  void PlayUntil(int month) {
+    while (game.Table().GameState == kStateHumanToPlay && game.Table().TukiNo < month) PlayOne();
+  }
+  void PlayOne() {
+    const TableState& t = game.Table();
+    int slot = 0;
+    while (t.Players[0].Tefuda[slot] == kNoFuda) ++slot;
+    game.OnTefudaDoubleClick(slot);
+  }
+  SilentView view;
+  SeededRandom random;
+  Game game;
+};
+
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string Slurp(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(GameLogWriter, WritesAWholeGameInOrder) {
+  testing::TempDir dir;
+  SeededGame g(dir.path());
+  std::ostringstream out;
+  GameLogWriter writer(g.game.Table(), "human", out);
+  g.game.SetEvents(&writer);
+  g.game.NewGame(DefaultRuleSet());
+  g.PlayUntil(13);
+  const std::vector<std::string> lines = LinesOf(out.str());
+  ASSERT_GT(lines.size(), 12u * 43u);
+  EXPECT_TRUE(lines[0].starts_with("{\"ev\":\"game\",\"game\":1,\"seat0\":\"human\",\"rules\":{"))
+      << lines[0];
+  EXPECT_TRUE(lines[1].starts_with("{\"ev\":\"oyakime\",")) << lines[1];
+  EXPECT_TRUE(lines.back().starts_with("{\"ev\":\"end\",\"total\":[")) << lines.back();
+  int deals = 0, halfTurns = 0, settles = 0;
+  for (const std::string& l : lines) {
+    deals += l.starts_with("{\"ev\":\"deal\",");
+    halfTurns += l.starts_with("{\"ev\":\"play\",") || l.starts_with("{\"ev\":\"draw\",");
+    settles += l.starts_with("{\"ev\":\"settle\",");
+  }
+  EXPECT_EQ(deals, 12);
+  EXPECT_EQ(settles, 12);
+  EXPECT_EQ(halfTurns, 12 * 42);
+}
+
+HalfTurn Turn(bool fromTefuda, int player, FudaNo card, std::vector<FudaNo> took, int to,
+              bool fullField = false) {
+  HalfTurn turn;
+  turn.FromTefuda = fromTefuda;
+  turn.Player = player;
+  turn.Slot = fromTefuda ? 0 : -1;
+  turn.Card = card;
+  turn.Took = std::move(took);
+  turn.To = to;
+  turn.FullField = fullField;
+  return turn;
+}
+
+TEST(PlayLogText, TellsEachHalfTurnInWords) {
+  EXPECT_EQ(HalfTurnLogText(Turn(true, 0, 8, {10}, -1)),
+            "人間：桜に幕を出して、桜のカスを取りました");
+  EXPECT_EQ(HalfTurnLogText(Turn(false, 1, 6, {}, 4)),
+            "弥次郎兵衛：山札から梅のカスを引いて、場に置きました");
+  EXPECT_EQ(HalfTurnLogText(Turn(true, 2, 3, {0, 1, 2}, -1)),
+            "喜多八：松のカスを出して、松に鶴と松に赤短と松のカスを取りました");
+  EXPECT_EQ(HalfTurnLogText(Turn(false, 0, 47, {}, -1, true)),
+            "人間：山札から桐のカスを引いて、場に空きがないので取り札にしました");
+  EXPECT_EQ(DealLogText(11, 2), "１１月　親：喜多八");
+}
+
+TEST(PlayLogText, TellsTheMonthsResult) {
+  MonthSettlement m;
+  m.SettledMonth = 3;
+  m.Score = {122, 12, -134};
+  m.Total = {122, 12, -134};
+  m.DekiyakuItiran = {"赤短  40\n花見  20\n", "猪鹿蝶  30\n", ""};
+  EXPECT_EQ(SettleLogText(m),
+            "３月の結果　人間 122点（計 122）　弥次郎兵衛 12点（計 12）　喜多八 -134点（計 -134）"
+            "　人間の出来役 赤短  40、花見  20　弥次郎兵衛の出来役 猪鹿蝶  30");
+  m.Mode = SettlementMode::Fuke;
+  m.FukePlayer = 2;
+  m.Score = {-88, -88, 176};
+  m.Total = {-88, -88, 176};
+  EXPECT_EQ(SettleLogText(m),
+            "３月の結果（喜多八のフケ）　人間 -88点（計 -88）　弥次郎兵衛 -88点（計 -88）"
+            "　喜多八 176点（計 176）");
+}
+
+// A recorded month: one line per deal and per half turn, and the result line last.
+TEST(PlayLog, KeepsEveryHalfTurnAndEachMonthsTotals) {
+  testing::TempDir dir;
+  SeededGame g(dir.path());
+  PlayLog log;
+  g.game.SetEvents(&log);
+  g.game.NewGame(DefaultRuleSet());
+  g.PlayUntil(2);
+  // The first line, the deal, 42 half turns (and a four-of-a-month line, if one was dealt).
+  const auto& lines = log.Lines();
+  ASSERT_GE(lines.size(), 1u + 1u + 42u + 1u + 1u);
+  EXPECT_EQ(lines[0], "新しいゲームを始めました");
+  EXPECT_TRUE(lines[1].starts_with("１月　親："));
+  const auto settled = std::find_if(
+      lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("１月の結果"); });
+  ASSERT_NE(settled, lines.end());
+  EXPECT_TRUE((settled + 1)->starts_with("２月　親："));
+  ASSERT_EQ(log.TotalsByMonth().size(), 2u);
+  for (int p = 0; p < kPlayerCount; ++p)
+    EXPECT_EQ(log.TotalsByMonth()[1][p], g.game.Table().Players[p].GameScore);
+}
+
+TEST(GameRecord, KeepsEveryFinishedGameInTheGamesFolder) {
+  testing::TempDir dir;
+  SeededGame g(dir.path());
+  GameRecord record(g.game.Table(), dir.path());
+  g.game.SetEvents(&record);
+  for (int n = 0; n < 2; ++n) {
+    g.game.NewGame(DefaultRuleSet());
+    g.PlayUntil(13);
+  }
+  std::vector<fs::path> files;
+  for (const auto& e : fs::directory_iterator(GamesFolder(dir.path()))) files.push_back(e.path());
+  // Two games within one second get two files.
+  ASSERT_EQ(files.size(), 2u);
+  const std::string text = Slurp(record.LastGameFile());
+  EXPECT_TRUE(text.starts_with("{\"ev\":\"game\",\"game\":1,\"seat0\":\"human\""));
+  EXPECT_NE(text.find("{\"ev\":\"end\",\"total\":["), std::string::npos);
+  EXPECT_EQ(text, record.Text());
+}
+
+TEST(GameRecord, AResumedGameContinuesTheLogItHad) {
+  testing::TempDir dir;
+  std::string whole;
+  {
+    // The same seeded game straight through, for comparison.
+    testing::TempDir other;
+    SeededGame g(other.path());
+    GameRecord record(g.game.Table(), other.path());
+    g.game.SetEvents(&record);
+    g.game.NewGame(DefaultRuleSet());
+    g.PlayUntil(13);
+    whole = record.Text();
+  }
+  {
+    SeededGame g(dir.path());
+    GameRecord record(g.game.Table(), dir.path());
+    g.game.SetEvents(&record);
+    g.game.NewGame(DefaultRuleSet());
+    g.PlayUntil(5);
+    ASSERT_TRUE(g.game.SaveGame());
+    EXPECT_TRUE(fs::exists(SavedGameLogPath(dir.path())));
+    // Resumed in a new run: the random source goes on where the first run stopped.
+    GameRecord resumed(g.game.Table(), dir.path());
+    g.game.SetEvents(&resumed);
+    ASSERT_TRUE(g.game.ResumeGame());
+    EXPECT_TRUE(resumed.Whole());
+    EXPECT_FALSE(fs::exists(SavedGameLogPath(dir.path())));
+    g.PlayUntil(13);
+    EXPECT_EQ(resumed.Text(), whole);
+    EXPECT_EQ(Slurp(resumed.LastGameFile()), whole);
+  }
+}
+
+TEST(GameRecord, AStaleOrMissingLogIsNotTakenForTheResumedGame) {
+  testing::TempDir dir;
+  SeededGame g(dir.path());
+  GameRecord record(g.game.Table(), dir.path());
+  g.game.SetEvents(&record);
+  g.game.NewGame(DefaultRuleSet());
+  g.PlayUntil(4);
+  ASSERT_TRUE(g.game.SaveGame());
+  // A log of an earlier month than the saved table is not this game's.
+  std::string text = record.Text();
+  text = text.substr(0, text.rfind("{\"ev\":\"deal\","));
+  ASSERT_TRUE(WriteTextFile(SavedGameLogPath(dir.path()), text));
+  ASSERT_TRUE(g.game.ResumeGame());
+  EXPECT_FALSE(record.Whole());
+  g.PlayUntil(13);
+  // Half a game is not written as if it were whole.
+  EXPECT_FALSE(fs::exists(GamesFolder(dir.path())));
+}
+
+TEST(GameRecord, AReadOnlyGamesFolderIsReportedAndLosesNothingElse) {
+  testing::TempDir dir;
+  fs::create_directory(GamesFolder(dir.path()));
+  fs::permissions(GamesFolder(dir.path()), fs::perms::owner_read | fs::perms::owner_exec);
+  SeededGame g(dir.path());
+  g.game.SetKeepRecords(true);
+  std::vector<std::string> reported;
+  GameRecord record(g.game.Table(), dir.path(), [&](std::string_view what, const FileStatus& s) {
+    reported.push_back(std::string(what) + " " + s.message);
+  });
+  g.game.SetEvents(&record);
+  g.game.NewGame(DefaultRuleSet());
+  g.PlayUntil(13);
+  ASSERT_EQ(reported.size(), 1u);
+  EXPECT_NE(reported[0].find("対局の記録"), std::string::npos);
+  EXPECT_EQ(g.game.Table().GameState, kStateNoGame);
+  // The records were kept all the same.
+  EXPECT_EQ(fs::file_size(dir.path() / "Record"), 246u);
+  fs::permissions(GamesFolder(dir.path()), fs::perms::owner_all);
+}
+
+}  // namespace
+}  // namespace yamagara
