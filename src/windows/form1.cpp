@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "windows/game_guide.h"
 #include "windows/record_room_window.h"
 #include "windows/settings_windows.h"
 #include "windows/table_view_qt.h"
@@ -72,6 +73,8 @@ Form1::Form1(std::filesystem::path appPath, double displaySpeed, bool savedGameP
   mnuGameItem_[1]->setEnabled(savedGamePresent);
   view_ = std::make_unique<QtTableView>(*this);
   game_ = std::make_unique<Game>(*view_, *random_, appPath_, displaySpeed_);
+  guide_ = new GameGuide(*this);
+  game_->SetEvents(&guide_->Events());
 }
 
 Form1::~Form1() = default;
@@ -177,6 +180,7 @@ void Form1::LayoutForm1() {
   PlaceControl(progressResult_, 673, 25, 130, 650);
   progressResult_->setFont(GameFont(kMsPMincho, 14, true));
   progressResult_->setText(QString::fromStdString(ScoreLineText(game_->Table())));
+  guide_->Layout();
 
   // Centred across the screen, ten pixels below its top.
   const QScreen* screen = QGuiApplication::primaryScreen();

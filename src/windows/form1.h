@@ -16,6 +16,7 @@
 
 namespace yamagara {
 
+class GameGuide;
 class QtTableView;
 
 class Form1 : public QMainWindow {
@@ -31,6 +32,8 @@ class Form1 : public QMainWindow {
   void LayoutForm1();
 
   Game& TheGame() { return *game_; }
+  const Game& TheGame() const { return *game_; }
+  GameGuide& Guide() { return *guide_; }
   QtTableView& View() { return *view_; }
   double DisplaySpeed() const { return displaySpeed_; }
 
@@ -103,6 +106,7 @@ class Form1 : public QMainWindow {
   std::unique_ptr<Random> random_;
   std::unique_ptr<QtTableView> view_;
   std::unique_ptr<Game> game_;
+  GameGuide* guide_ = nullptr;  // owned by the window
 };
 
 // The window's background, RGB 255, 224, 192.

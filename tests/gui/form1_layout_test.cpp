@@ -132,12 +132,14 @@ class Form1LayoutTest : public QObject {
   void menus() {
     QMenuBar* bar = form_->menuBar();
     const QList<QAction*> top = bar->actions();
-    QCOMPARE(top.size(), 3);
+    // The ヘルプ menu comes after the table's own three.
+    QCOMPARE(top.size(), 4);
     QCOMPARE(top[0]->text(), QStringLiteral("ゲーム"));
     QCOMPARE(top[1]->text(), QStringLiteral("オプション"));
     QCOMPARE(top[2]->text(), QStringLiteral("バージョン情報"));
     QCOMPARE(top[2]->objectName(), QStringLiteral("mnuVersion"));
     QVERIFY(!top[2]->menu());
+    QCOMPARE(top[3]->text(), QStringLiteral("ヘルプ"));
 
     auto captions = [](QMenu* menu) {
       QStringList list;
@@ -149,7 +151,10 @@ class Form1LayoutTest : public QObject {
     auto* option = Find<QMenu>(form_, "mnuOption");
     QVERIFY(game && option);
     QCOMPARE(captions(game), (QStringList{"新規ゲーム", "保存ゲーム再開", "-", "終了"}));
-    QCOMPARE(captions(option), (QStringList{"ルール設定", "記録室", "-", "表示速度"}));
+    QCOMPARE(captions(option), (QStringList{"ルール設定", "記録室", "-", "表示速度", "-",
+                                            "取れる札を示す", "手番を表示する"}));
+    QCOMPARE(captions(Find<QMenu>(form_, "mnuHelp")),
+             (QStringList{"遊び方", "札の一覧", "-", "役の進み", "対局の記録"}));
     // No Progress file at start-up: nothing to resume, and an empty file made.
     QVERIFY(!game->actions()[1]->isEnabled());
     QVERIFY(game->actions()[0]->isEnabled());

@@ -17,6 +17,9 @@
 namespace yamagara::testing {
 
 void UseScreen(int width, int height) {
+  // The game's own settings file goes to a folder of this test program, never the user's.
+  static QTemporaryDir settings;
+  qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
   const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
   if (!platform.isEmpty() && !platform.startsWith("offscreen")) return;
   const QString config = QDir::temp().filePath(QStringLiteral("yamagara-screen-%1x%2-%3.json")

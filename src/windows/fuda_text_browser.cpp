@@ -1,0 +1,28 @@
+#include "windows/fuda_text_browser.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QUrl>
+
+#include "model/cards.h"
+#include "windows/card_sheet.h"
+
+namespace yamagara {
+
+FudaTextBrowser::FudaTextBrowser(QWidget* parent) : QTextBrowser(parent) { setOpenLinks(false); }
+
+QVariant FudaTextBrowser::loadResource(int type, const QUrl& name) {
+  if (type != QTextDocument::ImageResource || name.scheme() != QLatin1String("fuda"))
+    return QTextBrowser::loadResource(type, name);
+  bool ok = false;
+  const int f = name.path().toInt(&ok);
+  if (!ok || !IsFuda(f)) return {};
+  QImage card(kFudaWidth, kFudaHeight, QImage::Format_RGB32);
+  card.fill(Qt::white);
+  QPainter p(&card);
+  TheCardSheet().Draw(p, static_cast<FudaNo>(f), QRect(0, 0, kFudaWidth, kFudaHeight));
+  p.end();
+  return card;
+}
+
+}  // namespace yamagara

@@ -1,0 +1,16 @@
+// The game's own settings beyond the rules, kept in the user's configuration folder
+// (yamagara/yamagara.conf under XDG_CONFIG_HOME), never in the Rule file.
+#pragma once
+
+namespace yamagara {
+
+// "取れる札を示す": frame the field cards a hand card under the pointer would take. On unless
+// turned off.
+bool ShowPlayHints();
+void SetShowPlayHints(bool on);
+
+// The line under the field that says whose turn it is. On unless turned off.
+bool ShowTurnStatus();
+void SetShowTurnStatus(bool on);
+
+}  // namespace yamagara

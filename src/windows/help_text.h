@@ -1,0 +1,22 @@
+// The text of the 遊び方 window: how a turn goes, the card chart, the month's settlement, the
+// dekiyaku with the points of the rules given, and the two strengths of the computer players.
+#pragma once
+
+#include <QString>
+
+#include "model/rules.h"
+
+namespace yamagara {
+
+// Anchors of the sections, for opening the window at one of them.
+inline constexpr const char* kHelpTurnAnchor = "turn";
+inline constexpr const char* kHelpFudaAnchor = "fuda";
+inline constexpr const char* kHelpYakuAnchor = "yaku";
+
+// Rich text for a FudaTextBrowser, in which the image "fuda:n" is card n.
+QString HelpHtml(const RuleSet& rules);
+
+// An image of card n, `width` pixels wide, for such rich text.
+QString FudaImageHtml(int fuda, int width);
+
+}  // namespace yamagara

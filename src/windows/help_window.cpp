@@ -1,0 +1,35 @@
+#include "windows/help_window.h"
+
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "windows/fuda_text_browser.h"
+#include "windows/help_text.h"
+#include "windows/window_support.h"
+
+namespace yamagara {
+
+HelpWindow::HelpWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
+  setObjectName(QStringLiteral("HelpWindow"));
+  setWindowTitle(QStringLiteral("遊び方"));
+  setWindowIcon(GameIcon());
+  text_ = new FudaTextBrowser(this);
+  text_->setObjectName(QStringLiteral("HelpText"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(text_);
+  resize(720, 600);
+}
+
+void HelpWindow::ShowAt(const RuleSet& rules, const QString& anchor) {
+  text_->setHtml(HelpHtml(rules));
+  show();
+  raise();
+  activateWindow();
+  if (anchor.isEmpty())
+    text_->verticalScrollBar()->setValue(0);
+  else
+    text_->scrollToAnchor(anchor);
+}
+
+}  // namespace yamagara

@@ -1,0 +1,103 @@
+#include "windows/play_hint_frames.h"
+
+#include <QEvent>
+#include <QPainter>
+
+#include "flow/play_hint.h"
+#include "windows/form1.h"
+#include "windows/window_layout.h"
+#include "windows/window_support.h"
+
+namespace yamagara {
+namespace {
+
+// Room for a frame just outside a 60 x 80 card.
+constexpr int kEdge = 4;
+
+class HintFrame : public QWidget {
+ public:
+  explicit HintFrame(QWidget* table, int slot) : QWidget(table) {
+    setObjectName(ControlName("HintFrame", slot));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(64, 48, 0));
+    p.drawRect(rect());
+    p.setBrush(VbColor(kHintColor));
+    p.drawRect(rect().adjusted(1, 1, -1, -1));
+  }
+};
+
+}  // namespace
+
+PlayHintFrames::PlayHintFrames(Form1& form, std::function<void(const std::string&)> say)
+    : QObject(&form), form_(form), say_(std::move(say)) {
+  for (int i = 0; i < kBafudaSlots; ++i) {
+    frames_[i] = new HintFrame(form.Table(), i);
+    // Only the ring around the card is painted: the card itself stays in sight.
+    frames_[i]->setMask(QRegion(0, 0, kFudaWidth + 2 * kEdge, kFudaHeight + 2 * kEdge)
+                            .subtracted(QRegion(kEdge, kEdge, kFudaWidth, kFudaHeight)));
+  }
+  for (int i = 0; i < kTefudaSlots; ++i) form.MyTefudas(i)->installEventFilter(this);
+}
+
+void PlayHintFrames::SetEnabled(bool on) {
+  enabled_ = on;
+  if (on)
+    Refresh();
+  else
+    Hide();
+}
+
+void PlayHintFrames::ShowFor(int slot) {
+  Hide();
+  const TableState& t = form_.TheGame().Table();
+  if (!enabled_ || t.GameState != kStateHumanToPlay || !form_.InputEnabled()) return;
+  const PlayHint hint = HintForTefuda(t, slot);
+  for (int i = 0; i < hint.Count; ++i) {
+    QWidget* frame = frames_[hint.Slots[i]];
+    const QPoint card = form_.Bafuda(hint.Slots[i])->pos();
+    frame->setGeometry(card.x() - kEdge, card.y() - kEdge, kFudaWidth + 2 * kEdge,
+                       kFudaHeight + 2 * kEdge);
+    frame->show();
+    frame->raise();
+  }
+  say_(hint.Text);
+}
+
+void PlayHintFrames::Hide() {
+  for (QWidget* f : frames_) f->hide();
+  say_("");
+}
+
+void PlayHintFrames::Refresh() {
+  for (int i = 0; i < kTefudaSlots; ++i) {
+    if (form_.MyTefudas(i)->underMouse()) {
+      ShowFor(i);
+      return;
+    }
+  }
+  Hide();
+}
+
+bool PlayHintFrames::Framed(int bafudaSlot) const { return frames_[bafudaSlot]->isVisible(); }
+
+bool PlayHintFrames::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+    for (int i = 0; i < kTefudaSlots; ++i) {
+      if (watched != form_.MyTefudas(i)) continue;
+      if (event->type() == QEvent::Enter)
+        ShowFor(i);
+      else
+        Hide();
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace yamagara
