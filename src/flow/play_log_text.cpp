@@ -18,11 +18,11 @@ std::string WideNumber(int n) {
 
 std::string Who(int player) { return std::string(PlayerNameOf(player)) + "："; }
 
-std::string Names(const std::vector<FudaNo>& cards) {
+std::string Names(const TakenFudas& cards) {
   std::string s;
-  for (std::size_t i = 0; i < cards.size(); ++i) {
-    if (i) s += "と";
-    s += FudaName(cards[i]);
+  for (FudaNo f : cards) {
+    if (!s.empty()) s += "と";
+    s += FudaName(f);
   }
   return s;
 }

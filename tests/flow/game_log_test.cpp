@@ -85,7 +85,7 @@ HalfTurn Turn(bool fromTefuda, int player, FudaNo card, std::vector<FudaNo> took
   turn.Player = player;
   turn.Slot = fromTefuda ? 0 : -1;
   turn.Card = card;
-  turn.Took = std::move(took);
+  for (FudaNo f : took) turn.Took.Add(f, -1);
   turn.To = to;
   turn.FullField = fullField;
   return turn;

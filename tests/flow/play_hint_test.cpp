@@ -101,11 +101,12 @@ TEST(PlayHint, AgreesWithTheGameOverWholeGames) {
       if (turn.Player != kHuman || !turn.FromTefuda) return;
       std::vector<FudaNo> framed;
       for (int i = 0; i < hint.Count; ++i) framed.push_back(fieldBefore[hint.Slots[i]]);
+      const std::vector<FudaNo> took(turn.Took.begin(), turn.Took.end());
       if (hint.Count == 2) {
-        ASSERT_EQ(turn.Took.size(), 1u);
-        EXPECT_TRUE(turn.Took[0] == framed[0] || turn.Took[0] == framed[1]);
+        ASSERT_EQ(took.size(), 1u);
+        EXPECT_TRUE(took[0] == framed[0] || took[0] == framed[1]);
       } else {
-        EXPECT_EQ(turn.Took, framed);
+        EXPECT_EQ(took, framed);
       }
       ++checked;
     }
