@@ -28,57 +28,23 @@ using testing::TempDir;
 
 // ---- tables as play leaves them ----
 
-void Append(PlayerRecord& r, FudaNo f) {
-  auto put = [f](auto& pile) { *std::find(pile.begin(), pile.end(), kNoFuda) = f; };
-  switch (FudaPointsOf(f)) {
-    case 20:
-      return put(r.Hikari);
-    case 10:
-      return put(r.Tane);
-    case 5:
-      return put(r.Tanzaku);
-    default:
-      return put(r.Kasu);
-  }
-}
-
-// One half turn with the table's own capture rules; false when the card would need a slot on a
-// full field.
-bool PlaceOrTake(TableState& t, int p, FudaNo f) {
-  std::vector<int> match;
-  for (int s = 0; s < kBafudaSlots; ++s)
-    if (SameTuki(t.BafudaCards[s], f)) match.push_back(s);
-  if (match.empty()) {
-    auto e = std::find(t.BafudaCards.begin(), t.BafudaCards.end(), kNoFuda);
-    if (e == t.BafudaCards.end()) return false;
-    *e = f;
-    return true;
-  }
-  Append(t.Players[p], f);
-  if (match.size() == 2) match.erase(match.begin());  // take the second of two
-  for (int s : match) {
-    Append(t.Players[p], t.BafudaCards[s]);
-    t.BafudaCards[s] = kNoFuda;
-  }
-  return true;
+// One half turn by the game's own rule, of two field cards the computer players' pick; false
+// when the card found the field full.
+bool PlayHalfTurn(TableState& t, HalfTurn plan) {
+  if (plan.NeedsChoice())
+    ChooseMatch(t, plan, ComChooseBafuda(t, plan.Match.Slots[0], plan.Match.Slots[1]));
+  ApplyHalfTurn(t, plan);
+  return !plan.FullField;
 }
 
 // A month dealt from a seeded shuffle under dealer `oya` and played for `turns` turns, each
-// player playing a random hand card. Nothing when the field would overflow.
+// player playing a random hand card. Nothing when a card finds the field full.
 std::optional<TableState> PlayedTable(unsigned seed, int oya, int turns) {
   std::mt19937 rng(seed);
   std::array<FudaNo, 48> deck{};
   for (int i = 0; i < 48; ++i) deck[i] = static_cast<FudaNo>(i);
   std::shuffle(deck.begin(), deck.end(), rng);
-  TableState t;
-  for (auto& p : t.Players) {
-    p.Tefuda.fill(kNoFuda);
-    p.Hikari.fill(kNoFuda);
-    p.Tane.fill(kNoFuda);
-    p.Tanzaku.fill(kNoFuda);
-    p.Kasu.fill(kNoFuda);
-  }
-  t.BafudaCards.fill(kNoFuda);
+  TableState t = ClearedTable();
   for (int j = 0; j < 7; ++j)
     for (int p = 0; p < 3; ++p) t.Players[p].Tefuda[j] = deck[3 * j + p];
   for (int i = 0; i < 6; ++i) t.BafudaCards[i] = deck[21 + i];
@@ -86,28 +52,15 @@ std::optional<TableState> PlayedTable(unsigned seed, int oya, int turns) {
   t.YamafudaCount = 21;
   t.OyaNo = static_cast<std::int16_t>(oya);
   t.TukiNo = 7;
-  for (int m = 0; m < 12; ++m) {
-    int n = 0;
-    for (FudaNo f : t.BafudaCards) n += SameTuki(f, FirstFudaOfTuki(m + 1));
-    if (n < 4) continue;
-    for (auto& f : t.BafudaCards)
-      if (SameTuki(f, FirstFudaOfTuki(m + 1))) {
-        Append(t.Players[oya], f);
-        f = kNoFuda;
-      }
-  }
+  TakeDealtFour(t, oya, FindDealtFour(t));
   for (int i = 0; i < turns; ++i) {
     const int p = (oya + i) % 3;
     std::vector<int> held;
     for (int h = 0; h < kTefudaSlots; ++h)
       if (t.Players[p].Tefuda[h] != kNoFuda) held.push_back(h);
     const int h = held[rng() % held.size()];
-    const FudaNo card = t.Players[p].Tefuda[h];
-    t.Players[p].Tefuda[h] = kNoFuda;
-    if (!PlaceOrTake(t, p, card)) return std::nullopt;
-    const FudaNo drawn = t.YamafudaCards[--t.YamafudaCount];
-    t.YamafudaCards[t.YamafudaCount] = kNoFuda;
-    if (!PlaceOrTake(t, p, drawn)) return std::nullopt;
+    if (!PlayHalfTurn(t, PlanTefudaPlay(t, p, h))) return std::nullopt;
+    if (!PlayHalfTurn(t, PlanYamafudaDraw(t, p))) return std::nullopt;
   }
   return t;
 }

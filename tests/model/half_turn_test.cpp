@@ -1,6 +1,7 @@
-// The rule of a half turn on tables built by hand: what a card takes, where it lies, the choice
-// of two, the full field, the stock's top card, and the four of a month on a dealt field.
-#include "flow/half_turn.h"
+// The rule of a half turn on tables built by hand: matching, what a card takes, where it lies,
+// the choice of two, the full field, the stock's top card, and the four of a month on a dealt
+// field.
+#include "model/half_turn.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -24,6 +25,43 @@ std::vector<FudaNo> Piles(const PlayerRecord& r) {
   for (FudaNo f : r.Kasu)
     if (f != kNoFuda) all.push_back(f);
   return all;
+}
+
+TEST(MatchBafuda, FindsTheMonthsSlotsInOrderAndNeverAnEmptySlot) {
+  TableState t = ClearedTable();
+  EXPECT_EQ(MatchBafuda(t, 0).Count, 0);  // -1 / 4 is month 1's quotient, yet no match
+  t.BafudaCards[9] = 3;
+  t.BafudaCards[2] = 1;
+  t.BafudaCards[4] = 4;
+  const BafudaMatch m = MatchBafuda(t, 0);
+  EXPECT_EQ(m.Count, 2);
+  EXPECT_THAT(m.Slots, ElementsAre(2, 9, -1, -1));
+  EXPECT_EQ(MatchBafuda(t, 7).Count, 1);
+  EXPECT_EQ(MatchBafuda(t, 8).Count, 0);
+}
+
+TEST(ComChooseBafuda, TakesTheMoreValuableCardAndOnATieTheHigherSlot) {
+  struct Case {
+    FudaNo first, second;
+    int chosen;  // 0: the first slot, 1: the second
+  };
+  for (const Case& c : {Case{4, 7, 0}, Case{7, 4, 1}, Case{6, 7, 1}, Case{40, 41, 0},
+                        Case{43, 42, 1}, Case{45, 46, 1}}) {
+    TableState t = ClearedTable();
+    t.BafudaCards[3] = c.first;
+    t.BafudaCards[8] = c.second;
+    EXPECT_EQ(ComChooseBafuda(t, 3, 8), c.chosen == 0 ? 3 : 8) << c.first << " " << c.second;
+  }
+}
+
+TEST(TakeFudas, CardsGoToThePileOfTheirValueInOrder) {
+  TableState t = ClearedTable();
+  TakeFudas(t, 1, {41, 40, 42, 43, 29, 45});
+  const PlayerRecord& r = t.Players[1];
+  EXPECT_EQ(r.Hikari[0], 40);
+  EXPECT_THAT(std::vector<FudaNo>(r.Tane.begin(), r.Tane.begin() + 3), ElementsAre(41, 29, -1));
+  EXPECT_EQ(r.Tanzaku[0], 42);
+  EXPECT_THAT(std::vector<FudaNo>(r.Kasu.begin(), r.Kasu.begin() + 3), ElementsAre(43, 45, -1));
 }
 
 // A field, player 1's hand card 0, and what playing it must do.
