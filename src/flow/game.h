@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "flow/game_events.h"
-#include "flow/half_turn.h"
+#include "model/half_turn.h"
 #include "flow/random.h"
 #include "flow/table_view.h"
 #include "model/record_file.h"

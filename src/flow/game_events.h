@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "flow/half_turn.h"
+#include "model/half_turn.h"
 #include "model/cards.h"
 #include "model/players.h"
 #include "scoring/month_settlement.h"

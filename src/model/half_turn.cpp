@@ -1,10 +1,9 @@
 // The rule of a half turn: matching, the choice of two, capturing and laying a card down.
-#include "flow/half_turn.h"
+#include "model/half_turn.h"
 
 #include <cassert>
 #include <span>
 
-#include "scoring/card_points.h"
 
 namespace yamagara {
 
@@ -106,7 +105,11 @@ void TakeDealtFour(TableState& t, int taker, const BafudaMatch& four) {
 }
 
 int ComChooseBafuda(const TableState& t, int first, int second) {
-  return FudaScore(t.BafudaCards[first]) > FudaScore(t.BafudaCards[second]) ? first : second;
+  const auto value = [&t](int slot) {
+    const FudaNo f = t.BafudaCards[slot];
+    return f == kNoFuda ? 0 : FudaPointsOf(f);
+  };
+  return value(first) > value(second) ? first : second;
 }
 
 void AppendToPile(TableState& t, int player, FudaNo card) {

@@ -7,7 +7,6 @@
 namespace yamagara::testing {
 namespace {
 
-
 // The field fills to twelve cards in the first cycle: the deal leaves three pairs, and every
 // card played or drawn after it is of a month not yet on the field. The human's second card,
 // of month 12, then has no match and no slot.
