@@ -48,14 +48,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int turns = 0;
     for (int i = 0; i < played; ++i) turns += (t.OyaNo + i) % 3 == p;
     Check(Held(t.Players[p].Tefuda) == kTefudaSlots - turns, "every hand fits the turns played");
-    for (std::int16_t c : t.Players[p].DekiyakuCount)
-      Check(c >= 0 && c < t.TukiNo, "a dekiyaku counter fits the months settled");
   }
-  auto flag = [](std::int16_t v) { return v == kTrue || v == kFalse; };
-  for (const YakuRuleEntry& y : rules.YakuRule) Check(flag(y.Enabled), "enabled is -1 or 0");
-  Check(flag(rules.YonmaiRule) && flag(rules.AmeSimaNagashi) && flag(rules.FukeRule) &&
-            flag(rules.FukeSettlement) && flag(rules.Com1Strength) && flag(rules.Com2Strength),
-        "every rule flag is -1 or 0");
+  // Every flag comes back as -1 / 0, read as the rest of the game reads it; strengths and points
+  // are taken as stored.
+  auto read = [](std::int16_t stored) { return stored != 0 ? kTrue : kFalse; };
+  for (int n = 0; n < kDekiyakuKinds; ++n) {
+    Check(rules.YakuRule[n].Enabled == read(record.Rules.YakuRule[n].Enabled),
+          "enabled is read as non-zero");
+    Check(rules.YakuRule[n].Points == record.Rules.YakuRule[n].Points, "points as stored");
+  }
+  Check(rules.YonmaiRule == read(record.Rules.YonmaiRule) &&
+            rules.AmeSimaNagashi == read(record.Rules.AmeSimaNagashi) &&
+            rules.FukeRule == read(record.Rules.FukeRule) &&
+            rules.FukeSettlement == read(record.Rules.FukeSettlement),
+        "every rule flag is read as non-zero");
+  Check(rules.Com1Strength == record.Rules.Com1Strength &&
+            rules.Com2Strength == record.Rules.Com2Strength,
+        "strengths as stored");
   Check(ProgressRecordOf(t, rules).Players == record.Players, "the restored players save back");
   return 0;
 }

@@ -70,13 +70,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int j = 0; j < kDekiyakuKinds; ++j) {
       Check(now.DekiyakuMade[j] == Add16(was.DekiyakuMade[j], t.Players[i].DekiyakuCount[j]),
             "dekiyaku made");
-      Check(now.DekiyakuTuki[j] == (rules.YakuRule[j].Enabled == kTrue
+      Check(now.DekiyakuTuki[j] == (FlagIsOn(rules.YakuRule[j].Enabled)
                                         ? Add16(was.DekiyakuTuki[j], 12)
                                         : was.DekiyakuTuki[j]),
             "months counted only for enabled dekiyaku");
     }
     const int rate = WinRatePercent(was);
-    Check(rate >= 0 && rate <= 100, "a win rate is a percentage");
+    long long n = 0;
+    for (std::int16_t c : was.TyakujunCount) n += c;
+    Check(n > 0 ? rate == was.TyakujunCount[0] * 100LL / n : rate == 0,
+          "a win rate is the first places per hundred of the four placings' sum");
     Check(WinRateText(was) == std::to_string(rate) + "％", "the rate's text");
   }
 

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "fuzz/fuzz_support.h"
-#include "model/int16.h"
 #include "model/rules.h"
 
 using namespace yamagara;
@@ -16,10 +15,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const RuleSet rules = RuleSetFromRecord(record);
   for (int n = 0; n < kDekiyakuKinds; ++n) {
-    Check(rules.YakuRule[n].Enabled == Saturate16(-static_cast<int>(record.YakuEnabled[n])),
-          "a stored enabled flag loads negated");
+    // The check box's 1 loads as -1; any non-zero value is a ticked box.
+    Check(rules.YakuRule[n].Enabled == (record.YakuEnabled[n] != 0 ? kTrue : kFalse),
+          "a stored enabled flag loads as -1 / 0");
     Check(rules.YakuRule[n].Points == record.YakuPoints[n], "points load unchanged");
   }
+  auto read = [](std::int16_t stored) { return stored != 0 ? kTrue : kFalse; };
+  Check(rules.AmeSimaNagashi == read(record.AmeSimaNagashi) &&
+            rules.YonmaiRule == read(record.YonmaiRule) &&
+            rules.FukeRule == read(record.FukeRule) &&
+            rules.FukeSettlement == read(record.FukeSettlement),
+        "every flag is read as non-zero");
+  Check(rules.Com1Strength == record.Com1Strength && rules.Com2Strength == record.Com2Strength,
+        "strengths load as stored");
   Check(SpeedToHundredths(record.DisplaySpeed / 100.0) == record.DisplaySpeed,
         "every stored speed saves back as itself");
 

@@ -57,7 +57,7 @@ int ChooseForTargets(const TableState& t, const RuleSet& rules, int player, Whos
   for (int i = 0; i < kDekiyakuKinds; ++i) {
     const int y = t.YakuPriority[i];
     assert(y >= 0 && y < kDekiyakuKinds);
-    if (y < 0 || y >= kDekiyakuKinds || rules.YakuRule[y].Enabled != kTrue) continue;
+    if (y < 0 || y >= kDekiyakuKinds || !FlagIsOn(rules.YakuRule[y].Enabled)) continue;
     const YakuStatusRecord& status = t.YakuStatus[y];
     if (!Targets(status, player, whose)) continue;
     const int s = fromField ? SlotTakingFromField(t, player, status.TargetFuda)

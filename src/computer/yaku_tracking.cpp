@@ -11,7 +11,7 @@ namespace {
 
 bool IsDekiyakuNo(int y) { return y >= 0 && y < kDekiyakuKinds; }
 
-bool Enabled(const RuleSet& rules, int y) { return rules.YakuRule[y].Enabled == kTrue; }
+bool Enabled(const RuleSet& rules, int y) { return FlagIsOn(rules.YakuRule[y].Enabled); }
 
 // The tracked cards. 四光 is tracked on four cards although it wants all five: capturing the
 // rain man decides nothing for it.

@@ -46,7 +46,7 @@ void Game::DealMonth() {
 
 void Game::TakeDealtFourFudas(const BafudaMatch& four) {
   view_.DrawBafuda(table_);
-  const int taker = rules_.YonmaiRule == kTrue ? table_.OyaNo : BikiOf(table_.OyaNo);
+  const int taker = FlagIsOn(rules_.YonmaiRule) ? table_.OyaNo : BikiOf(table_.OyaNo);
   std::array<FudaNo, 4> cards{};
   for (int i = 0; i < 4; ++i) {
     cards[i] = table_.BafudaCards[four.Slots[i]];

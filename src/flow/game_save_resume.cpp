@@ -33,11 +33,13 @@ FileStatus Game::ResumeGame() {
   const FileStatus loaded = LoadSavedGame(appPath_, table_, rules_);
   if (!loaded) {
     view_.ShowMessage("エラー", loaded.message);
-    // A record that can be read but holds no playable table is of no further use; one that
-    // cannot be read at all is kept for a later try.
-    ProgressFileBytes bytes{};
-    if (ReadRecord(ProgressFilePath(appPath_), kProgressRecordLength, 1, bytes, OpenMode::ReadOnly))
-      ClearSavedGame();
+    // A record that holds no playable table is put aside under a name of its own, so that it is
+    // offered no more and nothing of it is lost; one that cannot be read is kept for a later try.
+    if (loaded.fault == FileFault::Damaged) {
+      ReportFailure(SetSavedGameAside(appPath_),
+                    "壊れた保存ゲームのファイルを別名にできませんでした。");
+      view_.EnableResumeItem(false);
+    }
     return loaded;
   }
   BuildYakuPriority(table_, rules_);

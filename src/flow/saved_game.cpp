@@ -1,5 +1,8 @@
 #include "flow/saved_game.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <span>
 
 namespace yamagara {
@@ -7,14 +10,7 @@ namespace {
 
 // Offsets in the record.
 constexpr std::size_t kOffFlag = 0;
-constexpr std::size_t OffEnabled(int n) { return 2 + 4 * static_cast<std::size_t>(n); }
-constexpr std::size_t OffPoints(int n) { return 4 + 4 * static_cast<std::size_t>(n); }
-constexpr std::size_t kOffYonmai = 66;
-constexpr std::size_t kOffAmeSima = 68;
-constexpr std::size_t kOffFukeRule = 70;
-constexpr std::size_t kOffFukeSettlement = 72;
-constexpr std::size_t kOffCom1 = 74;
-constexpr std::size_t kOffCom2 = 76;
+// 2..77 is the rule block, laid out as the saved game lays it out.
 constexpr std::size_t kOffOya = 78;
 constexpr std::size_t kOffTuki = 80;
 constexpr std::size_t kOffYamafuda = 82;
@@ -32,16 +28,7 @@ constexpr std::size_t kOffKasu = 62;
 constexpr std::size_t kOffDekiyakuCount = 142;
 constexpr std::size_t kOffGameScore = 174;
 static_assert(kOffPlayers + kPlayerCount * kPlayerBlock == kProgressRecordLength);
-
-template <std::size_t N>
-void GetArray(std::span<const std::uint8_t> b, std::size_t offset, std::array<std::int16_t, N>& a) {
-  for (std::size_t i = 0; i < N; ++i) a[i] = GetInt16(b, offset + 2 * i);
-}
-
-template <std::size_t N>
-void PutArray(std::span<std::uint8_t> b, std::size_t offset, const std::array<std::int16_t, N>& a) {
-  for (std::size_t i = 0; i < N; ++i) PutInt16(b, offset + 2 * i, a[i]);
-}
+static_assert(kRuleBlockEnd == kOffOya);
 
 FileStatus ReadProgressBytes(const std::filesystem::path& appPath, ProgressFileBytes& bytes) {
   return ReadRecord(ProgressFilePath(appPath), kProgressRecordLength, 1, bytes,
@@ -54,28 +41,21 @@ ProgressFileRecord DecodeProgressRecord(const ProgressFileBytes& bytes) {
   const std::span<const std::uint8_t> b(bytes);
   ProgressFileRecord r;
   r.SavedGameFlag = GetInt16(b, kOffFlag);
-  for (int n = 0; n < kDekiyakuKinds; ++n)
-    r.Rules.YakuRule[n] = {GetInt16(b, OffEnabled(n)), GetInt16(b, OffPoints(n))};
-  r.Rules.YonmaiRule = GetInt16(b, kOffYonmai);
-  r.Rules.AmeSimaNagashi = GetInt16(b, kOffAmeSima);
-  r.Rules.FukeRule = GetInt16(b, kOffFukeRule);
-  r.Rules.FukeSettlement = GetInt16(b, kOffFukeSettlement);
-  r.Rules.Com1Strength = GetInt16(b, kOffCom1);
-  r.Rules.Com2Strength = GetInt16(b, kOffCom2);
+  GetRuleBlock(b, RuleBlockLayout::SavedGame, r.Rules.YakuRule, r.Rules);
   r.OyaNo = GetInt16(b, kOffOya);
   r.TukiNo = GetInt16(b, kOffTuki);
-  GetArray(b, kOffYamafuda, r.YamafudaCards);
+  GetInt16Array(b, kOffYamafuda, r.YamafudaCards);
   r.YamafudaCount = GetInt16(b, kOffYamafudaCount);
-  GetArray(b, kOffBafuda, r.BafudaCards);
+  GetInt16Array(b, kOffBafuda, r.BafudaCards);
   for (int p = 0; p < kPlayerCount; ++p) {
     const std::size_t base = kOffPlayers + kPlayerBlock * static_cast<std::size_t>(p);
     SavedPlayerRecord& s = r.Players[p];
-    GetArray(b, base + kOffTefuda, s.Tefuda);
-    GetArray(b, base + kOffHikari, s.Hikari);
-    GetArray(b, base + kOffTane, s.Tane);
-    GetArray(b, base + kOffTanzaku, s.Tanzaku);
-    GetArray(b, base + kOffKasu, s.Kasu);
-    GetArray(b, base + kOffDekiyakuCount, s.DekiyakuCount);
+    GetInt16Array(b, base + kOffTefuda, s.Tefuda);
+    GetInt16Array(b, base + kOffHikari, s.Hikari);
+    GetInt16Array(b, base + kOffTane, s.Tane);
+    GetInt16Array(b, base + kOffTanzaku, s.Tanzaku);
+    GetInt16Array(b, base + kOffKasu, s.Kasu);
+    GetInt16Array(b, base + kOffDekiyakuCount, s.DekiyakuCount);
     s.GameScore = GetInt16(b, base + kOffGameScore);
   }
   return r;
@@ -85,30 +65,21 @@ ProgressFileBytes EncodeProgressRecord(const ProgressFileRecord& r) {
   ProgressFileBytes bytes{};
   const std::span<std::uint8_t> b(bytes);
   PutInt16(b, kOffFlag, r.SavedGameFlag);
-  for (int n = 0; n < kDekiyakuKinds; ++n) {
-    PutInt16(b, OffEnabled(n), r.Rules.YakuRule[n].Enabled);
-    PutInt16(b, OffPoints(n), r.Rules.YakuRule[n].Points);
-  }
-  PutInt16(b, kOffYonmai, r.Rules.YonmaiRule);
-  PutInt16(b, kOffAmeSima, r.Rules.AmeSimaNagashi);
-  PutInt16(b, kOffFukeRule, r.Rules.FukeRule);
-  PutInt16(b, kOffFukeSettlement, r.Rules.FukeSettlement);
-  PutInt16(b, kOffCom1, r.Rules.Com1Strength);
-  PutInt16(b, kOffCom2, r.Rules.Com2Strength);
+  PutRuleBlock(b, RuleBlockLayout::SavedGame, r.Rules.YakuRule, r.Rules);
   PutInt16(b, kOffOya, r.OyaNo);
   PutInt16(b, kOffTuki, r.TukiNo);
-  PutArray(b, kOffYamafuda, r.YamafudaCards);
+  PutInt16Array(b, kOffYamafuda, r.YamafudaCards);
   PutInt16(b, kOffYamafudaCount, r.YamafudaCount);
-  PutArray(b, kOffBafuda, r.BafudaCards);
+  PutInt16Array(b, kOffBafuda, r.BafudaCards);
   for (int p = 0; p < kPlayerCount; ++p) {
     const std::size_t base = kOffPlayers + kPlayerBlock * static_cast<std::size_t>(p);
     const SavedPlayerRecord& s = r.Players[p];
-    PutArray(b, base + kOffTefuda, s.Tefuda);
-    PutArray(b, base + kOffHikari, s.Hikari);
-    PutArray(b, base + kOffTane, s.Tane);
-    PutArray(b, base + kOffTanzaku, s.Tanzaku);
-    PutArray(b, base + kOffKasu, s.Kasu);
-    PutArray(b, base + kOffDekiyakuCount, s.DekiyakuCount);
+    PutInt16Array(b, base + kOffTefuda, s.Tefuda);
+    PutInt16Array(b, base + kOffHikari, s.Hikari);
+    PutInt16Array(b, base + kOffTane, s.Tane);
+    PutInt16Array(b, base + kOffTanzaku, s.Tanzaku);
+    PutInt16Array(b, base + kOffKasu, s.Kasu);
+    PutInt16Array(b, base + kOffDekiyakuCount, s.DekiyakuCount);
     PutInt16(b, base + kOffGameScore, s.GameScore);
   }
   return bytes;
@@ -146,11 +117,9 @@ class SavedGameCheck {
   SavedGameCheck(const ProgressFileRecord& r, std::string* why) : r_(r), why_(why) {}
 
   bool Run() {
-    Flags();
-    if (ok_) Numbers();
+    Numbers();
     if (ok_) Cards();
     if (ok_) Turns();
-    if (ok_) Counters();
     if (ok_) Table();
     return ok_;
   }
@@ -159,22 +128,6 @@ class SavedGameCheck {
   void Fail(const std::string& what) {
     if (ok_ && why_) *why_ = what;
     ok_ = false;
-  }
-
-  void Flag(std::int16_t v, const std::string& name) {
-    if (v != kTrue && v != kFalse)
-      Fail(name + "の値 " + std::to_string(v) + " が正しくありません。");
-  }
-
-  void Flags() {
-    for (int n = 0; n < kDekiyakuKinds; ++n)
-      Flag(r_.Rules.YakuRule[n].Enabled, "出来役「" + std::string(DekiyakuCaption(n)) + "」の採用");
-    Flag(r_.Rules.YonmaiRule, "四枚札のルール");
-    Flag(r_.Rules.AmeSimaNagashi, "雨シマの役流し");
-    Flag(r_.Rules.FukeRule, "フケの採用");
-    Flag(r_.Rules.FukeSettlement, "フケの精算");
-    Flag(r_.Rules.Com1Strength, "弥次郎兵衛の強さ");
-    Flag(r_.Rules.Com2Strength, "喜多八の強さ");
   }
 
   void Numbers() {
@@ -237,13 +190,6 @@ class SavedGameCheck {
     }
     for (int f = 0; f < kFudaCount && ok_; ++f)
       if (seen_[f] == 0) Fail("札 " + std::to_string(f) + " がどこにもありません。");
-    if (!ok_) return;  // the counts below trust every card to be 0..47
-    // The deal gives four of one month on the field to a player at once, and in play a card
-    // always takes the field cards of its month, so the field never holds a whole month.
-    std::array<int, 12> perTuki{};
-    for (FudaNo f : r_.BafudaCards)
-      if (f != kNoFuda && ++perTuki[f / 4] == 4)
-        Fail("場札に" + std::to_string(f / 4 + 1) + "月の札が四枚あります。");
   }
 
   // Every turn plays one hand card and draws one stock card, in the order dealer, next,
@@ -262,18 +208,6 @@ class SavedGameCheck {
         return Fail(std::string(PlayerNameOf(p)) + "の手札の枚数 " + std::to_string(held) +
                     " が、山札の枚数と合いません。");
     }
-  }
-
-  // A dekiyaku is counted at most once a month, and only months already settled count.
-  void Counters() {
-    for (int p = 0; p < kPlayerCount; ++p)
-      for (int n = 0; n < kDekiyakuKinds; ++n) {
-        const std::int16_t c = r_.Players[p].DekiyakuCount[n];
-        if (c < 0 || c > r_.TukiNo - 1)
-          return Fail(std::string(PlayerNameOf(p)) + "の出来役「" +
-                      std::string(DekiyakuCaption(n)) + "」の回数 " + std::to_string(c) +
-                      " が正しくありません。");
-      }
   }
 
   // The same table as the game's own check sees it, so that a resumed game starts from a state
@@ -299,7 +233,7 @@ bool ValidateSavedGame(const ProgressFileRecord& record, std::string* why) {
 }
 
 void RestoreSavedGame(const ProgressFileRecord& r, TableState& t, RuleSet& rules) {
-  rules = r.Rules;
+  rules = NormalisedRuleSet(r.Rules);
   t.OyaNo = r.OyaNo;
   t.TukiNo = r.TukiNo;
   t.YamafudaCards = r.YamafudaCards;
@@ -341,10 +275,35 @@ FileStatus LoadSavedGame(const std::filesystem::path& appPath, TableState& table
   if (FileStatus s = ReadProgressBytes(appPath, b); !s) return s;
   const ProgressFileRecord r = DecodeProgressRecord(b);
   std::string why;
-  if (!ValidateSavedGame(r, &why))
-    return FileStatus::Fail("保存されたゲームのデータが壊れているため、再開できません。\n" + why);
+  if (!ValidateSavedGame(r, &why)) {
+    FileStatus damaged = FileStatus::Fail(FileFault::Damaged, ProgressFilePath(appPath), 0, why);
+    damaged.message = "保存されたゲームのデータが壊れているため、再開できません。\n" + why;
+    return damaged;
+  }
   RestoreSavedGame(r, table, rules);
   return FileStatus::Ok();
+}
+
+FileStatus SetSavedGameAside(const std::filesystem::path& appPath) {
+  const std::filesystem::path from = ProgressFilePath(appPath);
+  for (int n = 1; n < 1000; ++n) {
+    std::filesystem::path to = from;
+    to += n == 1 ? ".damaged" : ".damaged." + std::to_string(n);
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(to, ec))) continue;
+    // A name taken between the look and the link is not overwritten: link() refuses it.
+    if (::link(from.c_str(), to.c_str()) == 0) {
+      if (::unlink(from.c_str()) == 0) return FileStatus::Ok();
+      const int error = errno;
+      ::unlink(to.c_str());
+      return FileStatus::Fail(FileFault::CannotRemove, from, error);
+    }
+    if (errno == EEXIST) continue;
+    // File systems without hard links: a plain rename, the free name having just been seen.
+    if (::rename(from.c_str(), to.c_str()) == 0) return FileStatus::Ok();
+    return FileStatus::Fail(FileFault::CannotRemove, from, errno);
+  }
+  return FileStatus::Fail(FileFault::CannotRemove, from, EEXIST);
 }
 
 FileStatus ClearSavedGame(const std::filesystem::path& appPath) {

@@ -51,17 +51,18 @@ ProgressFileBytes EncodeProgressRecord(const ProgressFileRecord& record);
 // The record SaveGame writes for this table and rule set (SavedGameFlag -1).
 ProgressFileRecord ProgressRecordOf(const TableState& table, const RuleSet& rules);
 
-// Whether the record holds a game that can be put back on the table: every card 0..47 exactly
-// once (stock slots below YamafudaCount, field, hands, piles without gaps, each card in the pile
-// of its value), dealer, month and stock count in range, the hands fitting the turns played so
-// far with the human to play next, dekiyaku counters possible for the months played, and every
-// flag -1 or 0. SavedGameFlag is not looked at. On failure `why` (when given) says in Japanese
-// what is wrong.
+// Whether the record holds a game that can be put back on the table without breaking it: every
+// card 0..47 exactly once (stock slots below YamafudaCount, field, hands, piles without gaps,
+// each card in the pile of its value, so that no pile can overflow), dealer, month and stock
+// count in range, and the hands fitting the turns played so far with the human to play next, so
+// that nobody runs out of cards before the stock does. Rule values, scores and dekiyaku counters
+// break nothing and are taken as they are. SavedGameFlag is not looked at. On failure `why`
+// (when given) says in Japanese what is wrong.
 bool ValidateSavedGame(const ProgressFileRecord& record, std::string* why = nullptr);
 
 // Copies a record's saved fields into the table and rule set, as LoadSavedGame does after the
-// record has been validated. Dekiyaku flags, GameState, SelectedBafuda and the computer players'
-// tables are left alone; the resume rebuilds those.
+// record has been validated; the rule set's flags are read by FlagIsOn. Dekiyaku flags, GameState,
+// SelectedBafuda and the computer players' tables are left alone; the resume rebuilds those.
 void RestoreSavedGame(const ProgressFileRecord& record, TableState& table, RuleSet& rules);
 
 std::filesystem::path ProgressFilePath(const std::filesystem::path& appPath);
@@ -78,6 +79,11 @@ FileStatus SaveGame(const std::filesystem::path& appPath, const TableState& tabl
 // and the rule set. A damaged record is refused with a message for the player; `table` and
 // `rules` are then untouched. The presence flag is neither tested nor changed.
 FileStatus LoadSavedGame(const std::filesystem::path& appPath, TableState& table, RuleSet& rules);
+
+// Renames a "Progress" file whose record cannot be resumed to "Progress.damaged" (or
+// "Progress.damaged.2" and so on, when that name is taken), so that it is no longer offered and
+// nothing of it is lost.
+FileStatus SetSavedGameAside(const std::filesystem::path& appPath);
 
 // Sets the presence flag to 0 and keeps the rest of the record.
 FileStatus ClearSavedGame(const std::filesystem::path& appPath);

@@ -8,7 +8,6 @@
 #include <cassert>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <vector>
 
 namespace yamagara {
@@ -16,36 +15,117 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Describe(const fs::path& file, const std::string& what) {
-  return file.filename().string() + ": " + what;
+// How much of a file's bytes outside the record is held at once while it is copied.
+constexpr std::size_t kCopyChunk = 64 * 1024;
+
+std::string FaultText(const FileStatus& s) {
+  const std::string why = s.error != 0 ? std::string(" (") + std::strerror(s.error) + ")" : "";
+  switch (s.fault) {
+    case FileFault::None:
+      return {};
+    case FileFault::Missing:
+      return "ファイルがありません";
+    case FileFault::NotRegular:
+      return "通常のファイルではありません";
+    case FileFault::NoFolder:
+      return "保存先のフォルダがありません";
+    case FileFault::FolderReadOnly:
+      return "保存先のフォルダに書き込めません";
+    case FileFault::ReadOnly:
+      return "読み取り専用です";
+    case FileFault::Unreadable:
+      return "読み取りが許可されていません";
+    case FileFault::NoAccess:
+      return "読み取りも書き込みも許可されていません";
+    case FileFault::CannotCreate:
+      return "作成できません" + why;
+    case FileFault::CannotRead:
+      return "読めません" + why;
+    case FileFault::CannotWrite:
+      return "書き込めません" + why;
+    case FileFault::CannotRemove:
+      return "削除できません" + why;
+    case FileFault::Damaged:
+      return "中身が正しくありません";
+    case FileFault::Busy:
+      return {};
+  }
+  return {};
 }
 
-std::string ErrnoText() { return std::strerror(errno); }
-
-// Reads the whole file; false if it cannot be opened or read.
-bool ReadAll(const fs::path& file, std::vector<std::uint8_t>& out, std::string& why) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    why = "開けません (" + ErrnoText() + ")";
-    return false;
+// Closes a descriptor when it goes out of scope.
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
   }
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    why = "読めません";
-    return false;
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int get() const { return fd_; }
+  // Closes now, so that a failure of the close itself can be reported.
+  bool Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd < 0 || ::close(fd) == 0;
   }
-  return true;
-}
 
-bool WriteFully(int fd, const std::uint8_t* data, std::size_t size) {
+ private:
+  int fd_;
+};
+
+bool WriteFully(int fd, const std::uint8_t* data, std::size_t size, off_t at) {
   while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
+    const ssize_t n = ::pwrite(fd, data, size, at);
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;
     }
     data += n;
+    at += n;
     size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Reads up to `size` bytes at `at`; fewer only at the end of the file. -1 on an error.
+ssize_t ReadFully(int fd, std::uint8_t* data, std::size_t size, off_t at) {
+  std::size_t got = 0;
+  while (got < size) {
+    const ssize_t n = ::pread(fd, data + got, size - got, at + static_cast<off_t>(got));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return -1;
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  return static_cast<ssize_t>(got);
+}
+
+// Copies the bytes [from, to) of `in` to the same offsets of `out`, a piece at a time. Holes of
+// a sparse file are skipped, so that they stay holes in the copy (the copy's size is set by the
+// caller); a file system that cannot tell holes gives the whole range as data.
+bool CopyRange(int in, int out, off_t from, off_t to) {
+  std::vector<std::uint8_t> buffer(kCopyChunk);
+  off_t at = from;
+  while (at < to) {
+    off_t data = ::lseek(in, at, SEEK_DATA);
+    if (data < 0) {
+      if (errno == ENXIO) return true;  // nothing but a hole up to the end
+      data = at;                        // holes unknown here: copy everything
+    }
+    if (data >= to) return true;
+    off_t hole = ::lseek(in, data, SEEK_HOLE);
+    if (hole < 0 || hole > to) hole = to;
+    for (off_t p = data; p < hole;) {
+      const std::size_t want = static_cast<std::size_t>(std::min<off_t>(hole - p, kCopyChunk));
+      const ssize_t n = ReadFully(in, buffer.data(), want, p);
+      if (n <= 0) return n == 0;  // the file shrank under us: what is left reads as zeros
+      if (!WriteFully(out, buffer.data(), static_cast<std::size_t>(n), p)) return false;
+      p += n;
+    }
+    at = hole;
   }
   return true;
 }
@@ -63,7 +143,87 @@ void RemoveStaleTemporaries(const fs::path& dir, const std::string& name) {
   }
 }
 
+bool Allows(const fs::file_status& st, fs::perms p) {
+  return (st.permissions() & p) != fs::perms::none;
+}
+
+// What the permissions of an existing regular file forbid for a read-modify-write.
+FileFault PermissionFault(const fs::file_status& st, bool needWrite) {
+  const bool canRead = Allows(st, fs::perms::owner_read);
+  const bool canWrite = Allows(st, fs::perms::owner_write);
+  if (!canRead && needWrite && !canWrite) return FileFault::NoAccess;
+  if (!canRead) return FileFault::Unreadable;
+  if (needWrite && !canWrite) return FileFault::ReadOnly;
+  return FileFault::None;
+}
+
+// Writes the new contents of `target` into a fresh temporary file beside it and renames it
+// into place. `source` is the old file (or -1), `oldSize` its size.
+FileStatus ReplaceFile(const fs::path& target, const fs::path& dir, int source, off_t oldSize,
+                       mode_t fileMode, off_t start, std::span<const std::uint8_t> record) {
+  const off_t end = start + static_cast<off_t>(record.size());
+  std::string leaf = ".";
+  leaf += target.filename().string();
+  leaf += ".XXXXXX";
+  const std::string tmpl = (dir / leaf).string();
+  std::vector<char> name(tmpl.begin(), tmpl.end());
+  name.push_back('\0');
+  Fd tmp(::mkstemp(name.data()));
+  if (tmp.get() < 0) return FileStatus::Fail(FileFault::CannotWrite, target, errno);
+  bool ok = true;
+  if (source >= 0) ok = CopyRange(source, tmp.get(), 0, std::min(start, oldSize));
+  if (ok) ok = WriteFully(tmp.get(), record.data(), record.size(), start);
+  if (ok && source >= 0 && oldSize > end) ok = CopyRange(source, tmp.get(), end, oldSize);
+  if (ok) ok = ::ftruncate(tmp.get(), std::max(oldSize, end)) == 0;
+  if (ok) ok = ::fchmod(tmp.get(), fileMode) == 0;
+  if (ok) ok = ::fsync(tmp.get()) == 0;
+  if (ok) ok = tmp.Close();
+  if (ok) ok = ::rename(name.data(), target.c_str()) == 0;
+  if (!ok) {
+    const int error = errno;
+    ::unlink(name.data());
+    return FileStatus::Fail(FileFault::CannotWrite, target, error);
+  }
+  // Make the rename itself durable.
+  Fd dirFd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dirFd.get() >= 0) ::fsync(dirFd.get());
+  RemoveStaleTemporaries(dir, target.filename().string());
+  return FileStatus::Ok();
+}
+
 }  // namespace
+
+FileStatus FileStatus::Fail(FileFault fault, const fs::path& file, int error, std::string detail) {
+  FileStatus s;
+  s.ok = false;
+  s.fault = fault;
+  s.file = file;
+  s.error = error;
+  s.detail = std::move(detail);
+  s.message = file.filename().string() + ": " + FaultText(s);
+  if (fault == FileFault::Damaged && !s.detail.empty()) s.message = s.detail;
+  return s;
+}
+
+FileStatus FileStatus::Fail(std::string message) {
+  FileStatus s;
+  s.ok = false;
+  s.fault = FileFault::Busy;
+  s.message = std::move(message);
+  return s;
+}
+
+fs::path LinkTarget(const fs::path& file) {
+  fs::path p = file;
+  std::error_code ec;
+  // A loop of links ends here too; opening the path then reports it.
+  for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(p, ec)); ++hops) {
+    const fs::path to = fs::read_symlink(p, ec);
+    if (ec) break;
+    p = to.is_absolute() ? to : p.parent_path() / to;
+  }
+  return p;
+}
 
 FileStatus ReadRecord(const fs::path& file, std::size_t length, int number,
                       std::span<std::uint8_t> out, OpenMode mode) {
@@ -72,20 +232,26 @@ FileStatus ReadRecord(const fs::path& file, std::size_t length, int number,
   std::error_code ec;
   const fs::file_status st = fs::status(file, ec);
   if (!fs::exists(st)) {
-    if (mode == OpenMode::ReadOnly) return FileStatus::Fail(Describe(file, "ファイルがありません"));
-    std::ofstream create(file, std::ios::binary | std::ios::app);
-    if (!create) return FileStatus::Fail(Describe(file, "作成できません (" + ErrnoText() + ")"));
+    if (mode == OpenMode::ReadOnly) return FileStatus::Fail(FileFault::Missing, file);
+    Fd create(::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+    if (create.get() < 0) return FileStatus::Fail(FileFault::CannotCreate, file, errno);
     return FileStatus::Ok();
   }
-  if (!fs::is_regular_file(st))
-    return FileStatus::Fail(Describe(file, "通常のファイルではありません"));
-  std::vector<std::uint8_t> all;
-  std::string why;
-  if (!ReadAll(file, all, why)) return FileStatus::Fail(Describe(file, why));
-  const std::size_t start = length * static_cast<std::size_t>(number - 1);
-  if (start < all.size()) {
-    const std::size_t n = std::min(length, all.size() - start);
-    std::copy_n(all.begin() + static_cast<std::ptrdiff_t>(start), n, out.begin());
+  if (!fs::is_regular_file(st)) return FileStatus::Fail(FileFault::NotRegular, file);
+  // Judged by the permissions, as a write is, so that the game says the same for everyone.
+  if (const FileFault f = PermissionFault(st, false); f != FileFault::None)
+    return FileStatus::Fail(f, file);
+  Fd in(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  if (in.get() < 0) {
+    const int error = errno;
+    if (error == EACCES) return FileStatus::Fail(FileFault::Unreadable, file);
+    return FileStatus::Fail(FileFault::CannotRead, file, error);
+  }
+  const off_t start = static_cast<off_t>(length) * (number - 1);
+  if (ReadFully(in.get(), out.data(), length, start) < 0) {
+    const int error = errno;
+    std::fill(out.begin(), out.end(), 0);
+    return FileStatus::Fail(FileFault::CannotRead, file, error);
   }
   return FileStatus::Ok();
 }
@@ -93,71 +259,32 @@ FileStatus ReadRecord(const fs::path& file, std::size_t length, int number,
 FileStatus WriteRecord(const fs::path& file, std::size_t length, int number,
                        std::span<const std::uint8_t> record) {
   assert(number >= 1 && record.size() == length);
+  const fs::path target = LinkTarget(file);
   std::error_code ec;
-  const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
   const fs::file_status dirStatus = fs::status(dir, ec);
-  if (!fs::is_directory(dirStatus))
-    return FileStatus::Fail(Describe(file, "保存先のフォルダがありません"));
-  if ((dirStatus.permissions() & fs::perms::owner_write) == fs::perms::none)
-    return FileStatus::Fail(Describe(file, "保存先のフォルダに書き込めません"));
+  if (!fs::is_directory(dirStatus)) return FileStatus::Fail(FileFault::NoFolder, file);
+  if (!Allows(dirStatus, fs::perms::owner_write))
+    return FileStatus::Fail(FileFault::FolderReadOnly, file);
 
-  std::vector<std::uint8_t> all;
-  mode_t fileMode = 0644;
-  const fs::file_status st = fs::status(file, ec);
-  if (fs::exists(st)) {
-    if (!fs::is_regular_file(st))
-      return FileStatus::Fail(Describe(file, "通常のファイルではありません"));
-    if ((st.permissions() & fs::perms::owner_write) == fs::perms::none)
-      return FileStatus::Fail(Describe(file, "読み取り専用です"));
-    std::string why;
-    if (!ReadAll(file, all, why)) return FileStatus::Fail(Describe(file, why));
-    fileMode = static_cast<mode_t>(st.permissions() & fs::perms::all);
-  }
-  const std::size_t start = length * static_cast<std::size_t>(number - 1);
-  if (all.size() < start + length) all.resize(start + length, 0);
-  std::copy(record.begin(), record.end(), all.begin() + static_cast<std::ptrdiff_t>(start));
-
-  std::string tmpl = (dir / ("." + file.filename().string() + ".XXXXXX")).string();
-  std::vector<char> name(tmpl.begin(), tmpl.end());
-  name.push_back('\0');
-  const int fd = ::mkstemp(name.data());
-  if (fd < 0) return FileStatus::Fail(Describe(file, "書き込めません (" + ErrnoText() + ")"));
-  bool ok = WriteFully(fd, all.data(), all.size());
-  std::string why = ok ? "" : ErrnoText();
-  if (ok && ::fchmod(fd, fileMode) != 0) {
-    ok = false;
-    why = ErrnoText();
-  }
-  if (ok && ::fsync(fd) != 0) {
-    ok = false;
-    why = ErrnoText();
-  }
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    why = ErrnoText();
-  }
-  if (ok && ::rename(name.data(), file.c_str()) != 0) {
-    ok = false;
-    why = ErrnoText();
-  }
-  if (!ok) {
-    ::unlink(name.data());
-    return FileStatus::Fail(Describe(file, "書き込めません (" + why + ")"));
-  }
-  // Make the rename itself durable.
-  const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
-  RemoveStaleTemporaries(dir, file.filename().string());
-  return FileStatus::Ok();
+  const off_t start = static_cast<off_t>(length) * (number - 1);
+  const fs::file_status st = fs::status(target, ec);
+  if (!fs::exists(st)) return ReplaceFile(target, dir, -1, 0, 0644, start, record);
+  if (!fs::is_regular_file(st)) return FileStatus::Fail(FileFault::NotRegular, file);
+  if (const FileFault f = PermissionFault(st, true); f != FileFault::None)
+    return FileStatus::Fail(f, file);
+  Fd in(::open(target.c_str(), O_RDONLY | O_CLOEXEC));
+  struct stat sb {};
+  if (in.get() < 0 || ::fstat(in.get(), &sb) != 0)
+    return FileStatus::Fail(FileFault::CannotRead, file, errno);
+  const auto fileMode = static_cast<mode_t>(st.permissions() & fs::perms::all);
+  return ReplaceFile(target, dir, in.get(), sb.st_size, fileMode, start, record);
 }
 
 FileStatus RemoveFile(const fs::path& file) {
   std::error_code ec;
   fs::remove(file, ec);
-  if (ec) return FileStatus::Fail(Describe(file, "削除できません (" + ec.message() + ")"));
+  if (ec) return FileStatus::Fail(FileFault::CannotRemove, file, ec.value());
   return FileStatus::Ok();
 }
 

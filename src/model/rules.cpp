@@ -33,17 +33,27 @@ constexpr std::array<DefaultYaku, kDekiyakuKinds> kDefaultYaku = {{
     {"桐シマ", 10},
 }};
 
-// Offsets in the record.
+// Offsets in the record; the rule block lies between the two.
 constexpr std::size_t kOffReserved = 0;
-constexpr std::size_t OffEnabled(int n) { return 2 + 4 * static_cast<std::size_t>(n); }
-constexpr std::size_t OffPoints(int n) { return 4 + 4 * static_cast<std::size_t>(n); }
-constexpr std::size_t kOffAmeSima = 66;
-constexpr std::size_t kOffYonmai = 68;
-constexpr std::size_t kOffFukeRule = 70;
-constexpr std::size_t kOffFukeSettlement = 72;
-constexpr std::size_t kOffCom1 = 74;
-constexpr std::size_t kOffCom2 = 76;
 constexpr std::size_t kOffSpeed = 78;
+static_assert(kRuleBlockEnd == kOffSpeed);
+
+constexpr std::size_t OffEnabled(int n) {
+  return kRuleBlockOffset + 4 * static_cast<std::size_t>(n);
+}
+constexpr std::size_t OffPoints(int n) { return OffEnabled(n) + 2; }
+constexpr std::size_t OffFlags = OffEnabled(kDekiyakuKinds);
+
+// The six flags in the order of the block; only the first two change places between layouts.
+std::array<std::int16_t RuleFlags::*, 6> FlagOrder(RuleBlockLayout layout) {
+  const bool ruleFile = layout == RuleBlockLayout::RuleFile;
+  return {ruleFile ? &RuleFlags::AmeSimaNagashi : &RuleFlags::YonmaiRule,
+          ruleFile ? &RuleFlags::YonmaiRule : &RuleFlags::AmeSimaNagashi,
+          &RuleFlags::FukeRule,
+          &RuleFlags::FukeSettlement,
+          &RuleFlags::Com1Strength,
+          &RuleFlags::Com2Strength};
+}
 
 FileStatus ReadRuleBytes(const std::filesystem::path& appPath, RuleFileBytes& bytes,
                          OpenMode mode) {
@@ -64,24 +74,53 @@ RuleSet DefaultRuleSet() {
   return r;
 }
 
+RuleSet NormalisedRuleSet(const RuleSet& rules) {
+  RuleSet r = rules;
+  for (YakuRuleEntry& y : r.YakuRule) y.Enabled = FlagOf(FlagIsOn(y.Enabled));
+  for (std::int16_t RuleFlags::*flag : {&RuleFlags::YonmaiRule, &RuleFlags::AmeSimaNagashi,
+                                        &RuleFlags::FukeRule, &RuleFlags::FukeSettlement})
+    r.*flag = FlagOf(FlagIsOn(r.*flag));
+  return r;
+}
+
 std::string_view DekiyakuCaption(int dekiyakuNo) {
   assert(dekiyakuNo >= 0 && dekiyakuNo < kDekiyakuKinds);
   return kDefaultYaku[dekiyakuNo].caption;
 }
 
+void GetRuleBlock(std::span<const std::uint8_t> b, RuleBlockLayout layout,
+                  std::array<YakuRuleEntry, kDekiyakuKinds>& yaku, RuleFlags& flags) {
+  for (int n = 0; n < kDekiyakuKinds; ++n)
+    yaku[n] = {GetInt16(b, OffEnabled(n)), GetInt16(b, OffPoints(n))};
+  std::size_t offset = OffFlags;
+  for (std::int16_t RuleFlags::*flag : FlagOrder(layout)) {
+    flags.*flag = GetInt16(b, offset);
+    offset += 2;
+  }
+}
+
+void PutRuleBlock(std::span<std::uint8_t> b, RuleBlockLayout layout,
+                  const std::array<YakuRuleEntry, kDekiyakuKinds>& yaku, const RuleFlags& flags) {
+  for (int n = 0; n < kDekiyakuKinds; ++n) {
+    PutInt16(b, OffEnabled(n), yaku[n].Enabled);
+    PutInt16(b, OffPoints(n), yaku[n].Points);
+  }
+  std::size_t offset = OffFlags;
+  for (std::int16_t RuleFlags::*flag : FlagOrder(layout)) {
+    PutInt16(b, offset, flags.*flag);
+    offset += 2;
+  }
+}
+
 RuleFileRecord DecodeRuleRecord(const RuleFileBytes& b) {
   RuleFileRecord r;
   r.Reserved = GetInt16(b, kOffReserved);
+  std::array<YakuRuleEntry, kDekiyakuKinds> yaku{};
+  GetRuleBlock(b, RuleBlockLayout::RuleFile, yaku, r);
   for (int n = 0; n < kDekiyakuKinds; ++n) {
-    r.YakuEnabled[n] = GetInt16(b, OffEnabled(n));
-    r.YakuPoints[n] = GetInt16(b, OffPoints(n));
+    r.YakuEnabled[n] = yaku[n].Enabled;
+    r.YakuPoints[n] = yaku[n].Points;
   }
-  r.AmeSimaNagashi = GetInt16(b, kOffAmeSima);
-  r.YonmaiRule = GetInt16(b, kOffYonmai);
-  r.FukeRule = GetInt16(b, kOffFukeRule);
-  r.FukeSettlement = GetInt16(b, kOffFukeSettlement);
-  r.Com1Strength = GetInt16(b, kOffCom1);
-  r.Com2Strength = GetInt16(b, kOffCom2);
   r.DisplaySpeed = GetInt16(b, kOffSpeed);
   return r;
 }
@@ -89,46 +128,28 @@ RuleFileRecord DecodeRuleRecord(const RuleFileBytes& b) {
 RuleFileBytes EncodeRuleRecord(const RuleFileRecord& r) {
   RuleFileBytes b{};
   PutInt16(b, kOffReserved, r.Reserved);
-  for (int n = 0; n < kDekiyakuKinds; ++n) {
-    PutInt16(b, OffEnabled(n), r.YakuEnabled[n]);
-    PutInt16(b, OffPoints(n), r.YakuPoints[n]);
-  }
-  PutInt16(b, kOffAmeSima, r.AmeSimaNagashi);
-  PutInt16(b, kOffYonmai, r.YonmaiRule);
-  PutInt16(b, kOffFukeRule, r.FukeRule);
-  PutInt16(b, kOffFukeSettlement, r.FukeSettlement);
-  PutInt16(b, kOffCom1, r.Com1Strength);
-  PutInt16(b, kOffCom2, r.Com2Strength);
+  std::array<YakuRuleEntry, kDekiyakuKinds> yaku{};
+  for (int n = 0; n < kDekiyakuKinds; ++n) yaku[n] = {r.YakuEnabled[n], r.YakuPoints[n]};
+  PutRuleBlock(b, RuleBlockLayout::RuleFile, yaku, r);
   PutInt16(b, kOffSpeed, r.DisplaySpeed);
   return b;
 }
 
 RuleSet RuleSetFromRecord(const RuleFileRecord& rec) {
   RuleSet r;
-  for (int n = 0; n < kDekiyakuKinds; ++n)
-    r.YakuRule[n] = {Saturate16(-static_cast<int>(rec.YakuEnabled[n])), rec.YakuPoints[n]};
-  r.AmeSimaNagashi = rec.AmeSimaNagashi;
-  r.YonmaiRule = rec.YonmaiRule;
-  r.FukeRule = rec.FukeRule;
-  r.FukeSettlement = rec.FukeSettlement;
-  r.Com1Strength = rec.Com1Strength;
-  r.Com2Strength = rec.Com2Strength;
-  return r;
+  static_cast<RuleFlags&>(r) = rec;
+  for (int n = 0; n < kDekiyakuKinds; ++n) r.YakuRule[n] = {rec.YakuEnabled[n], rec.YakuPoints[n]};
+  return NormalisedRuleSet(r);
 }
 
 RuleFileRecord DefaultRuleRecord(std::int16_t speedHundredths) {
   const RuleSet d = DefaultRuleSet();
   RuleFileRecord r;
+  static_cast<RuleFlags&>(r) = d;
   for (int n = 0; n < kDekiyakuKinds; ++n) {
-    r.YakuEnabled[n] = d.YakuRule[n].Enabled == kTrue ? 1 : 0;
+    r.YakuEnabled[n] = FlagIsOn(d.YakuRule[n].Enabled) ? 1 : 0;
     r.YakuPoints[n] = d.YakuRule[n].Points;
   }
-  r.AmeSimaNagashi = d.AmeSimaNagashi;
-  r.YonmaiRule = d.YonmaiRule;
-  r.FukeRule = d.FukeRule;
-  r.FukeSettlement = d.FukeSettlement;
-  r.Com1Strength = d.Com1Strength;
-  r.Com2Strength = d.Com2Strength;
   r.DisplaySpeed = speedHundredths;
   return r;
 }
@@ -187,12 +208,7 @@ FileStatus SaveRuleSettings(const std::filesystem::path& appPath, const RuleSett
     r.YakuEnabled[n] = v.Checked[n];
     r.YakuPoints[n] = RoundHalfEven16(v.Points[n]);
   }
-  r.AmeSimaNagashi = v.AmeSimaNagashi;
-  r.YonmaiRule = v.YonmaiRule;
-  r.FukeRule = v.FukeRule;
-  r.FukeSettlement = v.FukeSettlement;
-  r.Com1Strength = v.Com1Strength;
-  r.Com2Strength = v.Com2Strength;
+  static_cast<RuleFlags&>(r) = v;
   r.DisplaySpeed = SpeedToHundredths(displaySpeed);
   return WriteRecord(RuleFilePath(appPath), kRuleRecordLength, 1, EncodeRuleRecord(r));
 }

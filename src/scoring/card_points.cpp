@@ -57,7 +57,7 @@ std::int16_t DekiyakuTotal(const TableState& t, const RuleSet& rules, int player
 }
 
 int FukePlayer(const TableState& t, const RuleSet& rules) {
-  if (rules.FukeRule == kFalse) return -1;
+  if (!FlagIsOn(rules.FukeRule)) return -1;
   for (int p = 0; p < kPlayerCount; ++p)
     if (TorifudaTotal(t, p) <= 20) return p;
   return -1;

@@ -75,7 +75,7 @@ void DetectDekiyaku(TableState& t, const RuleSet& rules) {
   for (int p = 0; p < kPlayerCount; ++p) {
     PlayerRecord& r = t.Players[p];
     for (int n = 0; n < kDekiyakuKinds; ++n) {
-      if (rules.YakuRule[n].Enabled != kTrue || !MeetsDekiyaku(t, p, n)) continue;
+      if (!FlagIsOn(rules.YakuRule[n].Enabled) || !MeetsDekiyaku(t, p, n)) continue;
       r.Dekiyaku[n] = kTrue;
       r.DekiyakuCount[n] = Add16(r.DekiyakuCount[n], 1);
     }
@@ -94,7 +94,7 @@ void DetectDekiyaku(TableState& t, const RuleSet& rules) {
 }
 
 int AmeSimaPlayer(const TableState& t, const RuleSet& rules) {
-  if (rules.AmeSimaNagashi != kTrue) return -1;
+  if (!FlagIsOn(rules.AmeSimaNagashi)) return -1;
   for (int p = 0; p < kPlayerCount; ++p) {
     bool all = true;
     for (FudaNo f : {40, 41, 42, 43})

@@ -42,7 +42,7 @@ MonthSettlement SettleMonthScores(TableState& t, const RuleSet& rules) {
 
   s.FukePlayer = FukePlayer(t, rules);
   if (s.FukePlayer != -1) {
-    if (rules.FukeSettlement == kTrue) {
+    if (FlagIsOn(rules.FukeSettlement)) {
       s.Mode = SettlementMode::Fuke;
       for (int i = 0; i < kPlayerCount; ++i) {
         const std::int16_t v = i == s.FukePlayer ? 2 * kBalance : -kBalance;

@@ -17,16 +17,6 @@ constexpr std::size_t kOffDekiyakuMade = 18;
 constexpr std::size_t kOffDekiyakuTuki = 50;
 static_assert(kOffDekiyakuTuki + 2 * kDekiyakuKinds == kRecordRecordLength);
 
-template <std::size_t N>
-void GetArray(std::span<const std::uint8_t> b, std::size_t offset, std::array<std::int16_t, N>& a) {
-  for (std::size_t i = 0; i < N; ++i) a[i] = GetInt16(b, offset + 2 * i);
-}
-
-template <std::size_t N>
-void PutArray(std::span<std::uint8_t> b, std::size_t offset, const std::array<std::int16_t, N>& a) {
-  for (std::size_t i = 0; i < N; ++i) PutInt16(b, offset + 2 * i, a[i]);
-}
-
 // The three records are read and written as one block, so that a month's scores reach all three
 // players or none of them.
 FileStatus ReadBlock(const std::filesystem::path& appPath, RecordFileBytes& bytes, OpenMode mode) {
@@ -56,11 +46,11 @@ RecordFileRecords DecodeRecords(const RecordFileBytes& bytes) {
     const auto b = std::span<const std::uint8_t>(bytes).subspan(
         kRecordRecordLength * static_cast<std::size_t>(i), kRecordRecordLength);
     RecordFileRecord& r = records[i];
-    GetArray(b, kOffTyakujun, r.TyakujunCount);
+    GetInt16Array(b, kOffTyakujun, r.TyakujunCount);
     r.TotalScore = GetInt16(b, kOffTotalScore);
-    GetArray(b, kOffHighLow, r.HighLow);
-    GetArray(b, kOffDekiyakuMade, r.DekiyakuMade);
-    GetArray(b, kOffDekiyakuTuki, r.DekiyakuTuki);
+    GetInt16Array(b, kOffHighLow, r.HighLow);
+    GetInt16Array(b, kOffDekiyakuMade, r.DekiyakuMade);
+    GetInt16Array(b, kOffDekiyakuTuki, r.DekiyakuTuki);
   }
   return records;
 }
@@ -71,11 +61,11 @@ RecordFileBytes EncodeRecords(const RecordFileRecords& records) {
     const auto b = std::span<std::uint8_t>(bytes).subspan(
         kRecordRecordLength * static_cast<std::size_t>(i), kRecordRecordLength);
     const RecordFileRecord& r = records[i];
-    PutArray(b, kOffTyakujun, r.TyakujunCount);
+    PutInt16Array(b, kOffTyakujun, r.TyakujunCount);
     PutInt16(b, kOffTotalScore, r.TotalScore);
-    PutArray(b, kOffHighLow, r.HighLow);
-    PutArray(b, kOffDekiyakuMade, r.DekiyakuMade);
-    PutArray(b, kOffDekiyakuTuki, r.DekiyakuTuki);
+    PutInt16Array(b, kOffHighLow, r.HighLow);
+    PutInt16Array(b, kOffDekiyakuMade, r.DekiyakuMade);
+    PutInt16Array(b, kOffDekiyakuTuki, r.DekiyakuTuki);
   }
   return bytes;
 }
@@ -109,18 +99,19 @@ void AddGameResult(RecordFileRecords& records, const TableState& t, const RuleSe
     if (g[i] < r.HighLow[kGameLow]) r.HighLow[kGameLow] = g[i];
     for (int j = 0; j < kDekiyakuKinds; ++j) {
       Raise(r.DekiyakuMade[j], t.Players[i].DekiyakuCount[j]);
-      if (rules.YakuRule[j].Enabled == kTrue) Raise(r.DekiyakuTuki[j], 12);
+      if (FlagIsOn(rules.YakuRule[j].Enabled)) Raise(r.DekiyakuTuki[j], 12);
     }
   }
 }
 
 int WinRatePercent(const RecordFileRecord& r) {
-  // A file edited by hand may hold negative counters; they count as no games, so the rate stays
-  // within 0..100 and never divides by zero.
+  // The games are the sum of the four placings as stored, negative counters of a hand-edited
+  // file included; with no games (or a sum below one) the rate is 0. The sum and the product
+  // are taken in 64 bits, so no 16-bit values can overflow them.
   long long n = 0;
-  for (std::int16_t c : r.TyakujunCount) n += std::max<std::int16_t>(c, 0);
-  if (n == 0) return 0;
-  return static_cast<int>(std::max<std::int16_t>(r.TyakujunCount[kTyakujun1], 0) * 100LL / n);
+  for (std::int16_t c : r.TyakujunCount) n += c;
+  if (n <= 0) return 0;
+  return static_cast<int>(r.TyakujunCount[kTyakujun1] * 100LL / n);
 }
 
 std::string WinRateText(const RecordFileRecord& r) {
@@ -151,7 +142,7 @@ FileStatus ReadRecords(const std::filesystem::path& appPath, RecordFileRecords& 
     return FileStatus::Ok();
   }
   if (st.type() == std::filesystem::file_type::none)
-    return FileStatus::Fail("Record: 調べられません (" + ec.message() + ")");
+    return FileStatus::Fail(FileFault::CannotRead, RecordFilePath(appPath), ec.value());
   RecordFileBytes b{};
   if (FileStatus s = ReadBlock(appPath, b, OpenMode::ReadOnly); !s) return s;
   records = DecodeRecords(b);
@@ -164,7 +155,7 @@ FileStatus EraseRecords(const std::filesystem::path& appPath) {
   const auto st = std::filesystem::symlink_status(file, ec);
   // Only the game's own file is removed; a folder of that name is not the records.
   if (std::filesystem::exists(st) && std::filesystem::is_directory(st))
-    return FileStatus::Fail("Record: 通常のファイルではありません");
+    return FileStatus::Fail(FileFault::NotRegular, file);
   return RemoveFile(file);
 }
 

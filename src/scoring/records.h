@@ -53,7 +53,8 @@ std::array<int, 3> GamePlacings(const std::array<std::int16_t, 3>& totals);
 // the twelve months of each enabled dekiyaku. Counters and totals stop at the 16-bit limits.
 void AddGameResult(RecordFileRecords& records, const TableState& table, const RuleSet& rules);
 
-// First places per hundred finished games, rounded down; 0 before the first game.
+// First places per hundred finished games (the integer part); 0 while the four placings sum to
+// less than one game.
 int WinRatePercent(const RecordFileRecord& record);
 // The same as the records window shows it, e.g. "33％".
 std::string WinRateText(const RecordFileRecord& record);

@@ -297,7 +297,7 @@ void RuleEstablish::FillFrom(const RuleFileRecord& record) {
   check2_->setChecked(false);
 
   for (int i = 0; i < kDekiyakuKinds; ++i) {
-    check1_[i]->setChecked(record.YakuEnabled[i] == 1);
+    check1_[i]->setChecked(FlagIsOn(record.YakuEnabled[i]));
     const int points = record.YakuPoints[i];
     text1_[i]->setText(QString::number(points));
     const int position = kMaxPoints - points;
@@ -310,10 +310,10 @@ void RuleEstablish::FillFrom(const RuleFileRecord& record) {
       scoreScroll_[i]->setValue(position < 0 ? 0 : kScrollMax);
     }
   }
-  ameSimaCheck_->setChecked(record.AmeSimaNagashi == kTrue);
-  (record.YonmaiRule == kTrue ? option1_[0] : option1_[1])->setChecked(true);
-  check2_->setChecked(record.FukeRule == kTrue);
-  (record.FukeSettlement == kTrue ? option3_ : option2_)->setChecked(true);
+  ameSimaCheck_->setChecked(FlagIsOn(record.AmeSimaNagashi));
+  (FlagIsOn(record.YonmaiRule) ? option1_[0] : option1_[1])->setChecked(true);
+  check2_->setChecked(FlagIsOn(record.FukeRule));
+  (FlagIsOn(record.FukeSettlement) ? option3_ : option2_)->setChecked(true);
   (record.Com1Strength == kTrue ? option4_[0] : option4_[1])->setChecked(true);
   (record.Com2Strength == kTrue ? option5_[0] : option5_[1])->setChecked(true);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "flow/recording_view.h"
 #include "flow/saved_game.h"
@@ -177,7 +178,7 @@ constexpr std::int16_t kCopyStock = -32768;
 
 class DamagedSaveTest : public GameFilesTest, public ::testing::WithParamInterface<Damage> {};
 
-TEST_P(DamagedSaveTest, IsRefusedToldAndClearedWithTheTableUntouched) {
+TEST_P(DamagedSaveTest, IsRefusedToldAndSetAsideWithTheTableUntouched) {
   ASSERT_TRUE(game.NewGame());
   game.OnTefudaDoubleClick(FirstHandSlot());
   ASSERT_TRUE(game.SaveGame());
@@ -201,15 +202,88 @@ TEST_P(DamagedSaveTest, IsRefusedToldAndClearedWithTheTableUntouched) {
   bool present = true;
   ASSERT_TRUE(game.ProbeSavedGame(present));
   EXPECT_FALSE(present);
+  // Nothing of the player's file is lost: it lies beside the new, empty "Progress".
+  std::filesystem::path aside = progress;
+  aside += ".damaged";
+  ProgressFileBytes kept{};
+  ASSERT_TRUE(ReadRecord(aside, kProgressRecordLength, 1, kept, OpenMode::ReadOnly));
+  EXPECT_EQ(kept, bytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, DamagedSaveTest,
-    ::testing::Values(Damage{"a card twice", 126 + 2 * 11, kCopyStock},
-                      Damage{"a card out of range", 150, 48}, Damage{"a negative card", 150, -2},
-                      Damage{"dealer 3", 78, 3}, Damage{"month 0", 80, 0},
-                      Damage{"month 13", 80, 13}, Damage{"stock count 22", 124, 22},
-                      Damage{"stock count -1", 124, -1}, Damage{"a flag of 1", 66, 1}));
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedSaveTest,
+                         ::testing::Values(Damage{"a card twice", 126 + 2 * 11, kCopyStock},
+                                           Damage{"a card out of range", 150, 48},
+                                           Damage{"a negative card", 150, -2},
+                                           Damage{"dealer 3", 78, 3}, Damage{"month 0", 80, 0},
+                                           Damage{"month 13", 80, 13},
+                                           Damage{"stock count 22", 124, 22},
+                                           Damage{"stock count -1", 124, -1}));
+
+TEST_F(GameFilesTest, ASecondRefusalKeepsTheFirstDamagedFileToo) {
+  ASSERT_TRUE(game.NewGame());
+  const std::filesystem::path progress = ProgressFilePath(dir);
+  std::filesystem::path first = progress, second = progress;
+  first += ".damaged";
+  second += ".damaged.2";
+  for (std::int16_t month : {0, 13}) {
+    ASSERT_TRUE(game.SaveGame());
+    ProgressFileBytes bytes{};
+    ASSERT_TRUE(ReadRecord(progress, kProgressRecordLength, 1, bytes, OpenMode::ReadOnly));
+    PutInt16(bytes, 80, month);
+    ASSERT_TRUE(WriteRecord(progress, kProgressRecordLength, 1, bytes));
+    EXPECT_FALSE(game.ResumeGame());
+  }
+  ProgressFileBytes a{}, b{};
+  ASSERT_TRUE(ReadRecord(first, kProgressRecordLength, 1, a, OpenMode::ReadOnly));
+  ASSERT_TRUE(ReadRecord(second, kProgressRecordLength, 1, b, OpenMode::ReadOnly));
+  EXPECT_EQ(GetInt16(a, 80), 0);
+  EXPECT_EQ(GetInt16(b, 80), 13);
+}
+
+// Rule values a hand-edited "Rule" file can give a game, and so its saved game: each resumes,
+// read as the game reads every flag (zero off, anything else on).
+TEST_F(GameFilesTest, ASavedGameWithAnyRuleValuesResumesAsTheGameReadsThem) {
+  struct Case {
+    const char* what;
+    std::size_t offset;
+    std::int16_t value;
+    std::function<bool(const RuleSet&)> holds;
+  };
+  const Case cases[] = {
+      {"fuke flag 1", 70, 1, [](const RuleSet& r) { return r.FukeRule == kTrue; }},
+      {"雨シマ voiding flag 1", 68, 1, [](const RuleSet& r) { return r.AmeSimaNagashi == kTrue; }},
+      {"yonmai flag 2", 66, 2, [](const RuleSet& r) { return r.YonmaiRule == kTrue; }},
+      {"settlement flag -7", 72, -7, [](const RuleSet& r) { return r.FukeSettlement == kTrue; }},
+      {"enabled 1", 2 + 4 * 5, 1, [](const RuleSet& r) { return r.YakuRule[5].Enabled == kTrue; }},
+      {"enabled 2", 2 + 4 * 6, 2, [](const RuleSet& r) { return r.YakuRule[6].Enabled == kTrue; }},
+      {"points -300", 4 + 4 * 7, -300,
+       [](const RuleSet& r) { return r.YakuRule[7].Points == -300; }},
+      {"strength 2", 76, 2, [](const RuleSet& r) { return r.Com2Strength == 2; }},
+      {"strength 1", 74, 1, [](const RuleSet& r) { return r.Com1Strength == 1; }},
+      {"a dekiyaku counted more often than months settled", 150 + 176 + 142, 30,
+       [](const RuleSet&) { return true; }},
+      {"a negative dekiyaku count", 150 + 142 + 2 * 9, -1, [](const RuleSet&) { return true; }},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(game.NewGame()) << c.what;
+    ASSERT_TRUE(game.SaveGame()) << c.what;
+    const std::filesystem::path progress = ProgressFilePath(dir);
+    ProgressFileBytes bytes{};
+    ASSERT_TRUE(ReadRecord(progress, kProgressRecordLength, 1, bytes, OpenMode::ReadOnly));
+    PutInt16(bytes, c.offset, c.value);
+    ASSERT_TRUE(WriteRecord(progress, kProgressRecordLength, 1, bytes));
+    const FileStatus s = game.ResumeGame();
+    ASSERT_TRUE(s) << c.what << ": " << s.message;
+    EXPECT_TRUE(c.holds(game.Rules())) << c.what;
+    EXPECT_EQ(game.Table().GameState, kStateHumanToPlay) << c.what;
+    // It plays on, and saves again as a game the next start resumes.
+    game.OnTefudaDoubleClick(FirstHandSlot());
+    if (game.Table().GameState == kStateHumanToPlay) {
+      ASSERT_TRUE(game.SaveGame()) << c.what;
+      EXPECT_TRUE(game.ResumeGame()) << c.what;
+    }
+  }
+}
 
 TEST_F(GameFilesTest, AnUnreadableSavedGameIsToldButKept) {
   ASSERT_TRUE(game.NewGame());

@@ -359,14 +359,6 @@ TEST_F(SavedGameFixture, RefusesEveryKindOfDamageAndLeavesTheTableAlone) {
       {"stock count 0", [](ProgressFileRecord& r) { r.YamafudaCount = 0; }, "山札の枚数 0"},
       {"stock count 22", [](ProgressFileRecord& r) { r.YamafudaCount = 22; }, "山札の枚数 22"},
       {"another player to play", [](ProgressFileRecord& r) { r.OyaNo = 0; }, "人間の番"},
-      {"a dekiyaku enabled as 1 (the Rule file's encoding)",
-       [](ProgressFileRecord& r) { r.Rules.YakuRule[5].Enabled = 1; }, "青短"},
-      {"fuke flag 1", [](ProgressFileRecord& r) { r.Rules.FukeRule = 1; }, "フケの採用"},
-      {"strength flag 2", [](ProgressFileRecord& r) { r.Rules.Com2Strength = 2; }, "喜多八"},
-      {"a dekiyaku made more often than months were settled",
-       [](ProgressFileRecord& r) { r.Players[1].DekiyakuCount[0] = 7; }, "五光"},
-      {"a negative dekiyaku count",
-       [](ProgressFileRecord& r) { r.Players[0].DekiyakuCount[9] = -1; }, "花見"},
   };
   ASSERT_TRUE(ValidateSavedGame(Record()));
   for (const Damage& d : cases) {
@@ -397,7 +389,68 @@ TEST_F(SavedGameFixture, RefusesEveryKindOfDamageAndLeavesTheTableAlone) {
   }
 }
 
-TEST_F(SavedGameFixture, FourCardsOfOneMonthOnTheFieldAreRefused) {
+// Plays without showing anything; the human's field choices go to the first slot.
+class FirstSlotView : public SilentView {
+ public:
+  int ChooseBafuda(const TableState&, int first, int) override { return first; }
+};
+
+// Values that break neither the table nor the program are taken as they are: rule values a
+// hand-edited "Rule" gave the game, counters, scores, and a field the deal could not leave.
+TEST_F(SavedGameFixture, ResumesWhatBreaksNothingWithTheFlagsReadAsTheGameReadsThem) {
+  const Damage cases[] = {
+      {"a dekiyaku enabled as 1 (the Rule file's encoding)",
+       [](ProgressFileRecord& r) { r.Rules.YakuRule[5].Enabled = 1; }, ""},
+      {"fuke flag 1", [](ProgressFileRecord& r) { r.Rules.FukeRule = 1; }, ""},
+      {"雨シマ voiding flag 1", [](ProgressFileRecord& r) { r.Rules.AmeSimaNagashi = 1; }, ""},
+      {"strength flag 2", [](ProgressFileRecord& r) { r.Rules.Com2Strength = 2; }, ""},
+      {"points out of the window's range",
+       [](ProgressFileRecord& r) { r.Rules.YakuRule[0].Points = -32768; }, ""},
+      {"a dekiyaku made more often than months were settled",
+       [](ProgressFileRecord& r) { r.Players[1].DekiyakuCount[0] = 7; }, ""},
+      {"a negative dekiyaku count",
+       [](ProgressFileRecord& r) { r.Players[0].DekiyakuCount[9] = -1; }, ""},
+      {"an extreme score", [](ProgressFileRecord& r) { r.Players[2].GameScore = -32768; }, ""},
+  };
+  for (const Damage& d : cases) {
+    ProgressFileRecord r = Record();
+    d.apply(r);
+    std::string why;
+    EXPECT_TRUE(ValidateSavedGame(r, &why)) << d.name << ": " << why;
+    dir.Write("Progress", [&] {
+      const ProgressFileBytes b = EncodeProgressRecord(r);
+      return std::vector<std::uint8_t>(b.begin(), b.end());
+    }());
+    TableState t;
+    RuleSet loaded;
+    const FileStatus s = LoadSavedGame(dir.path(), t, loaded);
+    ASSERT_TRUE(s) << d.name << ": " << s.message;
+    EXPECT_EQ(loaded, NormalisedRuleSet(r.Rules)) << d.name;
+    EXPECT_EQ(ProgressRecordOf(t, r.Rules).Players, r.Players) << d.name;
+  }
+  // One reading of every flag: zero is off, any other value on; strengths stay as stored.
+  RuleSet odd = rules;
+  odd.YakuRule[3].Enabled = 1;
+  odd.YakuRule[4].Enabled = 0;
+  odd.FukeRule = 1;
+  odd.AmeSimaNagashi = 2;
+  odd.YonmaiRule = -5;
+  odd.FukeSettlement = 0;
+  odd.Com1Strength = 2;
+  const RuleSet read = NormalisedRuleSet(odd);
+  EXPECT_EQ(read.YakuRule[3].Enabled, kTrue);
+  EXPECT_EQ(read.YakuRule[4].Enabled, kFalse);
+  EXPECT_EQ(read.FukeRule, kTrue);
+  EXPECT_EQ(read.AmeSimaNagashi, kTrue);
+  EXPECT_EQ(read.YonmaiRule, kTrue);
+  EXPECT_EQ(read.FukeSettlement, kFalse);
+  EXPECT_EQ(read.Com1Strength, 2);
+  EXPECT_EQ(read.Com2Strength, rules.Com2Strength);
+}
+
+// Four cards of one month on the field cannot come from a deal, but they break nothing: no card
+// is left to take them, and the month plays to its end.
+TEST_F(SavedGameFixture, FourCardsOfOneMonthOnTheFieldResumeAndPlayToTheMonthsEnd) {
   // A dealt table (dealer 0, no turns) with the four cards of the month of a field card gathered
   // on the field from wherever they lie.
   ProgressFileRecord r;
@@ -420,16 +473,29 @@ TEST_F(SavedGameFixture, FourCardsOfOneMonthOnTheFieldAreRefused) {
   };
   for (auto& p : r.Players) gather(p.Tefuda);
   gather(r.YamafudaCards);
+  ASSERT_EQ(std::count_if(r.BafudaCards.begin(), r.BafudaCards.end(),
+                          [&](FudaNo f) { return f != kNoFuda && f / 4 == month; }),
+            4);
   std::string why;
-  EXPECT_FALSE(ValidateSavedGame(r, &why));
-  EXPECT_NE(why.find("四枚"), std::string::npos) << why;
-}
+  ASSERT_TRUE(ValidateSavedGame(r, &why)) << why;
 
-// Plays without showing anything; the human's field choices go to the first slot.
-class FirstSlotView : public SilentView {
- public:
-  int ChooseBafuda(const TableState&, int first, int) override { return first; }
-};
+  const ProgressFileBytes b = EncodeProgressRecord(r);
+  dir.Write("Progress", std::vector<std::uint8_t>(b.begin(), b.end()));
+  FirstSlotView view;
+  SeededRandom random(3);
+  Game game(view, random, dir.path(), 0.0);
+  view.Attach(game);
+  game.SetKeepRecords(false);
+  ASSERT_TRUE(game.ResumeGame());
+  const std::int16_t tuki = game.Table().TukiNo;
+  while (game.Table().GameState == kStateHumanToPlay && game.Table().TukiNo == tuki) {
+    ASSERT_TRUE(TableIsConsistent(game.Table()));
+    int slot = 0;
+    while (game.Table().Players[0].Tefuda[slot] == kNoFuda) ++slot;
+    game.OnTefudaDoubleClick(slot);
+  }
+  EXPECT_GT(game.Table().TukiNo, tuki);  // the month was settled
+}
 
 // Whatever the game itself leaves when the human is to play is accepted, including tables
 // after a card had to be kept for want of a field slot.

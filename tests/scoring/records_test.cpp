@@ -177,10 +177,15 @@ TEST(WinRate, RoundsDownAndNeverDividesByZero) {
       {{2, 0, 1, 0}, "66％"},
       {{1, 0, 0, 1}, "50％"},
       {{32767, 32767, 32767, 32767}, "25％"},
-      // A hand-edited file: negative counters count as no games.
-      {{5, -5, 0, 0}, "100％"},
+      // A hand-edited file: the games are the plain sum of the four counters.
+      {{5, -5, 0, 0}, "0％"},
       {{-3, 0, 0, 0}, "0％"},
-      {{1, -32768, 1, 0}, "50％"},
+      {{1, -32768, 1, 0}, "0％"},
+      {{5, -4, 0, 0}, "500％"},
+      {{-3, 4, 0, 0}, "-300％"},
+      {{-32768, -32768, -32768, -32768}, "0％"},
+      {{32767, -32768, 0, 2}, "3276700％"},
+      {{-32768, 32767, 32767, 0}, "-100％"},
   };
   for (const Case& c : cases) {
     RecordFileRecord r;
