@@ -17,10 +17,12 @@ class QuietView : public SilentView {
   int NextByte() { return size_ == 0 ? 0 : data_[next_++ % size_]; }
   int Messages() const { return messages_; }
 
-  void WaitBafudaChoice(const TableState&, int first, int second) override {
-    // A stray click on some other slot first, as a person might make.
-    game_->OnBafudaClick(NextByte() % kBafudaSlots);
-    game_->OnBafudaClick(NextByte() % 2 ? first : second);
+  int AskBafudaChoice(int first, int second) override {
+    // Every other answer a stray slot, as a person's click beside the two might give: the game
+    // must ask again until it has one of the two.
+    stray_ = !stray_;
+    if (stray_) return NextByte() % kBafudaSlots;
+    return NextByte() % 2 ? first : second;
   }
   int ChooseOyaKimeFuda() override { return NextByte() % 4; }
   void OnMessage(std::string_view, std::string_view text) override {
@@ -33,6 +35,7 @@ class QuietView : public SilentView {
   std::size_t size_;
   std::size_t next_ = 0;
   int messages_ = 0;
+  bool stray_ = false;
 };
 
 }  // namespace yamagara::fuzz

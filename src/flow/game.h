@@ -49,16 +49,17 @@ class Game {
   // A double-click on the human's hand slot 0..6; ignored unless the human is to play and the
   // slot holds a card. Returns when the human is to play again or the game has ended.
   void OnTefudaDoubleClick(int slot);
-  // A click on field slot 0..11; counts only while the human chooses between two field cards.
-  void OnBafudaClick(int slot);
-  // The human's click on card 0..3 of the dealer draw; later clicks change nothing.
-  void PickOyaKimeFuda(int index);
 
   // ---- getters ----
   const TableState& Table() const { return table_; }
   const RuleSet& Rules() const { return rules_; }
-  double DisplaySpeed() const { return displaySpeed_; }
+  // The display speed, one wait unit in seconds; the game's own, read by the windows that
+  // record it (the reference stays valid as long as the game).
+  const double& DisplaySpeed() const { return displaySpeed_; }
   void SetDisplaySpeed(double seconds) { displaySpeed_ = seconds; }
+  // Whether a new game or a turn cycle is under way (the deal, the dealer draw, the turns, the
+  // settlement): the table takes no new command then and the window may not close.
+  bool Busy() const { return running_; }
   const std::filesystem::path& AppPath() const { return appPath_; }
   // How often a card had to go to a full field since this Game was made.
   int FullFieldCount() const { return fullFieldCount_; }
@@ -71,6 +72,7 @@ class Game {
  private:
   void StartGame();
   void StartOyaKime();
+  void RevealOyaKime(int humanPick);
   void ClearMonth();
   void DealMonth();
   void TakeDealtFourFudas(const BafudaMatch& four);
@@ -99,7 +101,6 @@ class Game {
   RuleSet rules_;
   GameEvents* events_ = nullptr;
   bool keepRecords_ = true;
-  bool oyaKimeOpen_ = false;
   bool running_ = false;  // a new game or a turn cycle is under way
   int fullFieldCount_ = 0;
 };

@@ -13,18 +13,15 @@ void Game::StartOyaKime() {
     const int d = random_.Below(4);
     std::swap(table_.OyaKimeCards[c], table_.OyaKimeCards[d]);
   }
-  oyaKimeOpen_ = true;
-  view_.RunOyaKime();
+  int pick = view_.RunOyaKime();
   // A view that closed the draw without a pick: draw for the human, so that a game always
   // has a dealer.
-  if (oyaKimeOpen_) PickOyaKimeFuda(random_.Below(4));
+  if (pick < 0 || pick > 3) pick = random_.Below(4);
+  RevealOyaKime(pick);
 }
 
-void Game::PickOyaKimeFuda(int k) {
-  if (!oyaKimeOpen_ || k < 0 || k > 3) return;
-  oyaKimeOpen_ = false;
+void Game::RevealOyaKime(int k) {
   const auto& cards = table_.OyaKimeCards;
-  view_.DisableOyaKimeFudas();
   view_.ShowOyaKimeFuda(k, cards[k]);
   view_.SetOyaKimePlayer(k, PlayerNameOf(0));
   Wait(2);

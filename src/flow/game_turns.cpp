@@ -36,12 +36,6 @@ void Game::OnTefudaDoubleClick(int slot) {
   view_.EnableGameMenu(true);
 }
 
-void Game::OnBafudaClick(int slot) {
-  if (table_.GameState != kStateChooseBafuda) return;
-  if (slot < 0 || slot >= kBafudaSlots) return;
-  table_.SelectedBafuda = static_cast<std::int16_t>(slot);
-}
-
 int Game::ComChoose(int player) {
   const std::int16_t strength = player == 1 ? rules_.Com1Strength : rules_.Com2Strength;
   const int slot = strength == kTrue ? ChooseFudaOrdinary(table_, rules_, player)
@@ -60,13 +54,10 @@ void Game::PlayTurn(int player, int slot) {
 int Game::ChooseBafuda(int player, int first, int second) {
   if (player != kHuman) return ComChooseBafuda(table_, first, second);
   table_.GameState = kStateChooseBafuda;
-  table_.SelectedBafuda = -1;
   if (events_) events_->OnBafudaChoice(first, second);
-  // Clicks on other slots are recorded in SelectedBafuda but do not end the wait.
-  while (table_.SelectedBafuda != first && table_.SelectedBafuda != second)
-    view_.WaitBafudaChoice(table_, first, second);
-  const int chosen = table_.SelectedBafuda;
-  table_.SelectedBafuda = -1;
+  int chosen;
+  do chosen = view_.AskBafudaChoice(first, second);
+  while (chosen != first && chosen != second);
   table_.GameState = kStateBusy;
   return chosen;
 }

@@ -45,11 +45,10 @@ class SilentView : public TableView {
   void EnableGameMenu(bool) override {}
   void EnableMainWindow(bool) override {}
   void EnableResumeItem(bool) override {}
-  void WaitBafudaChoice(const TableState& t, int first, int second) override {
-    game_->OnBafudaClick(ChooseBafuda(t, first, second));
+  int AskBafudaChoice(int first, int second) override {
+    return ChooseBafuda(game_->Table(), first, second);
   }
-  void RunOyaKime() override { game_->PickOyaKimeFuda(ChooseOyaKimeFuda()); }
-  void DisableOyaKimeFudas() override {}
+  int RunOyaKime() override { return ChooseOyaKimeFuda(); }
   void ShowOyaKimeFuda(int, FudaNo) override {}
   void SetOyaKimePlayer(int, std::string_view) override {}
   void CloseOyaKime() override {}

@@ -1,5 +1,6 @@
 // What the sequence of play asks of the screen: every drawing step and pacing wait of the
-// table, the human's choice of a field card, the dealer draw and the modal results. The Qt main
+// table, the human's answers (a field card of two, a card of the dealer draw) and the modal
+// results. The Qt main
 // window implements it; the simulator runs a silent one and the tests a recording one. The view
 // decides no rule and never waits on its own: every wait is a PaceWait call from the game.
 #pragma once
@@ -82,19 +83,17 @@ class TableView {
   // The "保存ゲーム再開" item.
   virtual void EnableResumeItem(bool enabled) = 0;
 
-  // The human is to click one of two field slots (GameState 2). Returns once SelectedBafuda
-  // is `first` or `second`: the Qt view runs a nested event loop in which the field click
-  // calls Game::OnBafudaClick; other views call it themselves. The game asks again if the
-  // view returns without a valid choice.
-  virtual void WaitBafudaChoice(const TableState& t, int first, int second) = 0;
+  // The human chooses one of the two matching field slots `first` and `second` (GameState 2
+  // meanwhile) and the view returns the slot chosen. The game asks again if the answer is
+  // neither of the two.
+  virtual int AskBafudaChoice(int first, int second) = 0;
 
   // ---- the dealer draw ----
-  // Shows the dealer draw window modally, four cards face down and the name labels empty.
-  // The human's click on card k calls Game::PickOyaKimeFuda(k), which turns the cards, makes
-  // the announcement and calls CloseOyaKime; only then does RunOyaKime return.
-  virtual void RunOyaKime() = 0;
-  // From the first click on: the four cards take no further clicks.
-  virtual void DisableOyaKimeFudas() = 0;
+  // Shows the dealer draw window modally, four cards face down and the name labels empty, and
+  // returns the card 0..3 the human picks; any other answer (the window closed without a pick)
+  // leaves the pick to the game. The window stays open, its cards taking no further picks,
+  // while the game turns the cards and names their takers, until CloseOyaKime.
+  virtual int RunOyaKime() = 0;
   // Turns card `index` (0..3) face up, showing `card`.
   virtual void ShowOyaKimeFuda(int index, FudaNo card) = 0;
   // The name label beside card `index`.

@@ -1,8 +1,6 @@
-// The main window: the game table with its cards, captured panels, dealer marks, names, month
-// display and score line, the three menus, and the close request.
+// The main window: the game table, the menus and their commands, and the close request.
 #pragma once
 
-#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <array>
@@ -12,7 +10,7 @@
 #include "flow/game.h"
 #include "flow/random.h"
 #include "model/table_state.h"
-#include "windows/picture_box.h"
+#include "windows/table_widget.h"
 
 namespace yamagara {
 
@@ -35,27 +33,16 @@ class Form1 : public QMainWindow {
   const Game& TheGame() const { return *game_; }
   GameGuide& Guide() { return *guide_; }
   QtTableView& View() { return *view_; }
-  double DisplaySpeed() const { return displaySpeed_; }
-
-  // ---- the controls, for the table view ----
-  PictureBox* MyTefudas(int i) const { return myTefudas_[i]; }
-  PictureBox* ComTefudas(int player, int i) const {
-    return player == 1 ? com1Tefudas_[i] : com2Tefudas_[i];
-  }
-  PictureBox* Bafuda(int i) const { return bafuda_[i]; }
-  PictureBox* Yamafuda() const { return yamafuda_; }
-  PictureBox* ToriFudas(int p) const { return toriFudas_[p]; }
-  PictureBox* OyaMark(int p) const { return oyaMark_[p]; }
-  QLabel* TukiHyouzi() const { return tukiHyouzi_; }
-  QLabel* ProgressResult() const { return progressResult_; }
+  TableWidget* Table() const { return table_; }
   QMenu* GameMenu() const { return mnuGame_; }
   QAction* ResumeItem() const { return mnuGameItem_[1]; }
-  QWidget* Table() const { return table_; }
 
   // Whether the table and the menus take input. The window itself stays enabled, so that the
   // result windows it owns keep taking theirs.
   void EnableInput(bool enabled);
   bool InputEnabled() const;
+  void EnableGameMenu(bool enabled);
+  void EnableResumeItem(bool enabled);
 
   // ---- the menu commands ----
   void NewGameCommand();
@@ -82,20 +69,9 @@ class Form1 : public QMainWindow {
   void EndProgram();
 
   std::filesystem::path appPath_;
-  double displaySpeed_;
   bool ending_ = false;
 
-  QWidget* table_ = nullptr;
-  std::array<PictureBox*, kTefudaSlots> myTefudas_{};
-  std::array<PictureBox*, kTefudaSlots> com1Tefudas_{};
-  std::array<PictureBox*, kTefudaSlots> com2Tefudas_{};
-  std::array<PictureBox*, kBafudaSlots> bafuda_{};
-  PictureBox* yamafuda_ = nullptr;
-  std::array<PictureBox*, kPlayerCount> toriFudas_{};
-  std::array<PictureBox*, kPlayerCount> oyaMark_{};
-  std::array<QLabel*, kPlayerCount> playerName_{};
-  QLabel* tukiHyouzi_ = nullptr;
-  QLabel* progressResult_ = nullptr;
+  TableWidget* table_ = nullptr;
 
   QMenu* mnuGame_ = nullptr;
   QMenu* mnuOption_ = nullptr;
@@ -108,18 +84,5 @@ class Form1 : public QMainWindow {
   std::unique_ptr<Game> game_;
   GameGuide* guide_ = nullptr;  // owned by the window
 };
-
-// The window's background, RGB 255, 224, 192.
-inline constexpr std::uint32_t kTableColor = 12640511;
-
-// Where the cards of a captured panel lie: x, y of slot k of each pile.
-struct PanelPlace {
-  int x;
-  int y;
-};
-PanelPlace HikariPlace(int k);
-PanelPlace TanePlace(int k);
-PanelPlace TanzakuPlace(int k);
-PanelPlace KasuPlace(int k);
 
 }  // namespace yamagara

@@ -21,15 +21,20 @@ OyaKime::OyaKime(QWidget* parent) : GameDialog(parent, QStringLiteral("OyaKime")
   for (int i = 0; i < 4; ++i) {
     fuda_[i] = new PictureBox(this, ControlName("Fuda", i), Qt::black);
     PlaceControl(fuda_[i], 60, 80, 30, 50 + 90 * i);
-    connect(fuda_[i], &PictureBox::Clicked, this, [this, i] {
-      if (fuda_[i]->isEnabled()) emit FudaPicked(i);
-    });
+    connect(fuda_[i], &PictureBox::Clicked, this, [this, i] { Pick(i); });
     player_[i] = NewLabel(this, ControlName("Player", i), QString(), kMsPMincho, 16, true,
                           Qt::AlignLeft | Qt::AlignTop);
     PlaceControl(player_[i], 250, 25, 110, 80 + 90 * i);
   }
   SetCentred(true);
   CentreOnScreen(this);
+}
+
+void OyaKime::Pick(int index) {
+  // One pick only: the cards take nothing more while the draw is shown.
+  if (!fuda_[index]->isEnabled()) return;
+  DisableFudas();
+  emit FudaPicked(index);
 }
 
 void OyaKime::DisableFudas() {

@@ -1,4 +1,4 @@
-// The dealer draw window: four face-down cards, one click from the human, the names of who took
+// The dealer draw window: four face-down cards, one pick from the human, the names of who took
 // which card.
 #pragma once
 
@@ -18,6 +18,8 @@ class OyaKime : public GameDialog {
  public:
   explicit OyaKime(QWidget* parent);
 
+  // The human takes card `index`, as a click on it does; from then on the cards take no pick.
+  void Pick(int index);
   void DisableFudas();
   void ShowFuda(int index, FudaNo card);
   void SetPlayer(int index, std::string_view name);

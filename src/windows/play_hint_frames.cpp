@@ -43,7 +43,7 @@ PlayHintFrames::PlayHintFrames(Form1& form, std::function<void(const std::string
     frames_[i]->setMask(QRegion(0, 0, kFudaWidth + 2 * kEdge, kFudaHeight + 2 * kEdge)
                             .subtracted(QRegion(kEdge, kEdge, kFudaWidth, kFudaHeight)));
   }
-  for (int i = 0; i < kTefudaSlots; ++i) form.MyTefudas(i)->installEventFilter(this);
+  for (int i = 0; i < kTefudaSlots; ++i) form.Table()->MyTefudas(i)->installEventFilter(this);
 }
 
 void PlayHintFrames::SetEnabled(bool on) {
@@ -61,7 +61,7 @@ void PlayHintFrames::ShowFor(int slot) {
   const PlayHint hint = HintForTefuda(t, slot);
   for (int i = 0; i < hint.Count; ++i) {
     QWidget* frame = frames_[hint.Slots[i]];
-    const QPoint card = form_.Bafuda(hint.Slots[i])->pos();
+    const QPoint card = form_.Table()->Bafuda(hint.Slots[i])->pos();
     frame->setGeometry(card.x() - kEdge, card.y() - kEdge, kFudaWidth + 2 * kEdge,
                        kFudaHeight + 2 * kEdge);
     frame->show();
@@ -77,7 +77,7 @@ void PlayHintFrames::Hide() {
 
 void PlayHintFrames::Refresh() {
   for (int i = 0; i < kTefudaSlots; ++i) {
-    if (form_.MyTefudas(i)->underMouse()) {
+    if (form_.Table()->MyTefudas(i)->underMouse()) {
       ShowFor(i);
       return;
     }
@@ -90,7 +90,7 @@ bool PlayHintFrames::Framed(int bafudaSlot) const { return frames_[bafudaSlot]->
 bool PlayHintFrames::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
     for (int i = 0; i < kTefudaSlots; ++i) {
-      if (watched != form_.MyTefudas(i)) continue;
+      if (watched != form_.Table()->MyTefudas(i)) continue;
       if (event->type() == QEvent::Enter)
         ShowFor(i);
       else

@@ -9,6 +9,7 @@
 #include "windows/oya_kime_window.h"
 #include "windows/pace_wait.h"
 #include "windows/record_room_window.h"
+#include "windows/table_widget.h"
 #include "windows/window_support.h"
 
 namespace yamagara {
@@ -32,17 +33,16 @@ constexpr int kShrunkHeight = 76;
 
 }  // namespace
 
-QtTableView::QtTableView(Form1& form) : form_(form) {}
+QtTableView::QtTableView(Form1& form, TableWidget& table, std::filesystem::path appPath)
+    : form_(form), table_(table), appPath_(std::move(appPath)) {}
 
 QtTableView::~QtTableView() = default;
-
-void QtTableView::BafudaClicked() { Wake(); }
 
 void QtTableView::PaceWait(double seconds) { yamagara::PaceWait(seconds); }
 
 void QtTableView::DrawBafuda(const TableState& t) {
   for (int slot = 0; slot < kBafudaSlots; ++slot) {
-    PictureBox* picture = form_.Bafuda(slot);
+    PictureBox* picture = table_.Bafuda(slot);
     picture->Cls();
     if (t.BafudaCards[slot] != kNoFuda)
       picture->PaintFuda(TheCardSheet(), t.BafudaCards[slot], 0, 0);
@@ -51,7 +51,7 @@ void QtTableView::DrawBafuda(const TableState& t) {
 
 void QtTableView::DrawTefuda(const TableState& t) {
   for (int slot = 0; slot < kTefudaSlots; ++slot) {
-    PictureBox* picture = form_.MyTefudas(slot);
+    PictureBox* picture = table_.MyTefudas(slot);
     const FudaNo card = t.Players[kHuman].Tefuda[slot];
     if (card == kNoFuda)
       picture->Cls();
@@ -61,7 +61,7 @@ void QtTableView::DrawTefuda(const TableState& t) {
 }
 
 void QtTableView::DrawToriFuda(const TableState& t, int player) {
-  PictureBox* panel = form_.ToriFudas(player);
+  PictureBox* panel = table_.ToriFudas(player);
   panel->Cls();
   const PlayerRecord& r = t.Players[player];
   auto paint = [&](FudaNo card, PanelPlace place) {
@@ -81,102 +81,110 @@ void QtTableView::CoverEmptyComTefuda(const TableState& t) {
   for (int player = 1; player <= 2; ++player)
     for (int slot = 0; slot < kTefudaSlots; ++slot)
       if (t.Players[player].Tefuda[slot] == kNoFuda)
-        form_.ComTefudas(player, slot)->FillBox(0, 0, kFudaWidth, kFudaHeight, back);
+        table_.ComTefudas(player, slot)->FillBox(0, 0, kFudaWidth, kFudaHeight, back);
 }
 
 void QtTableView::DrawBafudaFrame(int slot, std::uint32_t colour) {
-  FrameFuda(form_.Bafuda(slot), 0, 0, colour);
+  FrameFuda(table_.Bafuda(slot), 0, 0, colour);
 }
 
 void QtTableView::DrawTefudaFrame(int slot, std::uint32_t colour) {
-  FrameFuda(form_.MyTefudas(slot), 0, 0, colour);
+  FrameFuda(table_.MyTefudas(slot), 0, 0, colour);
 }
 
-void QtTableView::EraseBafuda(int slot) { form_.Bafuda(slot)->Cls(); }
+void QtTableView::EraseBafuda(int slot) { table_.Bafuda(slot)->Cls(); }
 
 void QtTableView::ShowDrawnFuda(FudaNo card, std::uint32_t colour) {
-  PictureBox* stock = form_.Yamafuda();
+  PictureBox* stock = table_.Yamafuda();
   stock->PaintFuda(TheCardSheet(), card, 5, 10);
   FrameFuda(stock, 5, 10, colour);
 }
 
 void QtTableView::ShowFudaOnBafuda(FudaNo card, int slot, std::uint32_t colour) {
-  PictureBox* picture = form_.Bafuda(slot);
+  PictureBox* picture = table_.Bafuda(slot);
   picture->PaintFuda(TheCardSheet(), card, 10, 15);
   FrameFuda(picture, 10, 15, colour);
 }
 
 void QtTableView::ClearTable() {
   EmptyMonthPictures();
-  for (int p = 0; p < kPlayerCount; ++p) form_.OyaMark(p)->hide();
-  form_.Yamafuda()->Cls();
+  for (int p = 0; p < kPlayerCount; ++p) table_.OyaMark(p)->hide();
+  table_.Yamafuda()->Cls();
   SetProgressResult(ScoreLineText(TableState{}));
   SetTukiHyouzi("0月");
 }
 
 void QtTableView::EmptyMonthPictures() {
-  for (int p = 0; p < kPlayerCount; ++p) form_.ToriFudas(p)->Cls();
-  for (int slot = 0; slot < kBafudaSlots; ++slot) form_.Bafuda(slot)->Cls();
+  for (int p = 0; p < kPlayerCount; ++p) table_.ToriFudas(p)->Cls();
+  for (int slot = 0; slot < kBafudaSlots; ++slot) table_.Bafuda(slot)->Cls();
   for (int slot = 0; slot < kTefudaSlots; ++slot) {
-    form_.MyTefudas(slot)->Cls();
-    form_.ComTefudas(1, slot)->Cls();
-    form_.ComTefudas(2, slot)->Cls();
+    table_.MyTefudas(slot)->Cls();
+    table_.ComTefudas(1, slot)->Cls();
+    table_.ComTefudas(2, slot)->Cls();
   }
 }
 
 void QtTableView::DrawYamafudaFaceDown() {
-  PictureBox* stock = form_.Yamafuda();
+  PictureBox* stock = table_.Yamafuda();
   stock->Cls();
   stock->FillBox(0, 0, kFudaWidth, kFudaHeight, Qt::black);
 }
 
 void QtTableView::DrawYamafudaGone() {
-  PictureBox* stock = form_.Yamafuda();
+  PictureBox* stock = table_.Yamafuda();
   stock->FillBox(0, 0, stock->width(), stock->height(), VbColor(kTableColor));
 }
 
 void QtTableView::EraseComTefuda(int player, int slot) {
-  form_.ComTefudas(player, slot)->FillBox(0, 0, kFudaWidth, kFudaHeight, VbColor(kTableColor));
+  table_.ComTefudas(player, slot)->FillBox(0, 0, kFudaWidth, kFudaHeight, VbColor(kTableColor));
 }
 
-void QtTableView::ShowOyaMark(int player) { form_.OyaMark(player)->show(); }
+void QtTableView::ShowOyaMark(int player) { table_.OyaMark(player)->show(); }
 
-void QtTableView::HideOyaMark(int player) { form_.OyaMark(player)->hide(); }
+void QtTableView::HideOyaMark(int player) { table_.OyaMark(player)->hide(); }
 
 void QtTableView::SetTukiHyouzi(std::string_view text) {
-  form_.TukiHyouzi()->setText(FromUtf8(text));
+  table_.TukiHyouzi()->setText(FromUtf8(text));
 }
 
 void QtTableView::SetProgressResult(std::string_view text) {
-  form_.ProgressResult()->setText(FromUtf8(text));
+  table_.ProgressResult()->setText(FromUtf8(text));
 }
 
-void QtTableView::EnableGameMenu(bool enabled) {
-  // The menu itself rather than only its title: a menu bar that is enabled again (the table
-  // handed back during a month's start) enables the title of every menu not disabled on its own.
-  form_.GameMenu()->setEnabled(enabled);
-}
+void QtTableView::EnableGameMenu(bool enabled) { form_.EnableGameMenu(enabled); }
 
 void QtTableView::EnableMainWindow(bool enabled) { form_.EnableInput(enabled); }
 
-void QtTableView::EnableResumeItem(bool enabled) { form_.ResumeItem()->setEnabled(enabled); }
+void QtTableView::EnableResumeItem(bool enabled) { form_.EnableResumeItem(enabled); }
 
-void QtTableView::WaitBafudaChoice(const TableState& t, int first, int second) {
-  WaitUntil(
-      [&t, first, second] { return t.SelectedBafuda == first || t.SelectedBafuda == second; });
+int QtTableView::AskBafudaChoice(int first, int second) {
+  int chosen = -1;
+  // Clicks on the other slots pass unanswered; so do clicks made before the question.
+  const QMetaObject::Connection clicks =
+      QObject::connect(&table_, &TableWidget::BafudaClicked, [&chosen, first, second](int slot) {
+        if (chosen != -1 || (slot != first && slot != second)) return;
+        chosen = slot;
+        Wake();
+      });
+  WaitUntil([&chosen] { return chosen != -1; });
+  QObject::disconnect(clicks);
+  // Only a program going down ends the wait without a click: the turn is finished anyway.
+  return chosen == -1 ? first : chosen;
 }
 
-void QtTableView::RunOyaKime() {
-  OyaKime window(&form_);
-  oyaKime_ = &window;
-  QObject::connect(&window, &OyaKime::FudaPicked, &window,
-                   [this](int k) { form_.TheGame().PickOyaKimeFuda(k); });
-  window.exec();
-  oyaKime_ = nullptr;
-}
-
-void QtTableView::DisableOyaKimeFudas() {
-  if (oyaKime_) oyaKime_->DisableFudas();
+int QtTableView::RunOyaKime() {
+  oyaKime_ = std::make_unique<OyaKime>(&form_);
+  OyaKime* window = oyaKime_.get();
+  int picked = -1;
+  const QMetaObject::Connection picks =
+      QObject::connect(window, &OyaKime::FudaPicked, [&picked](int k) {
+        picked = k;
+        Wake();
+      });
+  window->show();
+  WaitUntil([&picked, window] { return picked != -1 || !window->isVisible(); });
+  QObject::disconnect(picks);
+  return picked;
 }
 
 void QtTableView::ShowOyaKimeFuda(int index, FudaNo card) {
@@ -188,7 +196,9 @@ void QtTableView::SetOyaKimePlayer(int index, std::string_view name) {
 }
 
 void QtTableView::CloseOyaKime() {
-  if (oyaKime_) oyaKime_->done(QDialog::Accepted);
+  if (!oyaKime_) return;
+  oyaKime_->done(QDialog::Accepted);
+  oyaKime_.reset();
 }
 
 MonthResultChoice QtTableView::ShowMonthResult(const MonthSettlement& result, bool lastMonth) {
@@ -208,10 +218,10 @@ GameResultChoice QtTableView::ShowGameResult(const GameResultRows& rows) {
   return window.Run();
 }
 
-void QtTableView::ShowRecordRoom() { yamagara::ShowRecordRoom(&form_, form_.TheGame().AppPath()); }
+void QtTableView::ShowRecordRoom() { yamagara::ShowRecordRoom(&form_, appPath_); }
 
 void QtTableView::ShowMessage(std::string_view title, std::string_view text) {
-  QWidget* parent = oyaKime_ ? static_cast<QWidget*>(oyaKime_) : &form_;
+  QWidget* parent = oyaKime_ ? static_cast<QWidget*>(oyaKime_.get()) : &form_;
   AskMessage(parent, FromUtf8(title), FromUtf8(text), MessageButtons::Ok, MessageAnswer::Ok, false);
 }
 

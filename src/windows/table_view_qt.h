@@ -1,7 +1,7 @@
 // The table view on the main window: the game's drawing steps, waits and modal windows in Qt.
 #pragma once
 
-#include <QPointer>
+#include <filesystem>
 #include <memory>
 
 #include "flow/table_view.h"
@@ -11,14 +11,14 @@ namespace yamagara {
 class Form1;
 class OyaKime;
 class MonthResult;
+class TableWidget;
 
 class QtTableView : public TableView {
  public:
-  explicit QtTableView(Form1& form);
+  // Draws on `table`; enables the menus of `form`, which owns the modal windows; the records
+  // window reads the Record file in `appPath`.
+  QtTableView(Form1& form, TableWidget& table, std::filesystem::path appPath);
   ~QtTableView() override;
-
-  // A field card was clicked: a waiting choice looks at SelectedBafuda again.
-  void BafudaClicked();
 
   void PaceWait(double seconds) override;
 
@@ -48,10 +48,9 @@ class QtTableView : public TableView {
   void EnableMainWindow(bool enabled) override;
   void EnableResumeItem(bool enabled) override;
 
-  void WaitBafudaChoice(const TableState& t, int first, int second) override;
+  int AskBafudaChoice(int first, int second) override;
 
-  void RunOyaKime() override;
-  void DisableOyaKimeFudas() override;
+  int RunOyaKime() override;
   void ShowOyaKimeFuda(int index, FudaNo card) override;
   void SetOyaKimePlayer(int index, std::string_view name) override;
   void CloseOyaKime() override;
@@ -62,12 +61,14 @@ class QtTableView : public TableView {
   void ShowMessage(std::string_view title, std::string_view text) override;
 
   // The windows of the moment, for tests: null while not shown.
-  OyaKime* OyaKimeWindow() const { return oyaKime_; }
+  OyaKime* OyaKimeWindow() const { return oyaKime_.get(); }
   MonthResult* MonthResultWindow() const { return monthResult_.get(); }
 
  private:
   Form1& form_;
-  OyaKime* oyaKime_ = nullptr;
+  TableWidget& table_;
+  std::filesystem::path appPath_;
+  std::unique_ptr<OyaKime> oyaKime_;
   std::unique_ptr<MonthResult> monthResult_;
 };
 

@@ -39,7 +39,6 @@ class OyaKimeTest : public GameFixture, public ::testing::WithParamInterface<Oya
 TEST_P(OyaKimeTest, LowestCardDealsAndTheWindowShowsEachStep) {
   const OyaKimeCase& c = GetParam();
   view.oyaKimePick = c.human;
-  view.extraOyaKimeClicks = {c.b, c.human};  // a second click changes nothing
   random.AddOyaKime(c.b, c.c);
   game.NewGame(DefaultRuleSet());
 
@@ -47,9 +46,9 @@ TEST_P(OyaKimeTest, LowestCardDealsAndTheWindowShowsEachStep) {
   const std::size_t open = IndexOf(view.log, "RunOyaKime");
   ASSERT_LT(open, view.log.size());
   const char* names[] = {"人間が親です", "弥次郎兵衛が親です", "喜多八が親です"};
-  EXPECT_EQ(Slice(view.log, open, 12),
+  EXPECT_EQ(Slice(view.log, open, 11),
             (std::vector<std::string>{
-                "RunOyaKime", "DisableOyaKimeFudas",
+                "RunOyaKime",
                 "ShowOyaKimeFuda " + std::to_string(c.human) + " " + std::to_string(c.human),
                 "SetOyaKimePlayer " + std::to_string(c.human) + " 人間", "PaceWait 1",
                 "ShowOyaKimeFuda " + std::to_string(c.b) + " " + std::to_string(c.b),
@@ -57,8 +56,8 @@ TEST_P(OyaKimeTest, LowestCardDealsAndTheWindowShowsEachStep) {
                 "ShowOyaKimeFuda " + std::to_string(c.c) + " " + std::to_string(c.c),
                 "SetOyaKimePlayer " + std::to_string(c.c) + " 喜多八",
                 std::string("ShowMessage 親 ") + names[c.oya], "CloseOyaKime"}));
-  EXPECT_EQ(view.log[open + 12], "ShowOyaMark " + std::to_string(c.oya));
-  EXPECT_EQ(view.log[open + 13], "SetTukiHyouzi １月");
+  EXPECT_EQ(view.log[open + 11], "ShowOyaMark " + std::to_string(c.oya));
+  EXPECT_EQ(view.log[open + 12], "SetTukiHyouzi １月");
 }
 
 INSTANTIATE_TEST_SUITE_P(Picks, OyaKimeTest,
@@ -182,8 +181,8 @@ TEST_F(HumanTurnTest, ChoiceOfTwoFieldCardsWaitsForAClickOnOneOfThem) {
       Slice(log, 0, 26),
       (std::vector<std::string>{
           "EnableGameMenu 0", "DrawBafudaFrame 0 " + g, "DrawBafudaFrame 1 " + g,
-          "DrawTefudaFrame 0 " + g, "WaitBafudaChoice 0 1 state 2", "WaitBafudaChoice 0 1 state 2",
-          "WaitBafudaChoice 0 1 state 2", "DrawTefuda", "ShowFudaOnBafuda 1 1 " + g, "PaceWait 0.5",
+          "DrawTefudaFrame 0 " + g, "AskBafudaChoice 0 1 state 2", "AskBafudaChoice 0 1 state 2",
+          "AskBafudaChoice 0 1 state 2", "DrawTefuda", "ShowFudaOnBafuda 1 1 " + g, "PaceWait 0.5",
           "EraseBafuda 0", "EraseBafuda 1", "DrawBafuda", "DrawToriFuda 0",
           // the draw: card 43 goes to the slot the capture freed
           "ShowDrawnFuda 43 " + g, "PaceWait 0.5", "PaceWait 0.5", "DrawYamafudaFaceDown",
@@ -231,7 +230,6 @@ TEST_F(HumanTurnTest, ComputerTurnsFollowWithTheirWaitsAndHandBackTheTable) {
 
 TEST_F(HumanTurnTest, ClicksOutsideTheirMomentChangeNothing) {
   const TableState before = game.Table();
-  game.OnBafudaClick(0);  // not choosing: ignored
   game.OnTefudaDoubleClick(-1);
   game.OnTefudaDoubleClick(7);
   EXPECT_EQ(game.Table(), before);
@@ -241,7 +239,6 @@ TEST_F(HumanTurnTest, ClicksOutsideTheirMomentChangeNothing) {
   view.duringWait = [&] {
     ++pokes;
     game.OnTefudaDoubleClick(FirstHandSlot());
-    game.OnBafudaClick(0);
   };
   game.OnTefudaDoubleClick(1);
   EXPECT_GT(pokes, 5);

@@ -25,9 +25,8 @@ class RecordingView : public TableView {
  public:
   std::vector<std::string> log;
   Game* game = nullptr;
-  std::deque<int> bafudaClicks;  // delivered one per WaitBafudaChoice; then ComChooseBafuda
+  std::deque<int> bafudaClicks;  // answered one per AskBafudaChoice; then ComChooseBafuda
   int oyaKimePick = 0;
-  std::vector<int> extraOyaKimeClicks;  // clicked after the first, while the draw runs
   GameResultChoice gameResultChoice = GameResultChoice::Ok;
   std::function<void()> duringWait;  // runs inside every PaceWait, as nested window events do
   std::vector<MonthSettlement> monthResults;
@@ -76,22 +75,17 @@ class RecordingView : public TableView {
   void EnableGameMenu(bool on) override { Log("EnableGameMenu", on); }
   void EnableMainWindow(bool on) override { Log("EnableMainWindow", on); }
   void EnableResumeItem(bool on) override { Log("EnableResumeItem", on); }
-  void WaitBafudaChoice(const TableState& t, int first, int second) override {
-    Log("WaitBafudaChoice", first, second, "state", t.GameState);
-    int click = ComChooseBafuda(t, first, second);
-    if (!bafudaClicks.empty()) {
-      click = bafudaClicks.front();
-      bafudaClicks.pop_front();
-    }
-    game->OnBafudaClick(click);
+  int AskBafudaChoice(int first, int second) override {
+    const TableState& t = game->Table();
+    Log("AskBafudaChoice", first, second, "state", t.GameState);
+    if (bafudaClicks.empty()) return ComChooseBafuda(t, first, second);
+    const int click = bafudaClicks.front();
+    bafudaClicks.pop_front();
+    return click;
   }
-  void RunOyaKime() override {
+  int RunOyaKime() override {
     Log("RunOyaKime");
-    game->PickOyaKimeFuda(oyaKimePick);
-  }
-  void DisableOyaKimeFudas() override {
-    Log("DisableOyaKimeFudas");
-    for (int k : extraOyaKimeClicks) game->PickOyaKimeFuda(k);
+    return oyaKimePick;
   }
   void ShowOyaKimeFuda(int index, FudaNo card) override { Log("ShowOyaKimeFuda", index, card); }
   void SetOyaKimePlayer(int index, std::string_view name) override {

@@ -294,7 +294,7 @@ class DiskFaultsTest : public QObject {
     QCOMPARE(draws, 0);
     QCOMPARE(game.Table().GameState, std::int16_t{kStateNoGame});
     QVERIFY(form.InputEnabled());
-    QCOMPARE(form.TukiHyouzi()->text(), QStringLiteral("0月"));
+    QCOMPARE(form.Table()->TukiHyouzi()->text(), QStringLiteral("0月"));
     QVERIFY(!player.Seen().empty());
     QCOMPARE(player.Seen().back().title, QStringLiteral("エラー"));
     QVERIFY2(player.Seen().back().text.startsWith(
@@ -369,7 +369,7 @@ class DiskFaultsTest : public QObject {
       return ClickButton(box, QStringLiteral("OK"));
     });
     const TableState before = game.Table();
-    const QString month = form.TukiHyouzi()->text();
+    const QString month = form.Table()->TukiHyouzi()->text();
     const QByteArray progress = dir.Read("Progress");
 
     fs::remove(RuleFilePath(dir.Path()));
@@ -377,7 +377,7 @@ class DiskFaultsTest : public QObject {
     QVERIFY(Contains(player->Seen(), QStringLiteral("エラー"),
                      QStringLiteral("ルールを読み込めないため、新しいゲームを始められません。")));
     QVERIFY(game.Table() == before);
-    QCOMPARE(form.TukiHyouzi()->text(), month);
+    QCOMPARE(form.Table()->TukiHyouzi()->text(), month);
     QVERIFY(form.InputEnabled());
     QCOMPARE(dir.Read("Progress"), progress);
     QCOMPARE(form.ResumeItem()->isEnabled(), saved);
@@ -391,7 +391,7 @@ class DiskFaultsTest : public QObject {
     player->Play(true);
     for (int slot = 0; slot < kTefudaSlots; ++slot) {
       if (game.Table().Players[kHuman].Tefuda[slot] == kNoFuda) continue;
-      QTest::mouseDClick(form.MyTefudas(slot), Qt::LeftButton);
+      QTest::mouseDClick(form.Table()->MyTefudas(slot), Qt::LeftButton);
       break;
     }
     QCOMPARE(game.Table().YamafudaCount, std::int16_t(stock - 3));

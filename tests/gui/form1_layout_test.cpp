@@ -98,7 +98,7 @@ class Form1LayoutTest : public QObject {
     }
     for (int p = 0; p < 3; ++p)
       QVERIFY(Find(form_, QStringLiteral("OyaMark%1").arg(p))->isHidden());
-    QCOMPARE(form_->Yamafuda()->Snapshot().pixelColor(30, 40), QColor(255, 224, 192));
+    QCOMPARE(form_->Table()->Yamafuda()->Snapshot().pixelColor(30, 40), QColor(255, 224, 192));
   }
 
   void labels_data() {
@@ -178,13 +178,14 @@ class Form1LayoutTest : public QObject {
       if (auto* dialog = qobject_cast<QDialog*>(w)) dialog->done(0);
       return true;
     });
+    const double speedBefore = form_->TheGame().DisplaySpeed();
     for (const char* caption : {"記録室", "バージョン情報", "表示速度"}) {
       QAction* a = action(QString::fromUtf8(caption));
       QVERIFY2(a, caption);
       a->trigger();
     }
     QCOMPARE(opened, (QStringList{"RecordRoom", "VerInfo", "Sokudo"}));
-    QCOMPARE(form_->TheGame().DisplaySpeed(), form_->DisplaySpeed());
+    QCOMPARE(form_->TheGame().DisplaySpeed(), speedBefore);
     QVERIFY(!dir_->Exists("Record"));
 
     action(QStringLiteral("ルール設定"))->trigger();

@@ -390,9 +390,9 @@ class Monkey : public GameEvents {
   void TableEvent() {
     Form1& form = Form();
     const int r = Below(1000);
-    if (r < 340) return ClickMiddle(form.MyTefudas(Below(kTefudaSlots)), true);
-    if (r < 500) return ClickMiddle(form.Bafuda(Below(kBafudaSlots)));
-    if (r < 540) return ClickMiddle(form.MyTefudas(Below(kTefudaSlots)));
+    if (r < 340) return ClickMiddle(form.Table()->MyTefudas(Below(kTefudaSlots)), true);
+    if (r < 500) return ClickMiddle(form.Table()->Bafuda(Below(kBafudaSlots)));
+    if (r < 540) return ClickMiddle(form.Table()->MyTefudas(Below(kTefudaSlots)));
     if (r < 620) return ClickAnywhere(&form);
     if (r < 650) return ClickAnywhere(&form, true);
     if (r < 710) return OpenMenu();
@@ -402,18 +402,19 @@ class Monkey : public GameEvents {
     if (r < 773) return CloseRequest(&form);
     if (r < 852) {
       if (QWidget* rules = RuleWindow()) return RuleWindowEvent(rules);
-      return ClickMiddle(form.MyTefudas(Below(kTefudaSlots)), true);
+      return ClickMiddle(form.Table()->MyTefudas(Below(kTefudaSlots)), true);
     }
     // The rest of the table: stock, captured panels, computer hands, dealer marks.
     switch (Below(5)) {
       case 0:
-        return ClickMiddle(form.Yamafuda(), Below(2) == 0);
+        return ClickMiddle(form.Table()->Yamafuda(), Below(2) == 0);
       case 1:
-        return ClickAnywhere(form.ToriFudas(Below(kPlayerCount)), Below(2) == 0);
+        return ClickAnywhere(form.Table()->ToriFudas(Below(kPlayerCount)), Below(2) == 0);
       case 2:
-        return ClickMiddle(form.ComTefudas(1 + Below(2), Below(kTefudaSlots)), Below(2) == 0);
+        return ClickMiddle(form.Table()->ComTefudas(1 + Below(2), Below(kTefudaSlots)),
+                           Below(2) == 0);
       case 3:
-        return ClickMiddle(form.OyaMark(Below(kPlayerCount)));
+        return ClickMiddle(form.Table()->OyaMark(Below(kPlayerCount)));
       default:
         return ClickAnywhere(form.Table(), true);
     }
@@ -480,7 +481,7 @@ class Monkey : public GameEvents {
     if (r < 86) return Key(modal, Qt::Key_Return);
     if (r < 91) return CloseRequest(modal);
     // The table and its menus under the modal window: nothing may get through.
-    if (r < 96) return ClickMiddle(Form().MyTefudas(Below(kTefudaSlots)), true);
+    if (r < 96) return ClickMiddle(Form().Table()->MyTefudas(Below(kTefudaSlots)), true);
     OpenMenu();
   }
 
@@ -642,10 +643,10 @@ class Monkey : public GameEvents {
     if (t.GameState == kStateHumanToPlay) {
       for (int slot = 0; slot < kTefudaSlots; ++slot)
         if (t.Players[kHuman].Tefuda[slot] != kNoFuda)
-          return ClickMiddle(form.MyTefudas(slot), true);
+          return ClickMiddle(form.Table()->MyTefudas(slot), true);
     }
     if (t.GameState == kStateChooseBafuda)
-      return ClickMiddle(form.Bafuda(nextField_++ % kBafudaSlots));
+      return ClickMiddle(form.Table()->Bafuda(nextField_++ % kBafudaSlots));
     if (t.GameState == kStateNoGame && depth_ == 1) done_ = true;
   }
 

@@ -44,7 +44,7 @@ Look LookAt(Form1& form, const QString& step) {
   l.step = step;
   l.state = form.TheGame().Table().GameState;
   l.menuOpens = GameMenuOpens(form);
-  l.tableTakesInput = form.Table()->isEnabled() && form.MyTefudas(0)->isEnabled();
+  l.tableTakesInput = form.Table()->isEnabled() && form.Table()->MyTefudas(0)->isEnabled();
   return l;
 }
 
@@ -192,7 +192,7 @@ class MonthStartTest : public QObject {
     } else {
       form.ResumeGameCommand();
       QCOMPARE(form.TheGame().Table().GameState, std::int16_t{kStateHumanToPlay});
-      QTest::mouseDClick(form.MyTefudas(0), Qt::LeftButton);
+      QTest::mouseDClick(form.Table()->MyTefudas(0), Qt::LeftButton);
     }
     QTRY_VERIFY(watch.watching && form.TheGame().Table().GameState == kStateHumanToPlay &&
                 !QApplication::activeModalWidget());
@@ -219,7 +219,7 @@ class MonthStartTest : public QObject {
                 !QApplication::activeModalWidget());
     QVERIFY(!seen.empty());
     QVERIFY(seen[0].text.startsWith(QStringLiteral("現在ゲームが進行中です。")));
-    QCOMPARE(form.TukiHyouzi()->text(), QStringLiteral("１月"));
+    QCOMPARE(form.Table()->TukiHyouzi()->text(), QStringLiteral("１月"));
 
     // "終了" asks the leaving question; "いいえ" ends the program.
     QSignalSpy ended(&form, &Form1::ProgramEnded);

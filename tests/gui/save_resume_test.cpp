@@ -42,18 +42,19 @@ struct TableLook {
 TableLook LookOf(Form1& form) {
   TableLook look;
   for (int i = 0; i < kTefudaSlots; ++i) {
-    look.pictures.push_back(form.MyTefudas(i)->Snapshot());
-    look.pictures.push_back(form.ComTefudas(1, i)->Snapshot());
-    look.pictures.push_back(form.ComTefudas(2, i)->Snapshot());
+    look.pictures.push_back(form.Table()->MyTefudas(i)->Snapshot());
+    look.pictures.push_back(form.Table()->ComTefudas(1, i)->Snapshot());
+    look.pictures.push_back(form.Table()->ComTefudas(2, i)->Snapshot());
   }
-  for (int i = 0; i < kBafudaSlots; ++i) look.pictures.push_back(form.Bafuda(i)->Snapshot());
+  for (int i = 0; i < kBafudaSlots; ++i)
+    look.pictures.push_back(form.Table()->Bafuda(i)->Snapshot());
   for (int p = 0; p < kPlayerCount; ++p) {
-    look.pictures.push_back(form.ToriFudas(p)->Snapshot());
-    look.marks.push_back(form.OyaMark(p)->isVisible());
+    look.pictures.push_back(form.Table()->ToriFudas(p)->Snapshot());
+    look.marks.push_back(form.Table()->OyaMark(p)->isVisible());
   }
-  look.pictures.push_back(form.Yamafuda()->Snapshot());
-  look.tuki = form.TukiHyouzi()->text();
-  look.score = form.ProgressResult()->text();
+  look.pictures.push_back(form.Table()->Yamafuda()->Snapshot());
+  look.tuki = form.Table()->TukiHyouzi()->text();
+  look.score = form.Table()->ProgressResult()->text();
   return look;
 }
 
@@ -194,31 +195,54 @@ class SaveResumeTest : public QObject {
   }
 
   // A new game keeps the old GameState until its first month is dealt; a close request in
-  // that time must neither end the program nor save half a deal.
+  // that time (here: while its dealer draw is shown) must neither end the program nor save half
+  // a deal.
   void closingWhileTheTableTakesNoInputIsRefused() {
-    DataDir dir;
-    auto program = StartIn(dir);
-    Form1& form = program->Window();
-    QSignalSpy ended(&form, &Form1::ProgramEnded);
-    AutoPlayer player(form);
-    PlayInto(form, player, 1);
-    const std::size_t before = player.Driver().Messages().size();
-    form.EnableInput(false);
-    QVERIFY(!form.close());
-    form.EnableInput(true);
-    QCOMPARE(player.Driver().Messages().size(), before);
-    QCOMPARE(ended.count(), 0);
-    QCOMPARE(SavedFlag(dir), std::int16_t{0});
+    // The first sight of the draw tries a close; the player then picks as usual.
+    struct CloseTries {
+      int tries = 0;
+      int refused = 0;
+    };
+    auto closeDuringTheDraw = [](Form1& form, AutoPlayer& player, CloseTries& close) {
+      player.Driver().AddFirst([&form, &close](QWidget* w) {
+        if (w->objectName() != QLatin1String("OyaKime") || close.tries > 0) return false;
+        ++close.tries;
+        if (!form.close()) ++close.refused;
+        return false;
+      });
+      player.SetPlaying(false);
+      form.NewGameCommand();
+      for (const SeenMessage& m : player.Driver().Messages()) QVERIFY(m.text != kLeaveQuestion);
+    };
+
+    {
+      DataDir dir;
+      auto program = StartIn(dir);
+      Form1& form = program->Window();
+      QSignalSpy ended(&form, &Form1::ProgramEnded);
+      AutoPlayer player(form);
+      PlayInto(form, player, 1);
+      CloseTries close;
+      closeDuringTheDraw(form, player, close);
+      QCOMPARE(close.tries, 1);
+      QCOMPARE(close.refused, 1);
+      QCOMPARE(ended.count(), 0);
+      QCOMPARE(SavedFlag(dir), std::int16_t{0});
+      player.Driver().Stop();
+    }
 
     // The same with no game yet: the old state is 3, but the deal is under way.
     DataDir fresh;
-    program.reset();
-    program = StartIn(fresh);
+    auto program = StartIn(fresh);
     Form1& second = program->Window();
     QSignalSpy secondEnded(&second, &Form1::ProgramEnded);
-    second.EnableInput(false);
-    QVERIFY(!second.close());
+    AutoPlayer player(second);
+    CloseTries close;
+    closeDuringTheDraw(second, player, close);
+    QCOMPARE(close.tries, 1);
+    QCOMPARE(close.refused, 1);
     QCOMPARE(secondEnded.count(), 0);
+    player.Driver().Stop();
     program.reset();
   }
 
@@ -343,7 +367,7 @@ class SaveResumeTest : public QObject {
     form.NewGameCommand();
     QCOMPARE(seen.size(), std::size_t{2});
     QCOMPARE(form.TheGame().Table().TukiNo, std::int16_t{1});
-    QCOMPARE(form.TukiHyouzi()->text(), QStringLiteral("１月"));
+    QCOMPARE(form.Table()->TukiHyouzi()->text(), QStringLiteral("１月"));
     int inHand = 0;
     for (FudaNo f : form.TheGame().Table().Players[0].Tefuda) inHand += f != kNoFuda;
     QCOMPARE(inHand, 7);

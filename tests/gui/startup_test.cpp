@@ -90,7 +90,7 @@ class StartupTest : public QObject {
     QCOMPARE(driver.Messages()[0].title, QStringLiteral("エラー"));
     QVERIFY(!driver.Messages()[0].text.isEmpty());
     QCOMPARE(program->Window().TheGame().Table().GameState, std::int16_t{kStateNoGame});
-    QCOMPARE(program->Window().TukiHyouzi()->text(), QStringLiteral("0月"));
+    QCOMPARE(program->Window().Table()->TukiHyouzi()->text(), QStringLiteral("0月"));
     QVERIFY(!program->Window().ResumeItem()->isEnabled());
   }
 

@@ -83,7 +83,7 @@ class TableViewTest : public QObject {
     t.BafudaCards[4] = 13;
     view_->DrawBafuda(t);
     view_->DrawBafudaFrame(4, PlayerColor(1));
-    const QImage slot = form_->Bafuda(4)->Snapshot();
+    const QImage slot = form_->Table()->Bafuda(4)->Snapshot();
     for (QPoint on : {QPoint(0, 0), QPoint(2, 2), QPoint(60, 80), QPoint(58, 78), QPoint(60, 0),
                       QPoint(0, 80), QPoint(30, 1), QPoint(59, 40)})
       QCOMPARE(slot.pixelColor(on), kRed);
@@ -97,7 +97,7 @@ class TableViewTest : public QObject {
     t.Players[0].Tefuda[2] = 20;
     view_->DrawTefuda(t);
     view_->DrawTefudaFrame(2, PlayerColor(0));
-    const QImage hand = form_->MyTefudas(2)->Snapshot();
+    const QImage hand = form_->Table()->MyTefudas(2)->Snapshot();
     for (QPoint on : {QPoint(0, 0), QPoint(59, 79), QPoint(58, 78), QPoint(2, 50)})
       QCOMPARE(hand.pixelColor(on), kGreen);
     QCOMPARE(hand.pixelColor(3, 3), Whole(20).pixelColor(3, 3));
@@ -105,21 +105,21 @@ class TableViewTest : public QObject {
 
   void aDrawnCardLiesOverTheStock() {
     view_->DrawYamafudaFaceDown();
-    QImage stock = form_->Yamafuda()->Snapshot();
+    QImage stock = form_->Table()->Yamafuda()->Snapshot();
     QCOMPARE(stock.pixelColor(0, 0), QColor(Qt::black));
     QCOMPARE(stock.pixelColor(60, 80), QColor(Qt::black));
     QCOMPARE(stock.pixelColor(61, 40), kBack);
     QCOMPARE(stock.pixelColor(30, 81), kBack);
 
     view_->ShowDrawnFuda(44, PlayerColor(2));
-    stock = form_->Yamafuda()->Snapshot();
+    stock = form_->Table()->Yamafuda()->Snapshot();
     for (QPoint on : {QPoint(5, 10), QPoint(7, 12), QPoint(64, 89), QPoint(63, 88)})
       QCOMPARE(stock.pixelColor(on), kBlue);
     QCOMPARE(stock.pixelColor(8, 13), Whole(44).pixelColor(3, 3));
     QCOMPARE(stock.pixelColor(4, 9), QColor(Qt::black));
 
     view_->DrawYamafudaGone();
-    stock = form_->Yamafuda()->Snapshot();
+    stock = form_->Table()->Yamafuda()->Snapshot();
     for (QPoint p : {QPoint(0, 0), QPoint(30, 40), QPoint(64, 89)})
       QCOMPARE(stock.pixelColor(p), kBack);
   }
@@ -129,14 +129,14 @@ class TableViewTest : public QObject {
     t.BafudaCards[0] = 8;
     view_->DrawBafuda(t);
     view_->ShowFudaOnBafuda(9, 0, PlayerColor(0));
-    const QImage slot = form_->Bafuda(0)->Snapshot();
+    const QImage slot = form_->Table()->Bafuda(0)->Snapshot();
     for (QPoint on : {QPoint(10, 15), QPoint(12, 17), QPoint(69, 94), QPoint(68, 93)})
       QCOMPARE(slot.pixelColor(on), kGreen);
     QCOMPARE(slot.pixelColor(13, 18), Whole(9).pixelColor(3, 3));
     QCOMPARE(slot.pixelColor(5, 5), Whole(8).pixelColor(5, 5));
 
     view_->EraseBafuda(0);
-    QCOMPARE(form_->Bafuda(0)->Snapshot().pixelColor(30, 40), kBack);
+    QCOMPARE(form_->Table()->Bafuda(0)->Snapshot().pixelColor(30, 40), kBack);
   }
 
   // Rows at 0, 61 and 122; each card covers the right part of the one before, the lower rows
@@ -154,7 +154,7 @@ class TableViewTest : public QObject {
                              26, 27, 30, 31, 34, 35, 38, 39, 43, 45, 46, 47};
     std::copy(std::begin(kasu), std::end(kasu), r.Kasu.begin());
     view_->DrawToriFuda(t, 1);
-    const QImage panel = form_->ToriFudas(1)->Snapshot();
+    const QImage panel = form_->Table()->ToriFudas(1)->Snapshot();
 
     // The last 20-point card ends at 176, the first 10-point card starts at 190.
     QCOMPARE(panel.pixelColor(176, 30), Shrunk(44).pixelColor(56, 30));
@@ -171,7 +171,7 @@ class TableViewTest : public QObject {
     QCOMPARE(panel.size(), QSize(495, 198));
 
     view_->DrawToriFuda(EmptyTable(), 1);
-    QCOMPARE(form_->ToriFudas(1)->Snapshot().pixelColor(10, 10), kBack);
+    QCOMPARE(form_->Table()->ToriFudas(1)->Snapshot().pixelColor(10, 10), kBack);
   }
 
   void computerHands() {
@@ -183,14 +183,14 @@ class TableViewTest : public QObject {
     for (int p = 1; p <= 2; ++p)
       for (int i = 0; i < 7; ++i) {
         const bool empty = t.Players[p].Tefuda[i] == kNoFuda;
-        QCOMPARE(form_->ComTefudas(p, i)->Snapshot().pixelColor(56, 75),
+        QCOMPARE(form_->Table()->ComTefudas(p, i)->Snapshot().pixelColor(56, 75),
                  empty ? kBack : QColor(Qt::black));
       }
     view_->EraseComTefuda(1, 4);
-    QCOMPARE(form_->ComTefudas(1, 4)->Snapshot().pixelColor(0, 0), kBack);
+    QCOMPARE(form_->Table()->ComTefudas(1, 4)->Snapshot().pixelColor(0, 0), kBack);
     view_->EmptyMonthPictures();
     for (int i = 0; i < 7; ++i)
-      QCOMPARE(form_->ComTefudas(1, i)->Snapshot().pixelColor(0, 0), QColor(Qt::black));
+      QCOMPARE(form_->Table()->ComTefudas(1, i)->Snapshot().pixelColor(0, 0), QColor(Qt::black));
   }
 
   void clearTableEmptiesEverything() {
@@ -205,23 +205,25 @@ class TableViewTest : public QObject {
     view_->ShowOyaMark(1);
     view_->SetTukiHyouzi("5月");
     view_->SetProgressResult("人間： -12点    弥次朗兵衛： 4点    喜多八： 8点");
-    QVERIFY(form_->OyaMark(1)->isVisible());
+    QVERIFY(form_->Table()->OyaMark(1)->isVisible());
 
     view_->ClearTable();
-    for (int i = 0; i < 12; ++i) QCOMPARE(form_->Bafuda(i)->Snapshot().pixelColor(30, 40), kBack);
-    for (int i = 0; i < 7; ++i) QCOMPARE(form_->MyTefudas(i)->Snapshot().pixelColor(30, 40), kBack);
-    QCOMPARE(form_->ToriFudas(2)->Snapshot().pixelColor(10, 130), kBack);
-    QCOMPARE(form_->Yamafuda()->Snapshot().pixelColor(30, 40), kBack);
-    for (int p = 0; p < 3; ++p) QVERIFY(!form_->OyaMark(p)->isVisible());
-    QCOMPARE(form_->TukiHyouzi()->text(), QStringLiteral("0月"));
-    QCOMPARE(form_->ProgressResult()->text(),
+    for (int i = 0; i < 12; ++i)
+      QCOMPARE(form_->Table()->Bafuda(i)->Snapshot().pixelColor(30, 40), kBack);
+    for (int i = 0; i < 7; ++i)
+      QCOMPARE(form_->Table()->MyTefudas(i)->Snapshot().pixelColor(30, 40), kBack);
+    QCOMPARE(form_->Table()->ToriFudas(2)->Snapshot().pixelColor(10, 130), kBack);
+    QCOMPARE(form_->Table()->Yamafuda()->Snapshot().pixelColor(30, 40), kBack);
+    for (int p = 0; p < 3; ++p) QVERIFY(!form_->Table()->OyaMark(p)->isVisible());
+    QCOMPARE(form_->Table()->TukiHyouzi()->text(), QStringLiteral("0月"));
+    QCOMPARE(form_->Table()->ProgressResult()->text(),
              QStringLiteral("人間： 0点    弥次朗兵衛： 0点    喜多八： 0点"));
   }
 
   // The dealer mark: black on white, clipped to 30 x 32.
   void theDealerMark() {
     view_->ShowOyaMark(2);
-    const QImage mark = form_->OyaMark(2)->Snapshot();
+    const QImage mark = form_->Table()->OyaMark(2)->Snapshot();
     QCOMPARE(mark.size(), QSize(30, 32));
     int dark = 0, light = 0;
     for (int y = 0; y < 32; ++y)
@@ -235,10 +237,11 @@ class TableViewTest : public QObject {
     TableState t = EmptyTable();
     t.BafudaCards[7] = 30;
     view_->DrawBafuda(t);
-    form_->Bafuda(7)->hide();
-    form_->Bafuda(7)->show();
+    form_->Table()->Bafuda(7)->hide();
+    form_->Table()->Bafuda(7)->show();
     QTest::qWait(10);
-    const QImage shown = form_->Bafuda(7)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown =
+        form_->Table()->Bafuda(7)->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.pixelColor(30, 40), Whole(30).pixelColor(30, 40));
   }
 
@@ -269,30 +272,30 @@ class TableViewTest : public QObject {
       }
     } counter;
     QTest::qWait(20);
-    form_->Bafuda(3)->installEventFilter(&counter);
+    form_->Table()->Bafuda(3)->installEventFilter(&counter);
     TableState t = EmptyTable();
     t.BafudaCards[3] = 17;
     view_->DrawBafuda(t);
     QCOMPARE(counter.paints, 0);
     PaceWait(0.1);
     QVERIFY(counter.paints > 0);
-    form_->Bafuda(3)->removeEventFilter(&counter);
+    form_->Table()->Bafuda(3)->removeEventFilter(&counter);
   }
 
+  // Only a click on one of the two slots answers; clicks elsewhere, and one made before the
+  // question, pass unanswered.
   void theFieldChoiceWaitsForOneOfTheTwoSlots() {
-    TableState t = EmptyTable();
-    t.SelectedBafuda = -1;
-    std::vector<int> clicks{5, 9, 2};
+    QTest::mouseClick(form_->Table()->Bafuda(2), Qt::LeftButton);
+    std::vector<int> clicks{5, 9, 7, 2};
     int next = 0;
     std::function<void()> click = [&] {
-      t.SelectedBafuda = static_cast<std::int16_t>(clicks[next++]);
-      view_->BafudaClicked();
+      QTest::mouseClick(form_->Table()->Bafuda(clicks[next++]), Qt::LeftButton);
       if (next < static_cast<int>(clicks.size())) QTimer::singleShot(5, click);
     };
     QTimer::singleShot(5, click);
-    view_->WaitBafudaChoice(t, 2, 7);
-    QCOMPARE(t.SelectedBafuda, std::int16_t{2});
+    QCOMPARE(view_->AskBafudaChoice(2, 7), 7);
     QCOMPARE(next, 3);
+    QTRY_COMPARE(next, 4);  // the late click on 2 answers nothing
   }
 
  private:

@@ -72,10 +72,15 @@ class WholeGameTest : public QObject {
         QTest::mouseClick(draw->Fuda(0), Qt::LeftButton);
         // A second click on another card changes nothing.
         QTest::mouseClick(draw->Fuda(3), Qt::LeftButton);
-        for (int i = 0; i < 4; ++i)
-          oyaKimeNames << TextOf(Find(draw, QStringLiteral("Player%1").arg(i)));
       }
       return true;
+    });
+    // The names as the announcement over the draw shows them.
+    driver.AddFirst([&](QWidget* w) {
+      if (!pickedIn || w->parentWidget() != pickedIn || !oyaKimeNames.isEmpty()) return false;
+      for (int i = 0; i < 4; ++i)
+        oyaKimeNames << TextOf(Find(pickedIn, QStringLiteral("Player%1").arg(i)));
+      return false;
     });
     driver.AnswerMessages(QStringLiteral("OK"));
     driver.Add([&](QWidget* w) {
@@ -122,14 +127,14 @@ class WholeGameTest : public QObject {
       if (t.GameState == kStateHumanToPlay) {
         for (int slot = 0; slot < kTefudaSlots; ++slot) {
           if (t.Players[0].Tefuda[slot] != kNoFuda) {
-            QTest::mouseDClick(form.MyTefudas(slot), Qt::LeftButton);
+            QTest::mouseDClick(form.Table()->MyTefudas(slot), Qt::LeftButton);
             return;
           }
         }
       } else if (t.GameState == kStateChooseBafuda) {
         // Clicking round the field: only one of the two framed cards ends the choice.
         const int slot = nextField++ % kBafudaSlots;
-        QTest::mouseClick(form.Bafuda(slot), Qt::LeftButton);
+        QTest::mouseClick(form.Table()->Bafuda(slot), Qt::LeftButton);
       }
     });
 
@@ -144,12 +149,13 @@ class WholeGameTest : public QObject {
     QCOMPARE(driver.Messages()[0].text,
              QString::fromUtf8(PlayerNameOf(oya).data()) + QStringLiteral("が親です"));
     QCOMPARE(driver.Messages()[0].buttons, std::vector<QString>{QStringLiteral("OK")});
-    for (int p = 0; p < 3; ++p) QCOMPARE(form.OyaMark(p)->isVisible(), p == oya);
-    QCOMPARE(form.TukiHyouzi()->text(), QStringLiteral("１月"));
+    for (int p = 0; p < 3; ++p) QCOMPARE(form.Table()->OyaMark(p)->isVisible(), p == oya);
+    QCOMPARE(form.Table()->TukiHyouzi()->text(), QStringLiteral("１月"));
     QCOMPARE(game.Table().GameState, std::int16_t{kStateHumanToPlay});
     for (int slot = 0; slot < kTefudaSlots; ++slot)
       if (game.Table().Players[0].Tefuda[slot] != kNoFuda)
-        QVERIFY(form.MyTefudas(slot)->Snapshot().pixelColor(30, 40) != QColor(255, 224, 192));
+        QVERIFY(form.Table()->MyTefudas(slot)->Snapshot().pixelColor(30, 40) !=
+                QColor(255, 224, 192));
 
     playing = true;
     QTRY_VERIFY_WITH_TIMEOUT(recordRoomSeen && !QApplication::activeModalWidget(), 120000);
@@ -182,10 +188,10 @@ class WholeGameTest : public QObject {
 
     // The table after "記録室を見る": cleared, no game.
     QCOMPARE(game.Table().GameState, std::int16_t{kStateNoGame});
-    QCOMPARE(form.TukiHyouzi()->text(), QStringLiteral("0月"));
-    QCOMPARE(form.ProgressResult()->text(),
+    QCOMPARE(form.Table()->TukiHyouzi()->text(), QStringLiteral("0月"));
+    QCOMPARE(form.Table()->ProgressResult()->text(),
              QStringLiteral("人間： 0点    弥次朗兵衛： 0点    喜多八： 0点"));
-    for (int p = 0; p < 3; ++p) QVERIFY(!form.OyaMark(p)->isVisible());
+    for (int p = 0; p < 3; ++p) QVERIFY(!form.Table()->OyaMark(p)->isVisible());
 
     // The records window showed the game just finished, and the file holds it.
     RecordFileRecords records{};
@@ -202,7 +208,7 @@ class WholeGameTest : public QObject {
     }
 
     // A double-click on the cleared table does nothing.
-    QTest::mouseDClick(form.MyTefudas(0), Qt::LeftButton);
+    QTest::mouseDClick(form.Table()->MyTefudas(0), Qt::LeftButton);
     QCOMPARE(game.Table().GameState, std::int16_t{kStateNoGame});
   }
 };

@@ -102,12 +102,12 @@ AutoPlayer::AutoPlayer(Form1& form) {
     if (t.GameState == kStateHumanToPlay) {
       for (int slot = 0; slot < kTefudaSlots; ++slot) {
         if (t.Players[0].Tefuda[slot] != kNoFuda) {
-          QTest::mouseDClick(form.MyTefudas(slot), Qt::LeftButton);
+          QTest::mouseDClick(form.Table()->MyTefudas(slot), Qt::LeftButton);
           return;
         }
       }
     } else if (t.GameState == kStateChooseBafuda) {
-      QTest::mouseClick(form.Bafuda(nextField_++ % kBafudaSlots), Qt::LeftButton);
+      QTest::mouseClick(form.Table()->Bafuda(nextField_++ % kBafudaSlots), Qt::LeftButton);
     }
   });
 }

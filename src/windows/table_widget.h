@@ -1,0 +1,67 @@
+// The game table inside the main window: the card pictures, captured panels, dealer marks,
+// names, month display and score line, where each lies, and the clicks the human makes on it.
+#pragma once
+
+#include <QLabel>
+#include <QWidget>
+#include <array>
+
+#include "model/table_state.h"
+#include "windows/picture_box.h"
+
+namespace yamagara {
+
+class TableWidget : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TableWidget(QWidget* parent);
+
+  // Places every control at its designed place and size; the table is 1000 x 680.
+  void LayoutTable();
+
+  PictureBox* MyTefudas(int i) const { return myTefudas_[i]; }
+  PictureBox* ComTefudas(int player, int i) const {
+    return player == 1 ? com1Tefudas_[i] : com2Tefudas_[i];
+  }
+  PictureBox* Bafuda(int i) const { return bafuda_[i]; }
+  PictureBox* Yamafuda() const { return yamafuda_; }
+  PictureBox* ToriFudas(int p) const { return toriFudas_[p]; }
+  PictureBox* OyaMark(int p) const { return oyaMark_[p]; }
+  QLabel* PlayerName(int p) const { return playerName_[p]; }
+  QLabel* TukiHyouzi() const { return tukiHyouzi_; }
+  QLabel* ProgressResult() const { return progressResult_; }
+
+ signals:
+  // The human double-clicked hand slot `slot` (the play of that card).
+  void TefudaPlayed(int slot);
+  // The human clicked field slot `slot`.
+  void BafudaClicked(int slot);
+
+ private:
+  std::array<PictureBox*, kTefudaSlots> myTefudas_{};
+  std::array<PictureBox*, kTefudaSlots> com1Tefudas_{};
+  std::array<PictureBox*, kTefudaSlots> com2Tefudas_{};
+  std::array<PictureBox*, kBafudaSlots> bafuda_{};
+  PictureBox* yamafuda_ = nullptr;
+  std::array<PictureBox*, kPlayerCount> toriFudas_{};
+  std::array<PictureBox*, kPlayerCount> oyaMark_{};
+  std::array<QLabel*, kPlayerCount> playerName_{};
+  QLabel* tukiHyouzi_ = nullptr;
+  QLabel* progressResult_ = nullptr;
+};
+
+// The window's background, RGB 255, 224, 192.
+inline constexpr std::uint32_t kTableColor = 12640511;
+
+// Where the cards of a captured panel lie: x, y of slot k of each pile.
+struct PanelPlace {
+  int x;
+  int y;
+};
+PanelPlace HikariPlace(int k);
+PanelPlace TanePlace(int k);
+PanelPlace TanzakuPlace(int k);
+PanelPlace KasuPlace(int k);
+
+}  // namespace yamagara
