@@ -1,7 +1,7 @@
 #include "flow/play_hint.h"
 
-#include "flow/half_turn.h"
 #include "model/card_names.h"
+#include "model/half_turn.h"
 
 namespace yamagara {
 
