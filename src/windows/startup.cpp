@@ -1,5 +1,7 @@
 #include "windows/startup.h"
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
@@ -16,23 +18,45 @@ StartupOptions DefaultStartupOptions() {
   StartupOptions options;
   options.appPath = std::filesystem::current_path();
   QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  QString name = QStringLiteral("yamagara.lock");
-  if (dir.isEmpty()) {
-    // No runtime directory: the shared temporary directory, with the user's name in the lock's.
-    dir = QDir::tempPath();
-    name = QStringLiteral("yamagara-%1.lock").arg(qEnvironmentVariable("USER"));
-  }
-  options.lockFile = QDir(dir).filePath(name);
+  if (dir.isEmpty()) dir = QDir::tempPath();
+  options.lockFile =
+      QDir(dir).filePath(QString::fromStdString(DataFolderLock::FallbackLockName(options.appPath)));
   return options;
 }
 
-GameProgram::GameProgram(std::unique_ptr<QLockFile> lock, std::unique_ptr<Form1> window)
+GameProgram::GameProgram(DataFolderLock lock, std::unique_ptr<Form1> window)
     : lock_(std::move(lock)), window_(std::move(window)) {}
 
-GameProgram::~GameProgram() {
-  window_.reset();
-  lock_.reset();
+GameProgram::~GameProgram() { window_.reset(); }
+
+namespace {
+
+// Where the data folder cannot be locked itself: the given stand-in, then one in the shared
+// temporary folder with the user's number in its name, so that an unwritable runtime folder
+// never keeps the game from starting.
+std::vector<std::filesystem::path> FallbackLockFiles(const StartupOptions& options) {
+  std::vector<std::filesystem::path> files;
+  if (!options.lockFile.isEmpty()) files.emplace_back(options.lockFile.toStdString());
+  const std::string name = DataFolderLock::FallbackLockName(options.appPath);
+  files.push_back(std::filesystem::path(QDir::tempPath().toStdString()) /
+                  (std::to_string(::getuid()) + "-" + name));
+  return files;
 }
+
+// A "Progress" file whose permissions or disk keep it from being read would silently read as no
+// saved game. (A folder in its place is told when the game comes to save.)
+bool ProgressIsThereButUnreadable(const FileStatus& probed) {
+  switch (probed.fault) {
+    case FileFault::Unreadable:
+    case FileFault::NoAccess:
+    case FileFault::CannotRead:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
 
 bool ScreenIsLargeEnough(int widthPixels, int heightPixels) {
   return widthPixels >= 1000 && heightPixels >= 680;
@@ -49,11 +73,10 @@ std::unique_ptr<GameProgram> StartGameProgram(const StartupOptions& options) {
     return nullptr;
   }
 
-  // A lock left behind by a copy that crashed names a process that is gone; QLockFile then
-  // takes it over. A running copy's lock never goes stale by age.
-  auto lock = std::make_unique<QLockFile>(options.lockFile);
-  lock->setStaleLockTime(0);
-  if (!lock->tryLock(0)) {
+  // The system drops the lock of a copy that has ended, however it ended, so only a live copy
+  // on the same data folder keeps this one out.
+  DataFolderLock lock = DataFolderLock::Acquire(options.appPath, FallbackLockFiles(options));
+  if (lock.outcome() == DataFolderLock::Outcome::HeldElsewhere) {
     AskMessage(nullptr, QStringLiteral("注意"),
                QStringLiteral("ヤマガラ for Win は複数起動できません。"), MessageButtons::Ok,
                MessageAnswer::Ok);
@@ -61,10 +84,9 @@ std::unique_ptr<GameProgram> StartGameProgram(const StartupOptions& options) {
   }
 
   const std::filesystem::path& appPath = options.appPath;
-  // A "Progress" file that cannot be read or created counts as no saved game; saving will
-  // say what is wrong when it comes to that.
   bool savedGamePresent = false;
-  if (!ProbeSavedGame(appPath, savedGamePresent)) savedGamePresent = false;
+  const FileStatus probed = ProbeSavedGame(appPath, savedGamePresent);
+  if (!probed) savedGamePresent = false;
 
   const std::optional<double> displaySpeed = LoadDisplaySpeed(appPath);
   if (!displaySpeed) {
@@ -73,6 +95,15 @@ std::unique_ptr<GameProgram> StartGameProgram(const StartupOptions& options) {
                MessageAnswer::Ok);
     return nullptr;
   }
+
+  // A "Progress" that cannot be created (a read-only folder) is no saved game, and saving says
+  // so when it comes to that; one that is there but cannot be read is told now.
+  if (ProgressIsThereButUnreadable(probed))
+    AskMessage(nullptr, QStringLiteral("エラー"),
+               QStringLiteral("保存されたゲームのファイルを読み込めないため、保存ゲーム再開は使えま"
+                              "せん。\n") +
+                   QString::fromStdString(probed.message),
+               MessageButtons::Ok, MessageAnswer::Ok);
 
   auto window = std::make_unique<Form1>(appPath, *displaySpeed, savedGamePresent,
                                         options.makeRandom ? options.makeRandom() : nullptr);

@@ -2,35 +2,37 @@
 // saved game's presence, the display speed and the main window.
 #pragma once
 
-#include <QLockFile>
 #include <QString>
 #include <filesystem>
 #include <functional>
 #include <memory>
 
+#include "model/data_folder_lock.h"
 #include "windows/form1.h"
 
 namespace yamagara {
 
 struct StartupOptions {
   std::filesystem::path appPath;  // where "Rule", "Progress" and "Record" live
-  QString lockFile;               // held while the game runs; one per user
+  // The data folder itself is locked while the game runs; this file stands in for it where the
+  // folder cannot be locked (its name is derived from the folder's path).
+  QString lockFile;
   // Where shuffles and draws come from; the clock when not given.
   std::function<std::unique_ptr<Random>()> makeRandom;
 };
 
-// The current directory and the per-user lock in the user's runtime directory.
+// The current directory, and a stand-in lock named for it in the user's runtime directory.
 StartupOptions DefaultStartupOptions();
 
 // A running game: the lock that keeps a second copy out, and the main window.
 class GameProgram {
  public:
-  GameProgram(std::unique_ptr<QLockFile> lock, std::unique_ptr<Form1> window);
+  GameProgram(DataFolderLock lock, std::unique_ptr<Form1> window);
   ~GameProgram();
   Form1& Window() { return *window_; }
 
  private:
-  std::unique_ptr<QLockFile> lock_;
+  DataFolderLock lock_;
   std::unique_ptr<Form1> window_;
 };
 

@@ -4,7 +4,9 @@
 
 #include <QLockFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <filesystem>
 
 #include "model/record_file.h"
 #include "support/gui_support.h"
@@ -72,6 +74,95 @@ class StartupTest : public QObject {
     driver.AnswerMessages(QStringLiteral("OK"));
     QVERIFY(StartIn(dir));
     QVERIFY(driver.Messages().empty());
+  }
+
+  // Lock files that another process wrote (a copy killed while writing it, a hand-made file) and
+  // stand-in places that cannot be written: none keeps the game out.
+  void onlyALiveCopyKeepsTheGameOut_data() {
+    QTest::addColumn<QByteArray>("lockContents");
+    QTest::addColumn<bool>("lockFolderWritable");
+    QTest::newRow("empty lock file") << QByteArray("") << true;
+    QTest::newRow("garbled lock file") << QByteArray("\xff\x00garbage\n\n") << true;
+    QTest::newRow("a running process's pid")
+        << QByteArray::number(QCoreApplication::applicationPid()) << true;
+    QTest::newRow("unwritable lock folder") << QByteArray() << false;
+  }
+  void onlyALiveCopyKeepsTheGameOut() {
+    QFETCH(QByteArray, lockContents);
+    QFETCH(bool, lockFolderWritable);
+    DataDir dir;
+    QTemporaryDir runtime;
+    const QString lockFile = runtime.filePath(QStringLiteral("yamagara.lock"));
+    QFile lock(lockFile);
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.write(lockContents);
+    lock.close();
+    if (!lockFolderWritable) {
+      QFile::remove(lockFile);
+      QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::ExeOwner);
+    }
+    ModalDriver driver;
+    driver.AnswerMessages(QStringLiteral("OK"));
+    StartupOptions options;
+    options.appPath = dir.Path();
+    options.lockFile = lockFile;
+    auto program = StartGameProgram(options);
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(program);
+    QVERIFY(driver.Messages().empty());
+  }
+
+  // The lock guards the data folder: copies with different runtime folders (and so different
+  // stand-in lock files), or reaching the folder by another path, still meet.
+  void twoCopiesOnOneDataFolderMeetWhateverTheirLockFiles_data() {
+    QTest::addColumn<bool>("folderReadable");
+    QTest::newRow("the folder locked itself") << true;
+    QTest::newRow("a folder that cannot be opened") << false;
+  }
+  void twoCopiesOnOneDataFolderMeetWhateverTheirLockFiles() {
+    QFETCH(bool, folderReadable);
+    DataDir dir;
+    QTemporaryDir runtimeA, runtimeB, links;
+    const std::filesystem::path viaLink = std::filesystem::path(links.path().toStdString()) / "d";
+    std::filesystem::create_directory_symlink(dir.Path(), viaLink);
+    if (!folderReadable)
+      std::filesystem::permissions(
+          dir.Path(), std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec);
+    ModalDriver driver;
+    driver.AnswerMessages(QStringLiteral("OK"));
+    auto start = [](const std::filesystem::path& appPath, const QTemporaryDir& runtime) {
+      StartupOptions options;
+      options.appPath = appPath;
+      options.lockFile =
+          runtime.filePath(QString::fromStdString(DataFolderLock::FallbackLockName(appPath)));
+      return StartGameProgram(options);
+    };
+    // Without read permission the stand-in is named for the path as given, so the second copy
+    // reaches the folder by the same path there.
+    auto first = start(dir.Path(), runtimeA);
+    auto second = start(folderReadable ? viaLink : dir.Path(), runtimeB);
+    std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_all);
+    QVERIFY(first);
+    QVERIFY(!second);
+    QCOMPARE(driver.Messages().size(), std::size_t{1});
+    QCOMPARE(driver.Messages()[0].text, QStringLiteral("ヤマガラ for Win は複数起動できません。"));
+  }
+
+  // A "Progress" that is there but cannot be read is said at start-up, not taken for no game.
+  void anUnreadableSavedGameIsToldAtStartUp() {
+    DataDir dir;
+    std::array<std::uint8_t, 2> flag{0xff, 0xff};
+    QVERIFY(WriteRecord(dir.Path() / "Progress", 2, 1, flag));
+    std::filesystem::permissions(dir.Path() / "Progress", std::filesystem::perms::owner_write);
+    ModalDriver driver;
+    driver.AnswerMessages(QStringLiteral("OK"));
+    auto program = StartIn(dir);
+    QVERIFY(program);
+    QCOMPARE(driver.Messages().size(), std::size_t{1});
+    QCOMPARE(driver.Messages()[0].title, QStringLiteral("エラー"));
+    QVERIFY2(driver.Messages()[0].text.contains(QStringLiteral("読み取りが許可されていません")),
+             qPrintable(driver.Messages()[0].text));
+    QVERIFY(!program->Window().ResumeItem()->isEnabled());
   }
 
   void aSavedGameEnablesItsCommand() {
