@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "flow/game_events.h"
-#include "model/half_turn.h"
 #include "flow/random.h"
 #include "flow/table_view.h"
+#include "model/half_turn.h"
 #include "model/record_file.h"
 #include "model/rules.h"
 #include "model/table_state.h"

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/half_turn.h"
 #include "model/cards.h"
+#include "model/half_turn.h"
 #include "model/players.h"
 #include "scoring/month_settlement.h"
 

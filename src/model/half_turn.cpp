@@ -4,7 +4,6 @@
 #include <cassert>
 #include <span>
 
-
 namespace yamagara {
 
 BafudaMatch MatchBafuda(const TableState& t, FudaNo card) {
