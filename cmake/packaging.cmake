@@ -100,6 +100,10 @@ if(YAMAGARA_TESTS)
                    ${CMAKE_BINARY_DIR}/packaging/yamagara ${YAMAGARA_LAUNCHER_TO_GAME}
                    ${YAMAGARA_LAUNCHER_TO_RULE})
   set_tests_properties(packaging_launcher PROPERTIES TIMEOUT 60 LABELS packaging)
+  add_test(NAME packaging_run_game
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/packaging/run_game_test.sh
+                   ${CMAKE_CURRENT_SOURCE_DIR}/scripts/run-game)
+  set_tests_properties(packaging_run_game PROPERTIES TIMEOUT 60 LABELS packaging)
   if(TARGET yamagara)
     add_test(NAME packaging_deb
              COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/packaging/deb_test.sh

@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
   yamagara::LoadGameResources();
   app.setWindowIcon(yamagara::GameIcon());
 
+  if (yamagara::ShowLauncherFailure(QApplication::arguments())) return 1;
   std::unique_ptr<yamagara::GameProgram> program =
       yamagara::StartGameProgram(yamagara::DefaultStartupOptions());
   if (!program) return 0;

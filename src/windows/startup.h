@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -39,6 +40,11 @@ class GameProgram {
 // Runs the start-up. When the screen is too small, another copy is running or the "Rule" file
 // cannot be read, the player is told and nothing is returned: the program is to end.
 std::unique_ptr<GameProgram> StartGameProgram(const StartupOptions& options);
+
+// The installed launcher hands a failure it met before the game could start (no folder for the
+// game's files, say) to the game as "--launcher-failure TEXT", so that a start from the desktop
+// menu that fails is seen in a window. Shows it and gives true when the arguments carry one.
+bool ShowLauncherFailure(const QStringList& arguments);
 
 // Screens smaller than the table cannot show it.
 bool ScreenIsLargeEnough(int widthPixels, int heightPixels);

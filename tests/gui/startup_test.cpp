@@ -165,6 +165,35 @@ class StartupTest : public QObject {
     QVERIFY(!program->Window().ResumeItem()->isEnabled());
   }
 
+  // What the launcher met before the game could start is shown in a window; without the option
+  // nothing is shown.
+  void aLaunchersFailureIsShownInAWindow_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("shown");
+    const QString text = QStringLiteral("ゲームのファイルを置くフォルダを使えません。\n/x/y");
+    QTest::newRow("the launcher's text")
+        << QStringList{QStringLiteral("yamagara"), QStringLiteral("--launcher-failure"), text}
+        << text;
+    QTest::newRow("no text") << QStringList{QStringLiteral("yamagara"),
+                                            QStringLiteral("--launcher-failure")}
+                             << QStringLiteral("ゲームを始められませんでした。");
+    QTest::newRow("an ordinary start") << QStringList{QStringLiteral("yamagara")} << QString();
+  }
+  void aLaunchersFailureIsShownInAWindow() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, shown);
+    ModalDriver driver;
+    driver.AnswerMessages(QStringLiteral("OK"));
+    QCOMPARE(ShowLauncherFailure(arguments), !shown.isEmpty());
+    if (shown.isEmpty()) {
+      QVERIFY(driver.Messages().empty());
+      return;
+    }
+    QCOMPARE(driver.Messages().size(), std::size_t{1});
+    QCOMPARE(driver.Messages()[0].title, QStringLiteral("エラー"));
+    QCOMPARE(driver.Messages()[0].text, shown);
+  }
+
   void aSavedGameEnablesItsCommand() {
     DataDir dir;
     std::array<std::uint8_t, 2> flag{0xff, 0xff};

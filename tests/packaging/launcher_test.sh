@@ -97,17 +97,24 @@ started_in "$data" || fail "no installed Rule: the game was not started to repor
 mv "$rule.away" "$rule"
 
 # ---- refusals: no home, and a data folder that cannot be made ----
-if run "$bindir/yamagara" 2>/dev/null; then fail "started without HOME"; fi
-[ ! -f "$report" ] || fail "the game was started without HOME"
+# The game is started only to show the failure in a window: its one option and the text.
+refused_with() {
+  [ -f "$report" ] && [ "$(sed -n 2,3p "$report" | paste -sd '|')" = "2|--launcher-failure" ] &&
+    sed -n '4,$p' "$report" | grep -q -- "$1"
+}
+run "$bindir/yamagara" 2>/dev/null
+refused_with "HOME" || fail "without HOME the game was not told to show the failure"
 
 rm -rf "$home/.local" && mkdir -p "$home/.local" && touch "$home/.local/share"
-if run HOME="$home" "$bindir/yamagara" 2>/dev/null; then fail "started although the data folder cannot be made"; fi
-[ ! -f "$report" ] || fail "the game was started outside its data folder"
+run HOME="$home" "$bindir/yamagara" 2>/dev/null
+refused_with "$home/.local/share/yamagara" ||
+  fail "a data folder that cannot be made was not shown to the player"
+[ "$(head -n 1 "$report")" != "$home/.local/share/yamagara" ] || fail "started in a folder it could not make"
 
 rm -rf "$home/.local" && mkdir -p "$data" && chmod 000 "$data"
 if [ "$(id -u)" -ne 0 ]; then  # root enters any folder
-  if run HOME="$home" "$bindir/yamagara" 2>/dev/null; then fail "started in a folder it cannot enter"; fi
-  [ ! -f "$report" ] || fail "the game was started outside a folder it cannot enter"
+  run HOME="$home" "$bindir/yamagara" 2>/dev/null
+  refused_with "$data" || fail "a folder it cannot enter was not shown to the player"
 fi
 chmod 755 "$data"
 
