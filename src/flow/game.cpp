@@ -17,8 +17,12 @@ Game::Game(TableView& view, Random& random, std::filesystem::path appPath, doubl
 
 void Game::Wait(double multiple) { view_.PaceWait(multiple * displaySpeed_); }
 
-void Game::ReportFailure(const FileStatus& status, std::string_view whatWasLost) {
-  if (!status) view_.ShowMessage("エラー", std::string(whatWasLost) + "\n" + status.message);
+void Game::ReportFailure(const FileStatus& status, std::string_view whatWasLost,
+                         std::string_view whatHappensNow) {
+  if (status) return;
+  std::string text = std::string(whatWasLost) + "\n" + status.message;
+  if (!whatHappensNow.empty()) text += "\n" + std::string(whatHappensNow);
+  view_.ShowMessage("エラー", text);
 }
 
 FileStatus Game::NewGame(bool discardSavedGame) {
@@ -32,12 +36,11 @@ FileStatus Game::NewGame(bool discardSavedGame) {
     return loaded;
   }
   if (discardSavedGame) {
-    // The saved game would come back later if the new game went ahead over it.
-    const FileStatus cleared = ClearSavedGame();
-    if (!cleared) {
-      view_.ShowMessage("エラー", "保存されたゲームを破棄できませんでした。\n" + cleared.message);
-      return cleared;
-    }
+    // A saved game that cannot be marked discarded (a read-only or full folder) stays in its
+    // file for a later run; refusing the new game over it would leave the player nothing to
+    // play. "保存ゲーム再開" is off either way, so it is never resumed over the new game.
+    ReportFailure(ClearSavedGame(), "保存されたゲームを破棄できませんでした。",
+                  "新しいゲームを始めます。保存されたゲームは、ファイルに残っています。");
   }
   table_.TukiNo = 1;
   view_.EnableMainWindow(false);

@@ -26,16 +26,18 @@ class Game {
   // ---- the game menu ----
   // "新規ゲーム": loads the rule set from the Rule file, runs the dealer draw and deals the
   // first month. With `discardSavedGame` (the player agreed to it) the saved game is cleared
-  // once the rules are in hand. A Rule file that cannot be read, or a saved game that cannot be
-  // cleared, is reported (and shown) and nothing changes: the game in progress or the saved
-  // game stays as it was, since the new game it was to make way for cannot start.
+  // once the rules are in hand. A Rule file that cannot be read is reported (and shown) and
+  // nothing changes: the game in progress or the saved game stays as it was, since the new game
+  // it was to make way for cannot start. A saved game that cannot be cleared is shown and stays
+  // in its file, and the new game starts all the same (the status is then Ok).
   // While a new game or a turn is under way (nested in its waits) the game operations below
   // refuse or ignore the call.
   FileStatus NewGame(bool discardSavedGame = false);
   // The same with a rule set given instead of the Rule file (the simulator and tests).
   void NewGame(const RuleSet& rules);
   // "保存ゲーム再開": the saved game back on the table, the human to play. A damaged saved game
-  // is refused with a message, cleared, and the table is left as it was.
+  // is refused with a message, cleared, and the table is left as it was. A resumed game whose
+  // saved copy cannot be cleared goes on; the failure is shown and returned.
   FileStatus ResumeGame();
   // Writes the table to the Progress file; only while the human is to play.
   FileStatus SaveGame();
@@ -90,8 +92,9 @@ class Game {
   void NextMonth(const MonthSettlement& settled);
   void EndGame();
   void Wait(double multiple);
-  // Tells the player what was not kept, and why.
-  void ReportFailure(const FileStatus& status, std::string_view whatWasLost);
+  // Tells the player what was not kept, why, and (when given) how the game goes on.
+  void ReportFailure(const FileStatus& status, std::string_view whatWasLost,
+                     std::string_view whatHappensNow = {});
 
   TableView& view_;
   Random& random_;

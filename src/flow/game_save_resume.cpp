@@ -62,7 +62,12 @@ FileStatus Game::ResumeGame() {
     events_->OnResume();
     events_->OnHumanToPlay();
   }
-  return ClearSavedGame();
+  // The game is on the table whatever happens now; a saved game that cannot be marked resumed
+  // (a read-only or full folder) is offered again at the next start, and the player is told.
+  const FileStatus cleared = ClearSavedGame();
+  ReportFailure(cleared, "ゲームを再開しましたが、保存されたゲームを消せませんでした。",
+                "次に起動したときも、同じゲームを再開できる状態のままです。");
+  return cleared;
 }
 
 }  // namespace yamagara

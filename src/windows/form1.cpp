@@ -127,12 +127,16 @@ void Form1::NewGameCommand() {
         MessageButtons::OkCancel, MessageAnswer::Cancel, true);
     if (answer != MessageAnswer::Ok) return;
   }
+  // The game tells the player what it could not read or discard; a saved game that cannot be
+  // discarded stays in its file and the new game starts all the same.
   game_->NewGame(saved);
 }
 
 void Form1::ResumeGameCommand() {
   if (game_->Table().GameState != kStateNoGame && game_->Table().GameState != kStateHumanToPlay)
     return;
+  // The game tells the player of a saved game it cannot read, and of one it resumed but could
+  // not clear (which the next start offers again).
   game_->ResumeGame();
 }
 

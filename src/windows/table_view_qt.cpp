@@ -222,7 +222,10 @@ void QtTableView::ShowRecordRoom() { yamagara::ShowRecordRoom(&form_, appPath_);
 
 void QtTableView::ShowMessage(std::string_view title, std::string_view text) {
   QWidget* parent = oyaKime_ ? static_cast<QWidget*>(oyaKime_.get()) : &form_;
-  AskMessage(parent, FromUtf8(title), FromUtf8(text), MessageButtons::Ok, MessageAnswer::Ok, false);
+  // Failures carry the exclamation icon, as every エラー box of the game does; the dealer
+  // announcement has none.
+  AskMessage(parent, FromUtf8(title), FromUtf8(text), MessageButtons::Ok, MessageAnswer::Ok,
+             title == "エラー");
 }
 
 }  // namespace yamagara

@@ -78,48 +78,6 @@ class StepWatch : public GameEvents {
   Form1& form_;
 };
 
-// A saved game on the human's last turn of month 3 (dealer 1, one card left in the stock) in
-// which `winner` has captured everything else, so that "次の月" gives `winner` the deal.
-ProgressFileRecord LastTurnWonBy(int winner) {
-  ProgressFileRecord r;
-  r.SavedGameFlag = kTrue;
-  r.Rules = DefaultRuleSet();
-  r.Rules.FukeRule = kFalse;  // the two empty-handed players would otherwise take the month
-  r.OyaNo = 1;
-  r.TukiNo = 3;
-  r.YamafudaCards.fill(kNoFuda);
-  r.YamafudaCards[0] = 47;
-  r.YamafudaCount = 1;
-  r.BafudaCards.fill(kNoFuda);
-  for (SavedPlayerRecord& p : r.Players) {
-    p.Tefuda.fill(kNoFuda);
-    p.Hikari.fill(kNoFuda);
-    p.Tane.fill(kNoFuda);
-    p.Tanzaku.fill(kNoFuda);
-    p.Kasu.fill(kNoFuda);
-  }
-  r.Players[kHuman].Tefuda[0] = 46;  // goes to the field; the stock's 47 then takes it
-  SavedPlayerRecord& w = r.Players[winner];
-  std::array<int, 4> filled{};
-  for (FudaNo f = 0; f < 46; ++f) {
-    switch (FudaPointsOf(f)) {
-      case 20:
-        w.Hikari[filled[0]++] = f;
-        break;
-      case 10:
-        w.Tane[filled[1]++] = f;
-        break;
-      case 5:
-        w.Tanzaku[filled[2]++] = f;
-        break;
-      default:
-        w.Kasu[filled[3]++] = f;
-        break;
-    }
-  }
-  return r;
-}
-
 }  // namespace
 
 class MonthStartTest : public QObject {
@@ -153,7 +111,7 @@ class MonthStartTest : public QObject {
     DataDir dir;
     if (!firstMonth)
       QVERIFY(WriteRecord(ProgressFilePath(dir.Path()), kProgressRecordLength, 1,
-                          EncodeProgressRecord(LastTurnWonBy(dealer))));
+                          EncodeProgressRecord(LastTurnWonBy(dealer, 3))));
     std::unique_ptr<GameProgram> program = StartIn(dir, seed);
     QVERIFY(program);
     Form1& form = program->Window();

@@ -72,6 +72,46 @@ std::unique_ptr<GameProgram> StartIn(const DataDir& dir, std::uint64_t seed) {
   return StartGameProgram(options);
 }
 
+ProgressFileRecord LastTurnWonBy(int winner, int month) {
+  ProgressFileRecord r;
+  r.SavedGameFlag = kTrue;
+  r.Rules = DefaultRuleSet();
+  r.Rules.FukeRule = kFalse;  // the two empty-handed players would otherwise take the month
+  r.OyaNo = 1;
+  r.TukiNo = static_cast<std::int16_t>(month);
+  r.YamafudaCards.fill(kNoFuda);
+  r.YamafudaCards[0] = 47;
+  r.YamafudaCount = 1;
+  r.BafudaCards.fill(kNoFuda);
+  for (SavedPlayerRecord& p : r.Players) {
+    p.Tefuda.fill(kNoFuda);
+    p.Hikari.fill(kNoFuda);
+    p.Tane.fill(kNoFuda);
+    p.Tanzaku.fill(kNoFuda);
+    p.Kasu.fill(kNoFuda);
+  }
+  r.Players[kHuman].Tefuda[0] = 46;  // goes to the field; the stock's 47 then takes it
+  SavedPlayerRecord& w = r.Players[winner];
+  std::array<int, 4> filled{};
+  for (FudaNo f = 0; f < 46; ++f) {
+    switch (FudaPointsOf(f)) {
+      case 20:
+        w.Hikari[filled[0]++] = f;
+        break;
+      case 10:
+        w.Tane[filled[1]++] = f;
+        break;
+      case 5:
+        w.Tanzaku[filled[2]++] = f;
+        break;
+      default:
+        w.Kasu[filled[3]++] = f;
+        break;
+    }
+  }
+  return r;
+}
+
 AutoPlayer::AutoPlayer(Form1& form) {
   driver_.Add([this](QWidget* w) {
     auto* draw = qobject_cast<OyaKime*>(w);

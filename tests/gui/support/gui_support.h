@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+#include "flow/saved_game.h"
+
 namespace yamagara {
 class GameProgram;
 class Form1;
@@ -38,6 +40,11 @@ class DataDir {
  private:
   QTemporaryDir dir_;
 };
+
+// A saved game on the human's last turn of `month` (dealer 1, one card left in the stock) in
+// which `winner` has captured everything else: the human's card and the stock's last card are
+// the two left of month 12, and fuke is off, so that the month goes to `winner` outright.
+ProgressFileRecord LastTurnWonBy(int winner, int month);
 
 // Starts the game as the program does, in `dir`, with a lock file of the test's own.
 // With a seed, every shuffle and draw is reproducible.
