@@ -134,7 +134,6 @@ void RuleEstablish::CreateControls() {
 
     dekiyakuExplain_[i] = new QPushButton(QStringLiteral("説明"), this);
     dekiyakuExplain_[i]->setObjectName(ControlName("DekiyakuExplain", i));
-    dekiyakuExplain_[i]->setAutoDefault(false);
     connect(dekiyakuExplain_[i], &QPushButton::clicked, this,
             [this, i] { ShowDekiyakuExample(i); });
   }
@@ -206,6 +205,10 @@ void RuleEstablish::CreateControls() {
   label3_ = NewLabel(this, QStringLiteral("Label3"),
                      QStringLiteral("※新しい設定は、次回のゲームから有効です。"), kMsPMincho, 11,
                      false, Qt::AlignLeft | Qt::AlignTop);
+
+  // Enter presses the button that has the focus; with the focus anywhere else it presses
+  // "O.K.", the default button.
+  for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(true);
 }
 
 void RuleEstablish::LayoutRuleEstablish() {

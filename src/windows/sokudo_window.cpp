@@ -1,5 +1,6 @@
 #include "windows/sokudo_window.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -12,6 +13,24 @@ namespace yamagara {
 namespace {
 
 constexpr int kSlowest = 300;  // hundredths of a second
+
+// The bar's keys as on every desktop: Left, Up and Page Up towards 速, Right, Down and Page
+// Down towards 遅, Home and End to the two ends. Qt's scroll bar takes Left and Right the other
+// way round.
+class SpeedBar : public QScrollBar {
+ public:
+  explicit SpeedBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
+      triggerAction(event->key() == Qt::Key_Left ? SliderSingleStepSub : SliderSingleStepAdd);
+      event->accept();
+      return;
+    }
+    QScrollBar::keyPressEvent(event);
+  }
+};
 
 }  // namespace
 
@@ -33,11 +52,13 @@ Sokudo::Sokudo(QWidget* mainWindow, const std::filesystem::path& appPath, double
                          false, Qt::AlignLeft | Qt::AlignTop);
   PlaceControl(label2Slow_, 25, 15, 235, 37);
 
-  hScroll1_ = new QScrollBar(Qt::Horizontal, this);
+  hScroll1_ = new SpeedBar(this);
   hScroll1_->setObjectName(QStringLiteral("HScroll1"));
   hScroll1_->setRange(0, kSlowest);
   hScroll1_->setSingleStep(1);
   hScroll1_->setPageStep(10);
+  // Reached by Tab, so that the arrow keys, Page Up/Down and Home/End move it.
+  hScroll1_->setFocusPolicy(Qt::StrongFocus);
   PlaceControl(hScroll1_, 200, 20, 30, 35);
   // A speed the bar cannot reach (a hand-edited file) is shown at the bar's end, and the label
   // shows the same number: what "O,K." would store.
@@ -58,6 +79,15 @@ Sokudo::Sokudo(QWidget* mainWindow, const std::filesystem::path& appPath, double
                         10, false);
   PlaceControl(command2_, 90, 25, 120, 85);
   connect(command2_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void Sokudo::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (auto* button = qobject_cast<QPushButton*>(focusWidget()); enter && button) {
+    button->click();
+    return;
+  }
+  GameDialog::keyPressEvent(event);
 }
 
 void Sokudo::OnOk() {

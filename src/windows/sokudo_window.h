@@ -18,6 +18,10 @@ class Sokudo : public GameDialog {
   // Laid out and filled from `displaySpeed`; show it with exec().
   Sokudo(QWidget* mainWindow, const std::filesystem::path& appPath, double& displaySpeed);
 
+ protected:
+  // Enter presses the focused button; the window has no default button.
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   void OnOk();
 

@@ -382,6 +382,55 @@ class RuleEstablishTest : public QObject {
     QCOMPARE(FileRecord().YakuPoints[3], 75);
   }
 
+  // Enter by keyboard: the focused button is pressed; with the focus on any other control the
+  // default button "O.K." is. An edit (row 0 unticked, row 3 at 75) shows whether it was saved.
+  void enterPressesTheFocusedButton_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<QString>("title");  // Label1 afterwards, for the 説明 buttons
+    QTest::newRow("O.K.") << "Command2" << true << QString();
+    QTest::newRow("キャンセル") << "Command3" << false << QString();
+    QTest::newRow("既定値に戻す") << "Command1" << false << QString();
+    QTest::newRow("説明 of a row") << "DekiyakuExplain5" << false << Utf8(ExplainDekiyaku(5).Title);
+    QTest::newRow("説明 of 雨シマ") << "AmesimaExplain" << false << QStringLiteral("役流し");
+    QTest::newRow("説明 of フケ") << "Command4" << false << QStringLiteral("フケ");
+    QTest::newRow("a check box") << "Check1_2" << true << QString();
+    QTest::newRow("an option button") << "Option4_1" << true << QString();
+    QTest::newRow("a points box") << "Text1_3" << true << QString();
+  }
+  void enterPressesTheFocusedButton() {
+    QFETCH(QString, focus);
+    QFETCH(bool, saved);
+    QFETCH(QString, title);
+    const QByteArray before = dir_->Read("Rule");
+    Open();
+    RuleEstablish* w = Window();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    Check1(0)->setChecked(false);
+    Type(3, QStringLiteral("75"));
+    // The focus goes round the buttons first, as a keyboard player's Tab takes it.
+    Button(QStringLiteral("Command3"))->setFocus(Qt::TabFocusReason);
+    auto* target = Find<QWidget>(w, focus);
+    QVERIFY(target);
+    target->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), target);
+
+    QTest::keyClick(target, Qt::Key_Return);
+    Settle();
+    QCOMPARE(Window() == nullptr, saved || focus == QLatin1String("Command3"));
+    if (saved) {
+      QCOMPARE(FileRecord().YakuEnabled[0], 0);
+      QCOMPARE(FileRecord().YakuPoints[3], 75);
+    } else {
+      QCOMPARE(dir_->Read("Rule"), before);
+    }
+    if (focus == QLatin1String("Command1"))
+      QCOMPARE(Text1(3)->text(), QString::number(DefaultRuleSet().YakuRule[3].Points));
+    if (!title.isEmpty()) QCOMPARE(Label(QStringLiteral("Label1"))->text(), title);
+    QVERIFY(driver_->Messages().empty());
+  }
+
   void okAcceptsAndRoundsHalfToEven_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("stored");

@@ -168,6 +168,73 @@ class SokudoTest : public QObject {
     QCOMPARE(dir_->Read("Rule"), before);
   }
 
+  // By keyboard: Enter presses the focused button, Tab reaches the bar, and the bar's keys move
+  // it (one step of 1, a page of 10, the two ends).
+  void enterPressesTheFocusedButton_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<double>("speedAfter");
+    QTest::newRow("O,K.") << "Command1" << 0.49;
+    QTest::newRow("キャンセル") << "Command2" << 0.5;
+  }
+  void enterPressesTheFocusedButton() {
+    QFETCH(QString, button);
+    QFETCH(double, speedAfter);
+    double speed = 0.5;
+    WhileOpen(speed, [&](Sokudo* w) {
+      Bar(w)->triggerAction(QAbstractSlider::SliderSingleStepSub);
+      auto* b = Find<QPushButton>(w, button);
+      b->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(b, Qt::Key_Return);
+      QVERIFY(!w->isVisible());
+    });
+    QCOMPARE(speed, speedAfter);
+  }
+
+  void tabReachesTheBar() {
+    double speed = 0.5;
+    WhileOpen(speed, [&](Sokudo* w) {
+      Find<QPushButton>(w, QStringLiteral("Command2"))->setFocus(Qt::TabFocusReason);
+      QWidget* start = w->focusWidget();
+      bool reached = false;
+      for (int i = 0; i < 4 && !reached; ++i) {
+        QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+        reached = w->focusWidget() == Bar(w);
+      }
+      QVERIFY2(reached, qPrintable(start->objectName()));
+      // Enter on the bar presses nothing: the window has no default button.
+      QTest::keyClick(Bar(w), Qt::Key_Return);
+      QVERIFY(w->isVisible());
+      Press(w, "Command2");
+    });
+    QCOMPARE(speed, 0.5);
+  }
+
+  void keysMoveTheBar_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("position");
+    QTest::newRow("Right") << int{Qt::Key_Right} << 51;
+    QTest::newRow("Left") << int{Qt::Key_Left} << 49;
+    QTest::newRow("Down") << int{Qt::Key_Down} << 51;
+    QTest::newRow("Up") << int{Qt::Key_Up} << 49;
+    QTest::newRow("Page Down") << int{Qt::Key_PageDown} << 60;
+    QTest::newRow("Page Up") << int{Qt::Key_PageUp} << 40;
+    QTest::newRow("Home") << int{Qt::Key_Home} << 0;
+    QTest::newRow("End") << int{Qt::Key_End} << 300;
+  }
+  void keysMoveTheBar() {
+    QFETCH(int, key);
+    QFETCH(int, position);
+    double speed = 0.5;
+    WhileOpen(speed, [&](Sokudo* w) {
+      Bar(w)->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(Bar(w), static_cast<Qt::Key>(key));
+      QCOMPARE(Bar(w)->value(), position);
+      QCOMPARE(Shown(w), QString::number(position));
+      Press(w, "Command1");
+    });
+    QCOMPARE(speed, position / 100.0);
+  }
+
   void onlyItsButtonsCloseIt() {
     double speed = 0.5;
     WhileOpen(speed, [&](Sokudo* w) {
