@@ -29,7 +29,7 @@ void TotalsChart::paintEvent(QPaintEvent*) {
     high += 50;
     low -= 50;
   }
-  const QRect area = rect().adjusted(36, 10, -10, -22);
+  const QRect area = rect().adjusted(40, 10, -14, -22);
   auto x = [&](int month) { return area.left() + area.width() * month / 12; };
   auto y = [&](int value) {
     return area.bottom() -
@@ -44,8 +44,14 @@ void TotalsChart::paintEvent(QPaintEvent*) {
              QString::number(high));
   p.drawText(QRect(0, y(low) - 8, 32, 16), Qt::AlignRight | Qt::AlignVCenter, QString::number(low));
   for (int m : {1, 6, 12})
-    p.drawText(QRect(x(m) - 20, area.bottom() + 4, 40, 16), Qt::AlignCenter,
+    p.drawText(QRect(x(m) - 30, area.bottom() + 4, 40, 16), Qt::AlignRight | Qt::AlignVCenter,
                QStringLiteral("%1月").arg(m));
+  // Whose line is whose, in the players' own colours.
+  for (int player = 0; player < kPlayerCount; ++player) {
+    p.setPen(VbColor(PlayerColor(player)));
+    p.drawText(QRect(area.left() + 6 + 80 * player, area.top(), 78, 16), Qt::AlignLeft,
+               QString::fromUtf8(PlayerNameOf(player).data()));
+  }
   for (int player = 0; player < kPlayerCount; ++player) {
     QPen pen(VbColor(PlayerColor(player)), 2);
     p.setPen(pen);
