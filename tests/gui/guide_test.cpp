@@ -27,6 +27,7 @@
 #include "windows/play_hint_frames.h"
 #include "windows/play_log_window.h"
 #include "windows/startup.h"
+#include "windows/table_widget.h"
 #include "windows/window_support.h"
 #include "windows/yaku_progress_window.h"
 
@@ -79,7 +80,7 @@ std::vector<int> FramedSlots(GameGuide& guide) {
 
 void Hover(Form1& form, int slot, bool enter) {
   QEvent e(enter ? QEvent::Enter : QEvent::Leave);
-  QCoreApplication::sendEvent(form.MyTefudas(slot), &e);
+  QCoreApplication::sendEvent(form.Table()->MyTefudas(slot), &e);
 }
 
 }  // namespace
@@ -200,7 +201,7 @@ class GuideTest : public QObject {
       return true;
     };
     QTimer::singleShot(0, [&] { player->SetPlaying(true); });
-    QTest::mouseDClick(form.MyTefudas(twoMatch), Qt::LeftButton);
+    QTest::mouseDClick(form.Table()->MyTefudas(twoMatch), Qt::LeftButton);
     QTRY_VERIFY(!asked.isEmpty());
     QCOMPARE(asked, QStringLiteral("取る札を選んでください（枠で囲んだ場札のどちらかをクリック）"));
     player->SetPlaying(false);
