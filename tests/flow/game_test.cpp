@@ -204,6 +204,17 @@ TEST_F(HumanTurnTest, ChoiceOfTwoFieldCardsWaitsForAClickOnOneOfThem) {
   EXPECT_TRUE(stillThere || takenByComputer);
 }
 
+TEST_F(HumanTurnTest, OnceChosenTheTableIsBusyAgainUntilTheHumanIsToPlay) {
+  view.bafudaClicks = {1};
+  std::vector<std::int16_t> states;
+  view.duringWait = [&] { states.push_back(game.Table().GameState); };
+  game.OnTefudaDoubleClick(0);
+  ASSERT_FALSE(states.empty());
+  EXPECT_EQ(std::count(states.begin(), states.end(), kStateBusy),
+            static_cast<std::ptrdiff_t>(states.size()));
+  EXPECT_EQ(game.Table().GameState, kStateHumanToPlay);
+}
+
 TEST_F(HumanTurnTest, ComputerTurnsFollowWithTheirWaitsAndHandBackTheTable) {
   const std::size_t before = view.log.size();
   game.OnTefudaDoubleClick(1);

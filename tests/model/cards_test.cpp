@@ -56,6 +56,16 @@ TEST(FudaOrder, IsAPermutationFromTheCraneToTheLastIris) {
   for (int pos = 1; pos <= kFudaCount; ++pos) EXPECT_EQ(FudaOrderPos(order[pos]), pos);
 }
 
+// The computer players' whole ranking, most wanted first: a swap of any two entries changes what
+// they keep and what they throw away.
+TEST(FudaOrder, RanksEveryCardAsTheComputerPlayersDo) {
+  const FudaOrderTable expected = {kNoFuda, 0,  28, 44, 8,  40, 32, 4,  1,  5,  9,  21, 33,
+                                   37,      24, 36, 20, 13, 17, 25, 41, 42, 12, 16, 29, 2,
+                                   3,       10, 11, 46, 47, 45, 30, 31, 43, 6,  7,  22, 23,
+                                   34,      35, 38, 39, 14, 15, 26, 27, 18, 19};
+  EXPECT_EQ(StandardFudaOrder(), expected);
+}
+
 TEST(Players, NamesColoursAndTheLastPlayer) {
   EXPECT_EQ(PlayerNameOf(0), "人間");
   EXPECT_EQ(PlayerNameOf(1), "弥次郎兵衛");

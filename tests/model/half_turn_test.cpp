@@ -77,6 +77,8 @@ struct PlayCase {
   std::vector<FudaNo> fieldAfter;  // all twelve slots afterwards
 };
 
+void PrintTo(const PlayCase& c, std::ostream* os) { *os << c.what; }
+
 constexpr FudaNo X = kNoFuda;
 
 class PlayTest : public ::testing::TestWithParam<PlayCase> {};
