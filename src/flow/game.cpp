@@ -17,12 +17,8 @@ Game::Game(TableView& view, Random& random, std::filesystem::path appPath, doubl
 
 void Game::Wait(double multiple) { view_.PaceWait(multiple * displaySpeed_); }
 
-void Game::ReportFailure(const FileStatus& status, std::string_view whatWasLost,
-                         std::string_view whatHappensNow) {
-  if (status) return;
-  std::string text = std::string(whatWasLost) + "\n" + status.message;
-  if (!whatHappensNow.empty()) text += "\n" + std::string(whatHappensNow);
-  view_.ShowMessage("エラー", text);
+void Game::ReportFailure(const FileStatus& status, FileTask task) {
+  if (!status) view_.ReportFileFailure(task, status);
 }
 
 FileStatus Game::NewGame(bool discardSavedGame) {
@@ -31,16 +27,14 @@ FileStatus Game::NewGame(bool discardSavedGame) {
   RuleSet rules;
   const FileStatus loaded = LoadRuleSet(appPath_, rules);
   if (!loaded) {
-    view_.ShowMessage(
-        "エラー", "ルールを読み込めないため、新しいゲームを始められません。\n" + loaded.message);
+    view_.ReportFileFailure(FileTask::LoadRulesForNewGame, loaded);
     return loaded;
   }
   if (discardSavedGame) {
     // A saved game that cannot be marked discarded (a read-only or full folder) stays in its
     // file for a later run; refusing the new game over it would leave the player nothing to
     // play. "保存ゲーム再開" is off either way, so it is never resumed over the new game.
-    ReportFailure(ClearSavedGame(), "保存されたゲームを破棄できませんでした。",
-                  "新しいゲームを始めます。保存されたゲームは、ファイルに残っています。");
+    ReportFailure(ClearSavedGame(), FileTask::DiscardSavedGame);
   }
   table_.TukiNo = 1;
   view_.EnableMainWindow(false);

@@ -92,9 +92,8 @@ class Game {
   void NextMonth(const MonthSettlement& settled);
   void EndGame();
   void Wait(double multiple);
-  // Tells the player what was not kept, why, and (when given) how the game goes on.
-  void ReportFailure(const FileStatus& status, std::string_view whatWasLost,
-                     std::string_view whatHappensNow = {});
+  // Tells the player what was not kept, and why.
+  void ReportFailure(const FileStatus& status, FileTask task);
 
   TableView& view_;
   Random& random_;

@@ -9,10 +9,8 @@ void Game::SettleMonth() {
   const MonthSettlement settled = SettleMonthScores(table_, rules_);
   const bool lastMonth = settled.SettledMonth >= 12;
   if (keepRecords_) {
-    ReportFailure(RecordTukiScores(appPath_, settled.Score), "今月の得点を記録できませんでした。");
-    if (lastMonth)
-      ReportFailure(RecordGameResult(appPath_, table_, rules_),
-                    "このゲームの結果を記録できませんでした。");
+    ReportFailure(RecordTukiScores(appPath_, settled.Score), FileTask::RecordMonth);
+    if (lastMonth) ReportFailure(RecordGameResult(appPath_, table_, rules_), FileTask::RecordGame);
   }
   table_.TukiNo = static_cast<std::int16_t>(table_.TukiNo + 1);
   if (events_) events_->OnSettle(settled, NextOyaOf(settled.Score, table_.OyaNo));

@@ -28,8 +28,8 @@ std::string GameFileName(std::time_t endedAt) {
 
 namespace {
 
-FileStatus Failed(const fs::path& file, const std::string& why) {
-  return FileStatus::Fail("「" + file.string() + "」に書き込めません (" + why + ")");
+FileStatus Failed(FileFault fault, const fs::path& file, int error = 0) {
+  return FileStatus::Fail(fault, file, error);
 }
 
 bool WriteFully(int fd, std::string_view text) {
@@ -70,9 +70,9 @@ FileStatus WriteTextFile(const fs::path& file, std::string_view text) {
   // A folder without write permission is refused, whoever runs the game, as for the data files.
   std::error_code ec;
   const fs::file_status dirStatus = fs::status(dir, ec);
-  if (!fs::is_directory(dirStatus)) return Failed(file, "保存先のフォルダがありません");
+  if (!fs::is_directory(dirStatus)) return Failed(FileFault::NoFolder, file);
   if ((dirStatus.permissions() & fs::perms::owner_write) == fs::perms::none)
-    return Failed(file, "保存先のフォルダに書き込めません");
+    return Failed(FileFault::FolderReadOnly, file);
   std::string leaf = ".";
   leaf += file.filename().string();
   leaf += ".XXXXXX";
@@ -80,20 +80,20 @@ FileStatus WriteTextFile(const fs::path& file, std::string_view text) {
   std::vector<char> name(tmpl.begin(), tmpl.end());
   name.push_back('\0');
   const int fd = ::mkstemp(name.data());
-  if (fd < 0) return Failed(file, std::strerror(errno));
+  if (fd < 0) return Failed(FileFault::CannotWrite, file, errno);
   bool ok = WriteFully(fd, text) && ::fchmod(fd, 0644) == 0 && ::fsync(fd) == 0;
-  std::string why = ok ? "" : std::strerror(errno);
+  int why = ok ? 0 : errno;
   if (::close(fd) != 0 && ok) {
     ok = false;
-    why = std::strerror(errno);
+    why = errno;
   }
   if (ok && ::rename(name.data(), file.c_str()) != 0) {
     ok = false;
-    why = std::strerror(errno);
+    why = errno;
   }
   if (!ok) {
     ::unlink(name.data());
-    return Failed(file, why);
+    return Failed(FileFault::CannotWrite, file, why);
   }
   const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
   if (dfd >= 0) {

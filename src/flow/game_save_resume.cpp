@@ -9,7 +9,7 @@ namespace yamagara {
 
 FileStatus Game::SaveGame() {
   if (running_ || table_.GameState != kStateHumanToPlay)
-    return FileStatus::Fail("保存できるのは、人間が札を出す番のときだけです。");
+    return FileStatus::Fail(FileFault::NotHumansTurn, {});
   const FileStatus saved = yamagara::SaveGame(appPath_, table_, rules_);
   if (saved && events_) events_->OnSaved();
   return saved;
@@ -32,12 +32,11 @@ FileStatus Game::ResumeGame() {
     return kBusy;
   const FileStatus loaded = LoadSavedGame(appPath_, table_, rules_);
   if (!loaded) {
-    view_.ShowMessage("エラー", loaded.message);
+    view_.ReportFileFailure(FileTask::ResumeSavedGame, loaded);
     // A record that holds no playable table is put aside under a name of its own, so that it is
     // offered no more and nothing of it is lost; one that cannot be read is kept for a later try.
     if (loaded.fault == FileFault::Damaged) {
-      ReportFailure(SetSavedGameAside(appPath_),
-                    "壊れた保存ゲームのファイルを別名にできませんでした。");
+      ReportFailure(SetSavedGameAside(appPath_), FileTask::SetDamagedGameAside);
       view_.EnableResumeItem(false);
     }
     return loaded;
@@ -65,8 +64,7 @@ FileStatus Game::ResumeGame() {
   // The game is on the table whatever happens now; a saved game that cannot be marked resumed
   // (a read-only or full folder) is offered again at the next start, and the player is told.
   const FileStatus cleared = ClearSavedGame();
-  ReportFailure(cleared, "ゲームを再開しましたが、保存されたゲームを消せませんでした。",
-                "次に起動したときも、同じゲームを再開できる状態のままです。");
+  ReportFailure(cleared, FileTask::ClearResumedGame);
   return cleared;
 }
 

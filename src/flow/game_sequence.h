@@ -18,6 +18,6 @@ class Running {
   bool& flag_;
 };
 
-inline const FileStatus kBusy = FileStatus::Fail("ゲームの進行中は、この操作はできません。");
+inline const FileStatus kBusy = FileStatus::Fail(FileFault::Busy, {});
 
 }  // namespace yamagara

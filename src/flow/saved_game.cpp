@@ -276,9 +276,7 @@ FileStatus LoadSavedGame(const std::filesystem::path& appPath, TableState& table
   const ProgressFileRecord r = DecodeProgressRecord(b);
   std::string why;
   if (!ValidateSavedGame(r, &why)) {
-    FileStatus damaged = FileStatus::Fail(FileFault::Damaged, ProgressFilePath(appPath), 0, why);
-    damaged.message = "保存されたゲームのデータが壊れているため、再開できません。\n" + why;
-    return damaged;
+    return FileStatus::Fail(FileFault::Damaged, ProgressFilePath(appPath), 0, why);
   }
   RestoreSavedGame(r, table, rules);
   return FileStatus::Ok();

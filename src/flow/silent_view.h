@@ -60,6 +60,9 @@ class SilentView : public TableView {
   void ShowMessage(std::string_view title, std::string_view text) override {
     OnMessage(title, text);
   }
+  void ReportFileFailure(FileTask, const FileStatus& status) override {
+    OnMessage("エラー", status.message);
+  }
 
  protected:
   Game* game_ = nullptr;

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/record_file.h"
 #include "model/table_state.h"
 #include "scoring/game_result.h"
 #include "scoring/month_settlement.h"
@@ -23,6 +24,17 @@ enum class MonthResultChoice {
 enum class GameResultChoice {
   Ok,          // "O.K."
   RecordRoom,  // "記録室を見る"
+};
+
+// What the game was doing when a file failed it; the view tells the player in its own words.
+enum class FileTask {
+  LoadRulesForNewGame,  // the "Rule" file at a new game: the game does not start
+  DiscardSavedGame,     // clearing the saved game before a new game: the new game starts
+  ClearResumedGame,     // clearing the saved game once resumed: the game goes on
+  ResumeSavedGame,      // reading the saved game: nothing is put on the table
+  SetDamagedGameAside,  // renaming a saved game that cannot be resumed
+  RecordMonth,          // the month's scores in "Record": the game goes on
+  RecordGame,           // the game's result in "Record": the game goes on
 };
 
 class TableView {
@@ -111,6 +123,8 @@ class TableView {
   // A modal message with an OK button: the dealer announcements under "親", failures under
   // "エラー".
   virtual void ShowMessage(std::string_view title, std::string_view text) = 0;
+  // A file failed the game while it did `task`; shown under "エラー".
+  virtual void ReportFileFailure(FileTask task, const FileStatus& status) = 0;
 };
 
 // "人間： 0点    弥次朗兵衛： 0点    喜多八： 0点" from the three game scores.

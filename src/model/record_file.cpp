@@ -22,35 +22,37 @@ std::string FaultText(const FileStatus& s) {
   const std::string why = s.error != 0 ? std::string(" (") + std::strerror(s.error) + ")" : "";
   switch (s.fault) {
     case FileFault::None:
-      return {};
+      return "ok";
     case FileFault::Missing:
-      return "ファイルがありません";
+      return "missing";
     case FileFault::NotRegular:
-      return "通常のファイルではありません";
+      return "not a regular file";
     case FileFault::NoFolder:
-      return "保存先のフォルダがありません";
+      return "its folder does not exist";
     case FileFault::FolderReadOnly:
-      return "保存先のフォルダに書き込めません";
+      return "its folder is not writable";
     case FileFault::ReadOnly:
-      return "読み取り専用です";
+      return "read-only";
     case FileFault::Unreadable:
-      return "読み取りが許可されていません";
+      return "not readable";
     case FileFault::NoAccess:
-      return "読み取りも書き込みも許可されていません";
+      return "neither readable nor writable";
     case FileFault::CannotCreate:
-      return "作成できません" + why;
+      return "cannot be created" + why;
     case FileFault::CannotRead:
-      return "読めません" + why;
+      return "cannot be read" + why;
     case FileFault::CannotWrite:
-      return "書き込めません" + why;
+      return "cannot be written" + why;
     case FileFault::CannotRemove:
-      return "削除できません" + why;
+      return "cannot be removed" + why;
     case FileFault::Damaged:
-      return "中身が正しくありません";
+      return "damaged: " + s.detail;
     case FileFault::Busy:
-      return {};
+      return "refused while play is running";
+    case FileFault::NotHumansTurn:
+      return "refused: the human is not to play";
   }
-  return {};
+  return "unknown fault";
 }
 
 // Closes a descriptor when it goes out of scope.
@@ -200,16 +202,7 @@ FileStatus FileStatus::Fail(FileFault fault, const fs::path& file, int error, st
   s.file = file;
   s.error = error;
   s.detail = std::move(detail);
-  s.message = file.filename().string() + ": " + FaultText(s);
-  if (fault == FileFault::Damaged && !s.detail.empty()) s.message = s.detail;
-  return s;
-}
-
-FileStatus FileStatus::Fail(std::string message) {
-  FileStatus s;
-  s.ok = false;
-  s.fault = FileFault::Busy;
-  s.message = std::move(message);
+  s.message = file.empty() ? FaultText(s) : file.filename().string() + ": " + FaultText(s);
   return s;
 }
 

@@ -25,12 +25,14 @@ enum class FileFault {
   CannotWrite,     // writing the new contents or putting them in place failed (errno)
   CannotRemove,    // removing or renaming the file failed (errno)
   Damaged,         // the file was read, but what it holds cannot be used (detail says why)
-  Busy,            // not a file's fault: the game cannot do this now
+  Busy,            // no file's fault: a sequence of play is running
+  NotHumansTurn,   // no file's fault: a game is saved only when the human is to play
 };
 
 // The outcome of a file operation: the kind of failure, the file, the system's error number
-// where there was one, and for a damaged file what is wrong with it. `message` says it in plain
-// words for the player.
+// where there was one, and for a damaged file what is wrong with it. The windows compose what
+// the player reads from these; `message` is a one-line technical account for logs, tools and
+// test output.
 struct FileStatus {
   bool ok = true;  // fault is None
   FileFault fault = FileFault::None;
@@ -43,8 +45,6 @@ struct FileStatus {
   static FileStatus Ok() { return {}; }
   static FileStatus Fail(FileFault fault, const std::filesystem::path& file, int error = 0,
                          std::string detail = {});
-  // A refusal that is no file's fault, in the words given.
-  static FileStatus Fail(std::string message);
 };
 
 enum class OpenMode {

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include "windows/file_messages.h"
 #include "windows/game_guide.h"
 #include "windows/record_room_window.h"
 #include "windows/settings_windows.h"
@@ -162,10 +163,9 @@ bool Form1::AskToLeaveGame() {
   const FileStatus saved = game_->SaveGame();
   if (saved) return true;
   // Leaving now would lose the game: the player is told and the table stays as it was.
-  AskMessage(
-      this, QStringLiteral("エラー"),
-      QStringLiteral("ゲームを保存できませんでした。\n") + QString::fromStdString(saved.message),
-      MessageButtons::Ok, MessageAnswer::Ok, true);
+  AskMessage(this, QStringLiteral("エラー"),
+             QStringLiteral("ゲームを保存できませんでした。\n") + FileStatusText(saved),
+             MessageButtons::Ok, MessageAnswer::Ok, true);
   return false;
 }
 

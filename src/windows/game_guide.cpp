@@ -3,6 +3,7 @@
 #include <QMenuBar>
 
 #include "flow/turn_status.h"
+#include "windows/file_messages.h"
 #include "windows/form1.h"
 #include "windows/game_settings.h"
 #include "windows/help_text.h"
@@ -22,7 +23,7 @@ GameGuide::GameGuide(Form1& form)
               [this](std::string_view what, const FileStatus& status) {
                 AskMessage(&form_, QStringLiteral("エラー"),
                            QString::fromUtf8(what.data(), static_cast<qsizetype>(what.size())) +
-                               QStringLiteral("\n") + QString::fromStdString(status.message),
+                               QStringLiteral("\n") + FileStatusText(status),
                            MessageButtons::Ok, MessageAnswer::Ok, true);
               }) {
   fanOut_.Add(record_);

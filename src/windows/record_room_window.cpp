@@ -1,5 +1,6 @@
 #include "windows/record_room_window.h"
 
+#include "windows/file_messages.h"
 #include "windows/window_support.h"
 
 namespace yamagara {
@@ -97,10 +98,9 @@ void RecordRoom::FillRecordRoom() {
   if (!status) {
     // A damaged or unreadable file: say so and show zeros rather than numbers that mean nothing.
     records = {};
-    AskMessage(
-        this, QStringLiteral("エラー"),
-        QStringLiteral("記録を読み込めませんでした。\n") + QString::fromStdString(status.message),
-        MessageButtons::Ok, MessageAnswer::Ok, true);
+    AskMessage(this, QStringLiteral("エラー"),
+               QStringLiteral("記録を読み込めませんでした。\n") + FileStatusText(status),
+               MessageButtons::Ok, MessageAnswer::Ok, true);
   }
   for (int p = 0; p < 3; ++p) {
     const RecordFileRecord& r = records[p];
@@ -128,10 +128,9 @@ void RecordRoom::OnEraseRecords() {
   if (answer != MessageAnswer::Ok) return;
   const FileStatus status = EraseRecords(appPath_);
   if (!status) {
-    AskMessage(
-        this, QStringLiteral("エラー"),
-        QStringLiteral("記録を消去できませんでした。\n") + QString::fromStdString(status.message),
-        MessageButtons::Ok, MessageAnswer::Ok, true);
+    AskMessage(this, QStringLiteral("エラー"),
+               QStringLiteral("記録を消去できませんでした。\n") + FileStatusText(status),
+               MessageButtons::Ok, MessageAnswer::Ok, true);
     return;
   }
   done(QDialog::Accepted);

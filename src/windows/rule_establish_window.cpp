@@ -16,6 +16,7 @@
 #include "model/cards.h"
 #include "scoring/rule_explanations.h"
 #include "windows/card_sheet.h"
+#include "windows/file_messages.h"
 #include "windows/picture_box.h"
 #include "windows/window_support.h"
 
@@ -381,7 +382,7 @@ void RuleEstablish::OnOk() {
                QStringLiteral("ルールの設定を保存できませんでした。\n"
                               "「Rule」ファイルに書き込めるか確かめてから、もう一度「O.K.」を押し"
                               "てください。\n\n") +
-                   QString::fromStdString(saved.message),
+                   FileStatusText(saved),
                MessageButtons::Ok, MessageAnswer::Ok, true);
     return;
   }

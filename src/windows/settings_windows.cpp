@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "model/rules.h"
+#include "windows/file_messages.h"
 #include "windows/rule_establish_window.h"
 #include "windows/sokudo_window.h"
 #include "windows/ver_info_window.h"
@@ -29,7 +30,7 @@ void OpenRuleEstablish(QWidget* mainWindow, const std::filesystem::path& appPath
     AskMessage(window ? static_cast<QWidget*>(window) : mainWindow, QStringLiteral("エラー"),
                QStringLiteral("ルールの設定を読み込めませんでした。\n"
                               "「Rule」ファイルがあって読めるか確かめてください。\n\n") +
-                   QString::fromStdString(read.message),
+                   FileStatusText(read),
                MessageButtons::Ok, MessageAnswer::Ok, true);
     if (window) {
       window->raise();

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "model/rules.h"
+#include "windows/file_messages.h"
 #include "windows/window_support.h"
 
 namespace yamagara {
@@ -97,7 +98,7 @@ void Sokudo::OnOk() {
     AskMessage(this, QStringLiteral("エラー"),
                QStringLiteral("表示速度を「Rule」ファイルに保存できませんでした。\n"
                               "この速度は、ゲームを終了するまで有効です。\n\n") +
-                   QString::fromStdString(saved.message),
+                   FileStatusText(saved),
                MessageButtons::Ok, MessageAnswer::Ok, true);
   }
   accept();

@@ -10,6 +10,7 @@
 #include "flow/saved_game.h"
 #include "model/rules.h"
 #include "windows/card_sheet.h"
+#include "windows/file_messages.h"
 #include "windows/window_support.h"
 
 namespace yamagara {
@@ -112,7 +113,7 @@ std::unique_ptr<GameProgram> StartGameProgram(const StartupOptions& options) {
     AskMessage(nullptr, QStringLiteral("エラー"),
                QStringLiteral("保存されたゲームのファイルを読み込めないため、保存ゲーム再開は使えま"
                               "せん。\n") +
-                   QString::fromStdString(probed.message),
+                   FileStatusText(probed),
                MessageButtons::Ok, MessageAnswer::Ok);
 
   auto window = std::make_unique<Form1>(appPath, *displaySpeed, savedGamePresent,

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "windows/card_sheet.h"
+#include "windows/file_messages.h"
 #include "windows/form1.h"
 #include "windows/game_result_window.h"
 #include "windows/month_result_window.h"
@@ -226,6 +227,10 @@ void QtTableView::ShowMessage(std::string_view title, std::string_view text) {
   // announcement has none.
   AskMessage(parent, FromUtf8(title), FromUtf8(text), MessageButtons::Ok, MessageAnswer::Ok,
              title == "エラー");
+}
+
+void QtTableView::ReportFileFailure(FileTask task, const FileStatus& status) {
+  ShowMessage("エラー", FileFailureText(task, status).toStdString());
 }
 
 }  // namespace yamagara

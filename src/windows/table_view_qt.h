@@ -59,6 +59,7 @@ class QtTableView : public TableView {
   GameResultChoice ShowGameResult(const GameResultRows& rows) override;
   void ShowRecordRoom() override;
   void ShowMessage(std::string_view title, std::string_view text) override;
+  void ReportFileFailure(FileTask task, const FileStatus& status) override;
 
   // The windows of the moment, for tests: null while not shown.
   OyaKime* OyaKimeWindow() const { return oyaKime_.get(); }

@@ -86,8 +86,10 @@ TEST_F(GameFilesTest, AFailedRecordWriteIsToldAndTheGameGoesOn) {
   PlayUntilMonths(1);
   ASSERT_EQ(view.messages.size(), 2u);  // the dealer's announcement, then the failure
   EXPECT_EQ(view.messages[1].first, "エラー");
-  EXPECT_EQ(view.messages[1].second.rfind("今月の得点を記録できませんでした。\n", 0), 0u);
-  EXPECT_NE(view.messages[1].second.find("Record"), std::string::npos);
+  ASSERT_EQ(view.fileFailures.size(), 1u);
+  EXPECT_EQ(view.fileFailures[0].first, FileTask::RecordMonth);
+  EXPECT_EQ(view.fileFailures[0].second.fault, FileFault::FolderReadOnly);
+  EXPECT_EQ(view.fileFailures[0].second.file.filename(), "Record");
   EXPECT_EQ(game.Table().TukiNo, 2);
   EXPECT_EQ(game.Table().GameState, kStateHumanToPlay);
 }

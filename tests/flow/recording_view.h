@@ -107,6 +107,14 @@ class RecordingView : public TableView {
     Log("ShowMessage", title, text);
     messages.emplace_back(std::string(title), std::string(text));
   }
+  // Recorded as a message under "エラー": the task's number, then the status's own account.
+  void ReportFileFailure(FileTask task, const FileStatus& status) override {
+    const std::string text = std::to_string(static_cast<int>(task)) + "\n" + status.message;
+    Log("ReportFileFailure", text);
+    messages.emplace_back("エラー", text);
+    fileFailures.emplace_back(task, status);
+  }
+  std::vector<std::pair<FileTask, FileStatus>> fileFailures;
 };
 
 // Replays scripted uniform values, then goes on with a seeded generator.

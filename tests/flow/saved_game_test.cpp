@@ -382,8 +382,9 @@ TEST_F(SavedGameFixture, RefusesEveryKindOfDamageAndLeavesTheTableAlone) {
     RuleSet rulesAfter = DefaultRuleSet();
     const FileStatus s = LoadSavedGame(dir.path(), after, rulesAfter);
     EXPECT_FALSE(s) << d.name;
-    EXPECT_EQ(s.message.rfind("保存されたゲームのデータが壊れているため、再開できません。", 0), 0u)
-        << s.message;
+    EXPECT_EQ(s.fault, FileFault::Damaged) << s.message;
+    EXPECT_EQ(s.detail, why) << d.name;
+    EXPECT_EQ(s.file, ProgressFilePath(dir.path())) << d.name;
     EXPECT_EQ(after, before) << d.name;
     EXPECT_EQ(rulesAfter, DefaultRuleSet()) << d.name;
   }
