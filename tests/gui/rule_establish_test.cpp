@@ -287,6 +287,40 @@ class RuleEstablishTest : public QObject {
     QCOMPARE(ScoreScroll(4)->value(), 175);
   }
 
+  // A hand-edited flag other than -1 / 0 reads in the window as the game plays it: on when it is
+  // non-zero (so the window never shows a rule the game does not play).
+  void storedFlagsReadAsTheGameReadsThem_data() {
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<bool>("on");
+    QTest::newRow("1") << 1 << true;
+    QTest::newRow("2") << 2 << true;
+    QTest::newRow("-7") << -7 << true;
+    QTest::newRow("0") << 0 << false;
+  }
+  void storedFlagsReadAsTheGameReadsThem() {
+    QFETCH(int, stored);
+    QFETCH(bool, on);
+    const auto v = static_cast<std::int16_t>(stored);
+    RuleFileRecord r = DefaultRuleRecord(30);
+    r.YakuEnabled[3] = v;
+    r.YonmaiRule = v;
+    r.FukeRule = v;
+    r.FukeSettlement = v;
+    WriteRule(r);
+    Open();
+    QCOMPARE(Check1(3)->isChecked(), on);
+    QCOMPARE(Option(QStringLiteral("Option1_0"))->isChecked(), on);
+    QCOMPARE(Check(QStringLiteral("Check2"))->isChecked(), on);
+    QCOMPARE(Option(QStringLiteral("Option3"))->isChecked(), on);
+    // 雨シマ voiding on unticks its row, so it is tried on its own.
+    r = DefaultRuleRecord(30);
+    r.AmeSimaNagashi = v;
+    WriteRule(r);
+    Open();
+    QCOMPARE(Check(QStringLiteral("AmeSimaCheck"))->isChecked(), on);
+    QCOMPARE(Check1(kAmeSima)->isEnabled(), !on);
+  }
+
   // The bar cannot show points outside 5..300: the box shows the file's number, the bar stops at
   // its end, and "O.K." asks for a valid number before anything is written.
   void pointsOutsideTheBarFromTheFile_data() {

@@ -65,6 +65,70 @@ TEST(RuleFile, LoadsEveryFieldFromItsOffsetAndNegatesTheEnabledFlags) {
   EXPECT_EQ(rec.DisplaySpeed, 50);
 }
 
+// Hand-edited values: every flag and enabled column reads as on exactly when it is non-zero,
+// and the rule set the game plays holds them as -1 / 0; the strengths are kept as stored.
+TEST(RuleFile, EveryStoredFlagReadsAsOnWhenNonZero) {
+  for (std::int16_t stored : {1, 2, -1, -7, 32767, -32768, 0}) {
+    TempDir dir;
+    dir.Write("Rule", Bytes({{2 + 4 * 9, stored},
+                             {66, stored},
+                             {68, stored},
+                             {70, stored},
+                             {72, stored},
+                             {74, stored},
+                             {76, stored}}));
+    RuleSet r;
+    ASSERT_TRUE(LoadRuleSet(dir.path(), r));
+    const std::int16_t read = stored != 0 ? kTrue : kFalse;
+    EXPECT_EQ(r.YakuRule[9].Enabled, read) << stored;
+    EXPECT_EQ(r.YakuRule[8].Enabled, kFalse) << stored;
+    EXPECT_EQ(r.AmeSimaNagashi, read) << stored;
+    EXPECT_EQ(r.YonmaiRule, read) << stored;
+    EXPECT_EQ(r.FukeRule, read) << stored;
+    EXPECT_EQ(r.FukeSettlement, read) << stored;
+    EXPECT_EQ(r.Com1Strength, stored) << stored;
+    EXPECT_EQ(r.Com2Strength, stored) << stored;
+    EXPECT_EQ(FlagIsOn(stored), stored != 0);
+  }
+}
+
+// The rule block is one codec for both files: the same values land at the same offsets except
+// the first two flags, which change places.
+TEST(RuleBlock, BothLayoutsShareTheBlockButForTheFirstTwoFlags) {
+  std::array<YakuRuleEntry, kDekiyakuKinds> yaku{};
+  for (int n = 0; n < kDekiyakuKinds; ++n)
+    yaku[n] = {static_cast<std::int16_t>(-n), static_cast<std::int16_t>(100 + n)};
+  RuleFlags flags;
+  flags.YonmaiRule = 11;
+  flags.AmeSimaNagashi = 22;
+  flags.FukeRule = 33;
+  flags.FukeSettlement = 44;
+  flags.Com1Strength = 55;
+  flags.Com2Strength = 66;
+  std::array<std::uint8_t, 80> ruleFile{}, savedGame{};
+  PutRuleBlock(ruleFile, RuleBlockLayout::RuleFile, yaku, flags);
+  PutRuleBlock(savedGame, RuleBlockLayout::SavedGame, yaku, flags);
+  EXPECT_EQ(GetInt16(ruleFile, 2 + 4 * 15), -15);
+  EXPECT_EQ(GetInt16(ruleFile, 4 + 4 * 15), 115);
+  EXPECT_EQ(GetInt16(ruleFile, 66), 22);
+  EXPECT_EQ(GetInt16(ruleFile, 68), 11);
+  EXPECT_EQ(GetInt16(savedGame, 66), 11);
+  EXPECT_EQ(GetInt16(savedGame, 68), 22);
+  for (std::size_t at : {70, 72, 74, 76})
+    EXPECT_EQ(GetInt16(ruleFile, at), GetInt16(savedGame, at)) << at;
+  EXPECT_EQ(GetInt16(ruleFile, 76), 66);
+  EXPECT_EQ(GetInt16(ruleFile, 0), 0);   // outside the block
+  EXPECT_EQ(GetInt16(ruleFile, 78), 0);  // outside the block
+  for (RuleBlockLayout layout : {RuleBlockLayout::RuleFile, RuleBlockLayout::SavedGame}) {
+    std::array<YakuRuleEntry, kDekiyakuKinds> yakuBack{};
+    RuleFlags flagsBack;
+    GetRuleBlock(layout == RuleBlockLayout::RuleFile ? ruleFile : savedGame, layout, yakuBack,
+                 flagsBack);
+    EXPECT_EQ(yakuBack, yaku);
+    EXPECT_EQ(flagsBack, flags);
+  }
+}
+
 TEST(RuleFile, SpeedsSurviveTheHundredthsEncoding) {
   struct Case {
     std::int16_t stored;
