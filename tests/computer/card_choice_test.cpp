@@ -11,7 +11,7 @@
 #include "model/table_state.h"
 #include "month_play.h"
 #include "scoring/dekiyaku.h"
-#include "table_builder.h"
+#include "support/table_builder.h"
 
 namespace yamagara {
 namespace {

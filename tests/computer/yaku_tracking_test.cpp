@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "scoring/dekiyaku.h"
-#include "table_builder.h"
+#include "support/table_builder.h"
 
 namespace yamagara {
 namespace {

@@ -13,7 +13,7 @@
 #include "flow/play_log.h"
 #include "flow/play_log_text.h"
 #include "flow/silent_view.h"
-#include "model/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace yamagara {
 namespace {

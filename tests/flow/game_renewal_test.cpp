@@ -11,7 +11,7 @@
 #include "computer/yaku_tracking.h"
 #include "flow/game.h"
 #include "flow/silent_view.h"
-#include "model/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace yamagara {
 namespace {

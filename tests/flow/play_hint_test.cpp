@@ -8,13 +8,12 @@
 
 #include "flow/game.h"
 #include "flow/silent_view.h"
-#include "scoring/captures.h"
+#include "support/captures.h"
 
 namespace yamagara {
 namespace {
 
 using testing::Capture;
-using testing::EmptyTable;
 
 struct HintCase {
   const char* name;
@@ -29,7 +28,7 @@ class PlayHintTest : public ::testing::TestWithParam<HintCase> {};
 
 TEST_P(PlayHintTest, FramesTheFieldCardsThePlayWouldTake) {
   const HintCase& c = GetParam();
-  TableState t = EmptyTable();
+  TableState t = ClearedTable();
   t.Players[0].Tefuda[3] = c.hand;
   for (auto [slot, card] : c.field) t.BafudaCards[slot] = card;
   Capture(t, 1, c.capturedByOther);
@@ -80,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlayHintTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlayHint, AnEmptyOrUnknownSlotHintsNothing) {
-  TableState t = EmptyTable();
+  TableState t = ClearedTable();
   t.BafudaCards[0] = 2;
   for (int slot : {3, -1, 7}) {
     const PlayHint hint = HintForTefuda(t, slot);

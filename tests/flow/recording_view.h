@@ -4,7 +4,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <deque>
@@ -18,6 +17,7 @@
 #include "flow/game.h"
 #include "model/record_file.h"
 #include "model/rules.h"
+#include "support/temp_dir.h"
 
 namespace yamagara::testing {
 
@@ -196,26 +196,10 @@ class GameFixture : public ::testing::Test {
  protected:
   static constexpr double kSpeed = 0.5;
 
-  GameFixture() : game(view, random, MakeDir(), kSpeed) {
+  GameFixture() : game(view, random, dir, kSpeed) {
     view.game = &game;
     const auto bytes = EncodeRuleRecord(DefaultRuleRecord(50));
     EXPECT_TRUE(WriteRecord(dir / "Rule", kRuleRecordLength, 1, bytes));
-  }
-  ~GameFixture() override {
-    std::error_code ec;
-    std::filesystem::permissions(dir, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ec);
-    std::filesystem::remove_all(dir, ec);
-  }
-
-  std::filesystem::path MakeDir() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = std::filesystem::temp_directory_path() /
-          ("yamagara-flow-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
-           std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
   }
 
   // The log from entry `from` on.
@@ -234,7 +218,8 @@ class GameFixture : public ::testing::Test {
     return -1;
   }
 
-  std::filesystem::path dir;
+  TempDir data;
+  std::filesystem::path dir = data.path();
   RecordingView view;
   ScriptRandom random;
   Game game;

@@ -17,9 +17,9 @@
 #include "flow/random.h"
 #include "flow/silent_view.h"
 #include "flow/table_view.h"
-#include "model/kill_writer.h"
 #include "model/record_file.h"
-#include "model/temp_dir.h"
+#include "support/child_process.h"
+#include "support/temp_dir.h"
 
 namespace yamagara {
 namespace {
@@ -574,19 +574,11 @@ TEST_F(SavedGameFixture, AFullDiskRefusesTheSaveAndKeepsTheOldOne) {
   TableState changed = *table;
   changed.Players[0].GameScore = 1;
   // The size limit applies to the whole process, so the save runs in a child.
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{100, 100};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
+  const int status = testing::ExitStatusUnderFileSizeLimit(100, [&] {
     const FileStatus s = SaveGame(dir.path(), changed, rules);
-    ::_exit(s ? 0 : s.message.empty() ? 2 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 1) << "0: reported success; 2: no message";
+    return s ? 0 : s.message.empty() ? 2 : 1;
+  });
+  EXPECT_EQ(status, 1) << "0: reported success; 2: no message";
   EXPECT_EQ(dir.Read("Progress"), old);
   // No temporary file is left behind.
   int entries = 0;

@@ -39,20 +39,6 @@ QImage Whole(FudaNo card) {
   return image;
 }
 
-TableState EmptyTable() {
-  TableState t;
-  for (PlayerRecord& r : t.Players) {
-    r.Tefuda.fill(kNoFuda);
-    r.Hikari.fill(kNoFuda);
-    r.Tane.fill(kNoFuda);
-    r.Tanzaku.fill(kNoFuda);
-    r.Kasu.fill(kNoFuda);
-  }
-  t.BafudaCards.fill(kNoFuda);
-  t.YamafudaCards.fill(kNoFuda);
-  return t;
-}
-
 }  // namespace
 
 class TableViewTest : public QObject {
@@ -79,7 +65,7 @@ class TableViewTest : public QObject {
 
   // Three outlines from (i, i) to (60 - i, 80 - i): on the card's edge and one pixel beyond.
   void aFrameLiesOnAndJustOutsideTheCard() {
-    TableState t = EmptyTable();
+    TableState t = ClearedTable();
     t.BafudaCards[4] = 13;
     view_->DrawBafuda(t);
     view_->DrawBafudaFrame(4, PlayerColor(1));
@@ -125,7 +111,7 @@ class TableViewTest : public QObject {
   }
 
   void aPlayedCardLiesOverTheFieldCard() {
-    TableState t = EmptyTable();
+    TableState t = ClearedTable();
     t.BafudaCards[0] = 8;
     view_->DrawBafuda(t);
     view_->ShowFudaOnBafuda(9, 0, PlayerColor(0));
@@ -142,7 +128,7 @@ class TableViewTest : public QObject {
   // Rows at 0, 61 and 122; each card covers the right part of the one before, the lower rows
   // cover the upper, and the 1-point row is cut off at the panel's right edge.
   void theCapturedPanel() {
-    TableState t = EmptyTable();
+    TableState t = ClearedTable();
     PlayerRecord& r = t.Players[1];
     const FudaNo hikari[5] = {0, 8, 28, 40, 44};
     const FudaNo tane[9] = {4, 12, 16, 20, 24, 29, 32, 36, 41};
@@ -170,12 +156,12 @@ class TableViewTest : public QObject {
     QCOMPARE(panel.pixelColor(494, 150), Shrunk(43).pixelColor(14, 28));
     QCOMPARE(panel.size(), QSize(495, 198));
 
-    view_->DrawToriFuda(EmptyTable(), 1);
+    view_->DrawToriFuda(ClearedTable(), 1);
     QCOMPARE(form_->Table()->ToriFudas(1)->Snapshot().pixelColor(10, 10), kBack);
   }
 
   void computerHands() {
-    TableState t = EmptyTable();
+    TableState t = ClearedTable();
     for (int p = 1; p <= 2; ++p) t.Players[p].Tefuda.fill(7);
     t.Players[1].Tefuda[2] = kNoFuda;
     t.Players[2].Tefuda[6] = kNoFuda;
@@ -194,7 +180,7 @@ class TableViewTest : public QObject {
   }
 
   void clearTableEmptiesEverything() {
-    TableState t = EmptyTable();
+    TableState t = ClearedTable();
     t.BafudaCards.fill(3);
     t.Players[0].Tefuda.fill(5);
     t.Players[2].Kasu[0] = 2;
@@ -234,7 +220,7 @@ class TableViewTest : public QObject {
 
   // Drawing persists: a picture covered and shown again repaints what was drawn into it.
   void drawingSurvivesBeingHidden() {
-    TableState t = EmptyTable();
+    TableState t = ClearedTable();
     t.BafudaCards[7] = 30;
     view_->DrawBafuda(t);
     form_->Table()->Bafuda(7)->hide();
@@ -273,7 +259,7 @@ class TableViewTest : public QObject {
     } counter;
     QTest::qWait(20);
     form_->Table()->Bafuda(3)->installEventFilter(&counter);
-    TableState t = EmptyTable();
+    TableState t = ClearedTable();
     t.BafudaCards[3] = 17;
     view_->DrawBafuda(t);
     QCOMPARE(counter.paints, 0);

@@ -9,9 +9,9 @@
 #include <functional>
 #include <random>
 
-#include "kill_writer.h"
 #include "model/rules.h"
-#include "model/temp_dir.h"
+#include "support/child_process.h"
+#include "support/temp_dir.h"
 
 namespace yamagara {
 namespace {
@@ -38,6 +38,7 @@ int Entries(const std::filesystem::path& dir) {
   return n;
 }
 
+using testing::ExitStatusUnderFileSizeLimit;
 using testing::KillWriterMidway;
 
 TEST(RuleFileFaults, AFolderNamedRuleIsAnErrorForEveryOperation) {
@@ -87,20 +88,12 @@ TEST(RuleFileFaults, AReadOnlyFolderRefusesEverySaveAndKeepsTheFile) {
 TEST(RuleFileFaults, AFullDiskRefusesTheSaveAndKeepsTheFile) {
   TempDir dir;
   dir.Write("Rule", Installed());
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{40, 40};  // half a record
-    ::setrlimit(RLIMIT_FSIZE, &limit);
+  const int status = ExitStatusUnderFileSizeLimit(40, [&] {  // half a record
     const FileStatus a = SaveRuleSettings(dir.path(), Settings(77, kFalse), 1.5);
     const FileStatus b = SaveDisplaySpeed(dir.path(), 1.5);
-    ::_exit(a || b ? 0 : a.message.empty() || b.message.empty() ? 2 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 1) << "0: a save reported success; 2: no message";
+    return a || b ? 0 : a.message.empty() || b.message.empty() ? 2 : 1;
+  });
+  EXPECT_EQ(status, 1) << "0: a save reported success; 2: no message";
   EXPECT_EQ(dir.Read("Rule"), Installed());
   EXPECT_EQ(Entries(dir.path()), 1) << "a temporary file was left behind";
 }

@@ -6,7 +6,7 @@
 
 #include "model/record_file.h"
 #include "model/rules.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace yamagara {
 namespace {

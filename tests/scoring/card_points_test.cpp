@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "captures.h"
+#include "support/captures.h"
 
 namespace yamagara {
 namespace {
 
 using testing::Capture;
-using testing::EmptyTable;
 
 TEST(FudaScore, TheExceptionsOfMonthsEightElevenAndTwelve) {
   EXPECT_EQ(FudaScore(29), 10);
@@ -24,7 +23,7 @@ TEST(FudaScore, TheExceptionsOfMonthsEightElevenAndTwelve) {
 }
 
 TEST(HasTorifuda, LooksInEveryPileButNowhereElse) {
-  TableState t = EmptyTable();
+  TableState t = ClearedTable();
   // 24 chaff fill Kasu: the last one lands in slot 23.
   Capture(t, 1, {2,  3,  6,  7,  10, 11, 14, 15, 18, 19, 22, 23,
                  26, 27, 30, 31, 34, 35, 38, 39, 43, 45, 46, 47});
@@ -62,7 +61,7 @@ TEST(FukePlayer, TwentyOrLessFirstInPlayerOrder) {
       {"fuke not played", {{}, {}, {}}, 0, -1},
   };
   for (const FukeCase& c : cases) {
-    TableState t = EmptyTable();
+    TableState t = ClearedTable();
     for (int p = 0; p < 3; ++p) Capture(t, p, c.cards[p]);
     RuleSet rules = DefaultRuleSet();
     rules.FukeRule = c.fukeRule;
@@ -71,7 +70,7 @@ TEST(FukePlayer, TwentyOrLessFirstInPlayerOrder) {
 }
 
 TEST(DekiyakuTotal, AddsThePointsOfTheFlagsSet) {
-  TableState t = EmptyTable();
+  TableState t = ClearedTable();
   const RuleSet rules = DefaultRuleSet();
   EXPECT_EQ(DekiyakuTotal(t, rules, 0), 0);
   t.Players[0].Dekiyaku[6] = kTrue;  // 赤短 40

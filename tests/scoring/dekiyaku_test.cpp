@@ -4,13 +4,12 @@
 
 #include <set>
 
-#include "captures.h"
+#include "support/captures.h"
 
 namespace yamagara {
 namespace {
 
 using testing::Capture;
-using testing::EmptyTable;
 
 std::set<int> Made(const TableState& t, int player) {
   std::set<int> made;
@@ -53,7 +52,7 @@ TEST(DetectDekiyaku, WithdrawsWhatALargerOneContains) {
       {"雨シマ like any other when voiding is off", {40, 41, 42, 43}, {}, {kAmeSima}},
   };
   for (const DetectCase& c : cases) {
-    TableState t = EmptyTable();
+    TableState t = ClearedTable();
     Capture(t, 1, c.cards);
     t.Players[1].DekiyakuCount[kSiko] = 2;  // counts from earlier months are kept
     RuleSet rules = DefaultRuleSet();
@@ -70,7 +69,7 @@ TEST(DetectDekiyaku, WithdrawsWhatALargerOneContains) {
 }
 
 TEST(DetectDekiyaku, EveryPlayerIsDetectedOnItsOwnCards) {
-  TableState t = EmptyTable();
+  TableState t = ClearedTable();
   Capture(t, 0, {1, 5, 9});
   Capture(t, 2, {21, 33, 37});
   DetectDekiyaku(t, DefaultRuleSet());
@@ -80,7 +79,7 @@ TEST(DetectDekiyaku, EveryPlayerIsDetectedOnItsOwnCards) {
 }
 
 TEST(AmeSimaPlayer, OnlyWithVoidingOnAndAllFourWillowCards) {
-  TableState t = EmptyTable();
+  TableState t = ClearedTable();
   Capture(t, 2, {40, 41, 42, 43});
   RuleSet rules = DefaultRuleSet();
   EXPECT_EQ(AmeSimaPlayer(t, rules), -1);
@@ -88,7 +87,7 @@ TEST(AmeSimaPlayer, OnlyWithVoidingOnAndAllFourWillowCards) {
   rules.YakuRule[kAmeSima].Enabled = kFalse;  // voiding does not depend on the dekiyaku's switch
   EXPECT_EQ(AmeSimaPlayer(t, rules), 2);
 
-  TableState three = EmptyTable();
+  TableState three = ClearedTable();
   Capture(three, 0, {40, 41, 42});
   Capture(three, 1, {43});
   EXPECT_EQ(AmeSimaPlayer(three, rules), -1);
@@ -103,7 +102,7 @@ TEST(DekiyakuName, TheMonthResultNamesAndTheRuleWindowCaptions) {
     }
   }
   EXPECT_EQ(DekiyakuName(kInoSikaTyou), "猪鹿蝶");
-  EXPECT_EQ(TanzakuCount(EmptyTable(), 0), 0);
+  EXPECT_EQ(TanzakuCount(ClearedTable(), 0), 0);
 }
 
 }  // namespace

@@ -12,52 +12,31 @@
 
 #include "scoring/card_points.h"
 #include "scoring/dekiyaku.h"
+#include "support/captures.h"
 
 namespace yamagara {
 namespace {
 
 using ::testing::ElementsAre;
 
-void Capture(TableState& t, int player, FudaNo f) {
-  PlayerRecord& r = t.Players[player];
-  std::span<FudaNo> pile = FudaScore(f) == 20   ? std::span<FudaNo>(r.Hikari)
-                           : FudaScore(f) == 10 ? std::span<FudaNo>(r.Tane)
-                           : FudaScore(f) == 5  ? std::span<FudaNo>(r.Tanzaku)
-                                                : std::span<FudaNo>(r.Kasu);
-  for (FudaNo& slot : pile)
-    if (slot == kNoFuda) {
-      slot = f;
-      return;
-    }
-  FAIL() << "pile full";
-}
+using testing::Capture;
 
 // A month's end: players 0 and 1 captured the listed cards, player 2 everything else.
 TableState MonthEnd(std::initializer_list<FudaNo> p0, std::initializer_list<FudaNo> p1,
                     int tuki = 4) {
-  TableState t;
-  for (PlayerRecord& r : t.Players) {
-    r.Tefuda.fill(kNoFuda);
-    r.Hikari.fill(kNoFuda);
-    r.Tane.fill(kNoFuda);
-    r.Tanzaku.fill(kNoFuda);
-    r.Kasu.fill(kNoFuda);
-  }
-  t.BafudaCards.fill(kNoFuda);
-  t.YamafudaCards.fill(kNoFuda);
-  t.YamafudaCount = 0;
+  TableState t = ClearedTable();
   t.TukiNo = static_cast<std::int16_t>(tuki);
   std::array<bool, kFudaCount> taken{};
   for (FudaNo f : p0) {
-    Capture(t, 0, f);
+    Capture(t, 0, {f});
     taken[f] = true;
   }
   for (FudaNo f : p1) {
-    Capture(t, 1, f);
+    Capture(t, 1, {f});
     taken[f] = true;
   }
   for (FudaNo f = 0; f < kFudaCount; ++f)
-    if (!taken[f]) Capture(t, 2, f);
+    if (!taken[f]) Capture(t, 2, {f});
   return t;
 }
 

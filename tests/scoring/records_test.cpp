@@ -10,9 +10,9 @@
 #include <limits>
 #include <random>
 
-#include "model/kill_writer.h"
 #include "model/record_file.h"
-#include "model/temp_dir.h"
+#include "support/child_process.h"
+#include "support/temp_dir.h"
 
 namespace yamagara {
 namespace {
@@ -242,6 +242,7 @@ TEST(EraseRecords, TheNextMonthStartsANewFileAtZero) {
 
 // ---- faults on disk ----
 
+using testing::ExitStatusUnderFileSizeLimit;
 using testing::KillWriterMidway;
 
 TEST(RecordFaults, RecordAsAFolderIsReportedByEveryOperation) {
@@ -273,19 +274,12 @@ TEST(RecordFaults, AFullDiskRefusesTheWriteAndKeepsTheRecords) {
   TempDir dir;
   ASSERT_TRUE(RecordTukiScores(dir.path(), {30, -10, -20}));
   const std::vector<std::uint8_t> old = dir.Read("Record");
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{200, 200};  // less than the 246 bytes of the three records
-    ::setrlimit(RLIMIT_FSIZE, &limit);
+  // less than the 246 bytes of the three records
+  const int status = ExitStatusUnderFileSizeLimit(200, [&] {
     const FileStatus s = RecordTukiScores(dir.path(), {99, -99, 0});
-    ::_exit(s ? 0 : s.message.empty() ? 2 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 1) << "0: reported success; 2: no message";
+    return s ? 0 : s.message.empty() ? 2 : 1;
+  });
+  EXPECT_EQ(status, 1) << "0: reported success; 2: no message";
   EXPECT_EQ(dir.Read("Record"), old);
 }
 

@@ -8,38 +8,15 @@
 #include "model/rules.h"
 #include "scoring/card_points.h"
 #include "scoring/dekiyaku.h"
+#include "support/captures.h"
 
 namespace yamagara {
 namespace {
 
 // A table where player 0 has captured exactly `fudas`, each in the pile its points name.
 TableState CapturedBy0(std::span<const FudaNo> fudas) {
-  TableState t;
-  for (PlayerRecord& r : t.Players) {
-    r.Hikari.fill(kNoFuda);
-    r.Tane.fill(kNoFuda);
-    r.Tanzaku.fill(kNoFuda);
-    r.Kasu.fill(kNoFuda);
-    r.Tefuda.fill(kNoFuda);
-  }
-  PlayerRecord& r = t.Players[0];
-  auto put = [](auto& pile, FudaNo f) { *std::find(pile.begin(), pile.end(), kNoFuda) = f; };
-  for (FudaNo f : fudas) {
-    switch (FudaScore(f)) {
-      case 20:
-        put(r.Hikari, f);
-        break;
-      case 10:
-        put(r.Tane, f);
-        break;
-      case 5:
-        put(r.Tanzaku, f);
-        break;
-      default:
-        put(r.Kasu, f);
-        break;
-    }
-  }
+  TableState t = ClearedTable();
+  for (FudaNo f : fudas) testing::Capture(t, 0, {f});
   return t;
 }
 

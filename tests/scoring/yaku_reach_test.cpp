@@ -3,14 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "scoring/captures.h"
 #include "scoring/dekiyaku.h"
+#include "support/captures.h"
 
 namespace yamagara {
 namespace {
 
 using testing::Capture;
-using testing::EmptyTable;
 
 // dekiyaku -> cards still wanted (0 = made), in the list's order.
 using Listed = std::vector<std::pair<int, int>>;
@@ -24,7 +23,7 @@ Listed ListOf(const TableState& t, const RuleSet& rules, int player) {
 // One mid-month table: player 0 holds 赤短 and two lights, player 1 has taken the 菊に盃 that
 // 月見, 花見 and のみ would need, player 2 is close to 六短 and 七短.
 TableState Fixture() {
-  TableState t = EmptyTable();
+  TableState t = ClearedTable();
   t.TukiNo = 5;
   t.GameState = kStateHumanToPlay;
   Capture(t, 0, {1, 5, 9, 0, 28, 2, 3});
@@ -66,7 +65,7 @@ TEST(YakuInReach, NamesTheWantedCards) {
 }
 
 TEST(YakuInReach, LeavesOutDisabledAndWithdrawnDekiyaku) {
-  TableState t = EmptyTable();
+  TableState t = ClearedTable();
   Capture(t, 0, {0, 8, 28, 44, 32});
   RuleSet rules = DefaultRuleSet();
   // 四光 made withdraws 松桐坊; のみ made withdraws 月見 and 花見; 五光 is one card away.
@@ -78,7 +77,7 @@ TEST(YakuInReach, LeavesOutDisabledAndWithdrawnDekiyaku) {
 }
 
 TEST(YakuInReach, RibbonsOutOfReachWhenTheOthersHoldTooMany) {
-  TableState t = EmptyTable();
+  TableState t = ClearedTable();
   Capture(t, 0, {1, 5, 9, 13});
   // Four of the nine ribbons that count are gone elsewhere: five are left, neither 六短 nor
   // 七短 can be made. 月見 and 花見 are two cards away each; のみ three.

@@ -1,19 +1,13 @@
-// Kills a writer at a random moment, for the tests that show a killed save never leaves half a
-// record behind.
-#pragma once
+#include "support/child_process.h"
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <functional>
-#include <random>
-
 namespace yamagara::testing {
 
-// Runs `write` over and over in a child process and kills it with SIGKILL at a random moment
-// after its first write has finished. False if the child stopped by itself (a write failed).
-inline bool KillWriterMidway(const std::function<bool()>& write, std::mt19937& rng) {
+bool KillWriterMidway(const std::function<bool()>& write, std::mt19937& rng) {
   int ready[2];
   if (::pipe(ready) != 0) return false;
   const pid_t child = ::fork();
@@ -35,6 +29,21 @@ inline bool KillWriterMidway(const std::function<bool()>& write, std::mt19937& r
   int status = 0;
   ::waitpid(child, &status, 0);
   return started && WIFSIGNALED(status);
+}
+
+int ExitStatusUnderFileSizeLimit(std::size_t bytes, const std::function<int()>& body) {
+  const pid_t child = ::fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    // A write past the limit then fails with EFBIG instead of ending the process.
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{bytes, bytes};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    ::_exit(body());
+  }
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
 }
 
 }  // namespace yamagara::testing

@@ -26,19 +26,8 @@ inline RuleSet NoDekiyakuRules() {
 class TableBuilder {
  public:
   TableBuilder() {
-    for (auto& p : t_.Players) {
-      p.Tefuda.fill(kNoFuda);
-      p.Hikari.fill(kNoFuda);
-      p.Tane.fill(kNoFuda);
-      p.Tanzaku.fill(kNoFuda);
-      p.Kasu.fill(kNoFuda);
-      p.Dekiyaku.fill(kFalse);
-    }
-    t_.BafudaCards.fill(kNoFuda);
-    t_.YamafudaCards.fill(kNoFuda);
     t_.TukiNo = 6;
     t_.GameState = kStateBusy;
-    ResetYakuStatus(t_);
   }
 
   // Hand slots from 0 in the order given; kNoFuda leaves a slot empty.
@@ -118,7 +107,7 @@ class TableBuilder {
     placed_[f] = true;
   }
 
-  TableState t_{};
+  TableState t_ = ClearedTable();
   std::array<bool, kFudaCount> placed_{};
   std::array<bool, kPlayerCount> named_hand_{};
 };
