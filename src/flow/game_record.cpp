@@ -28,6 +28,8 @@ std::string GameFileName(std::time_t endedAt) {
 
 namespace {
 
+constexpr std::uintmax_t kLargestGameLog = 16u << 20;
+
 FileStatus Failed(FileFault fault, const fs::path& file, int error = 0) {
   return FileStatus::Fail(fault, file, error);
 }
@@ -138,6 +140,10 @@ void GameRecord::OnResume() {
   out_.str("");
   whole_ = false;
   const fs::path file = SavedGameLogPath(dataDir_);
+  // A whole game's log is some tens of kilobytes; a file far larger is not one, and is never
+  // read into memory.
+  std::error_code sizeError;
+  if (fs::file_size(file, sizeError) > kLargestGameLog && !sizeError) return;
   std::ifstream in(file, std::ios::binary);
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad() || !LogFitsTable(text, table_)) return;

@@ -3,6 +3,9 @@
 #include "flow/game_log.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -212,6 +215,40 @@ TEST(GameRecord, AStaleOrMissingLogIsNotTakenForTheResumedGame) {
   g.PlayUntil(13);
   // Half a game is not written as if it were whole.
   EXPECT_FALSE(fs::exists(GamesFolder(dir.path())));
+}
+
+// A huge file in the log's place (a sparse 3 GiB one here) is not this game's log and is never
+// read into memory: under a tight memory limit the resume goes through.
+TEST(GameRecord, AHugeLogBesideTheSavedGameIsNeverReadWhole) {
+  testing::TempDir dir;
+  SeededGame g(dir.path());
+  GameRecord record(g.game.Table(), dir.path());
+  g.game.SetEvents(&record);
+  g.game.NewGame(DefaultRuleSet());
+  g.PlayUntil(3);
+  ASSERT_TRUE(g.game.SaveGame());
+  fs::resize_file(SavedGameLogPath(dir.path()), 3ull << 30);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    statm >> pages;
+    const rlim_t limit = pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)) + (64u << 20);
+    const rlimit r{limit, limit};
+    ::setrlimit(RLIMIT_AS, &r);
+    try {
+      GameRecord resumed(g.game.Table(), dir.path());
+      g.game.SetEvents(&resumed);
+      ::_exit(g.game.ResumeGame() && !resumed.Whole() ? 0 : 1);
+    } catch (...) {
+      ::_exit(2);
+    }
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "the resume died";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: refused or taken as whole; 2: out of memory";
 }
 
 TEST(GameRecord, AReadOnlyGamesFolderIsReportedAndLosesNothingElse) {
