@@ -7,17 +7,7 @@
 namespace yamagara {
 
 void Game::ClearMonth() {
-  table_.SelectedBafuda = -1;
-  table_.BafudaCards.fill(kNoFuda);
-  for (PlayerRecord& r : table_.Players) {
-    r.Tefuda.fill(kNoFuda);
-    r.Hikari.fill(kNoFuda);
-    r.Tane.fill(kNoFuda);
-    r.Tanzaku.fill(kNoFuda);
-    r.Kasu.fill(kNoFuda);
-    r.Dekiyaku.fill(0);
-  }
-  ResetYakuStatus(table_);
+  table_ = MonthStartOf(table_);
   view_.EmptyMonthPictures();
   view_.DrawYamafudaFaceDown();
 }

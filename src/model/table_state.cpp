@@ -24,6 +24,20 @@ TableState ClearedTable() {
   return t;
 }
 
+TableState MonthStartOf(const TableState& t) {
+  TableState next = ClearedTable();
+  next.TukiNo = t.TukiNo;
+  next.OyaNo = t.OyaNo;
+  next.GameState = t.GameState;
+  next.OyaKimeCards = t.OyaKimeCards;
+  next.YakuPriority = t.YakuPriority;
+  for (int p = 0; p < kPlayerCount; ++p) {
+    next.Players[p].GameScore = t.Players[p].GameScore;
+    next.Players[p].DekiyakuCount = t.Players[p].DekiyakuCount;
+  }
+  return next;
+}
+
 void ResetYakuStatus(TableState& t) {
   for (auto& s : t.YakuStatus) s = YakuStatusRecord{-1, -1, -1};
 }

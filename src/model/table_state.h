@@ -52,6 +52,11 @@ struct TableState {
 // A value-initialised TableState is not one: its zeros put card 0 in every slot.
 TableState ClearedTable();
 
+// The table a month starts from: cleared, keeping only what lasts the game (the month, the
+// dealer, the state of play, the dealer-draw cards, the computer players' dekiyaku order, and
+// each player's game score and dekiyaku counts).
+TableState MonthStartOf(const TableState& t);
+
 // Every member of every record back to -1, as at a month's start and at a resume.
 void ResetYakuStatus(TableState& t);
 

@@ -11,15 +11,7 @@ namespace {
 // A table as dealt: hands from deck positions 3j, 3j+1, 3j+2, the field from 21..26 and the
 // stock from 27..47, with the deck in card order.
 TableState Dealt() {
-  TableState t;
-  for (auto& p : t.Players) {
-    p.Tefuda.fill(kNoFuda);
-    p.Hikari.fill(kNoFuda);
-    p.Tane.fill(kNoFuda);
-    p.Tanzaku.fill(kNoFuda);
-    p.Kasu.fill(kNoFuda);
-  }
-  t.BafudaCards.fill(kNoFuda);
+  TableState t = ClearedTable();
   for (int j = 0; j < 7; ++j)
     for (int p = 0; p < 3; ++p) t.Players[p].Tefuda[j] = static_cast<FudaNo>(3 * j + p);
   for (int i = 0; i < 6; ++i) t.BafudaCards[i] = static_cast<FudaNo>(21 + i);
@@ -90,6 +82,37 @@ TEST(ResetYakuStatus, SetsEveryMemberToMinusOne) {
   t.YakuStatus[4] = {0, 2, 13};
   ResetYakuStatus(t);
   for (const auto& s : t.YakuStatus) EXPECT_EQ(s, (YakuStatusRecord{-1, -1, -1}));
+}
+
+// What a month leaves behind goes; what the game carries on stays.
+TEST(MonthStartOf, ClearsTheMonthAndKeepsTheGame) {
+  TableState t = Dealt();
+  t.Players[0].Hikari[0] = t.Players[0].Tefuda[0];  // a capture (the table need not be whole)
+  t.Players[2].Dekiyaku[5] = kTrue;
+  t.YakuStatus[3] = {0, 1, 7};
+  t.SelectedBafuda = 4;
+  t.TukiNo = 5;
+  t.OyaNo = 2;
+  t.GameState = kStateBusy;
+  t.OyaKimeCards = {3, 1, 0, 2};
+  std::iota(t.YakuPriority.begin(), t.YakuPriority.end(), std::int16_t{20});
+  for (int p = 0; p < kPlayerCount; ++p) {
+    t.Players[p].GameScore = static_cast<std::int16_t>(40 - 30 * p);
+    t.Players[p].DekiyakuCount[p + 2] = static_cast<std::int16_t>(p + 1);
+  }
+
+  const TableState next = MonthStartOf(t);
+  TableState expected = ClearedTable();
+  expected.TukiNo = 5;
+  expected.OyaNo = 2;
+  expected.GameState = kStateBusy;
+  expected.OyaKimeCards = t.OyaKimeCards;
+  expected.YakuPriority = t.YakuPriority;
+  for (int p = 0; p < kPlayerCount; ++p) {
+    expected.Players[p].GameScore = t.Players[p].GameScore;
+    expected.Players[p].DekiyakuCount = t.Players[p].DekiyakuCount;
+  }
+  EXPECT_EQ(next, expected);
 }
 
 }  // namespace
