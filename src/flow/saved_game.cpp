@@ -283,7 +283,8 @@ FileStatus LoadSavedGame(const std::filesystem::path& appPath, TableState& table
 }
 
 FileStatus SetSavedGameAside(const std::filesystem::path& appPath) {
-  const std::filesystem::path from = ProgressFilePath(appPath);
+  // A linked "Progress" keeps its link: the file it points to is set aside, beside itself.
+  const std::filesystem::path from = LinkTarget(ProgressFilePath(appPath));
   for (int n = 1; n < 1000; ++n) {
     std::filesystem::path to = from;
     to += n == 1 ? ".damaged" : ".damaged." + std::to_string(n);

@@ -82,7 +82,7 @@ FileStatus LoadSavedGame(const std::filesystem::path& appPath, TableState& table
 
 // Renames a "Progress" file whose record cannot be resumed to "Progress.damaged" (or
 // "Progress.damaged.2" and so on, when that name is taken), so that it is no longer offered and
-// nothing of it is lost.
+// nothing of it is lost. A symbolic link stays: the file it points to is renamed, beside itself.
 FileStatus SetSavedGameAside(const std::filesystem::path& appPath);
 
 // Sets the presence flag to 0 and keeps the rest of the record.

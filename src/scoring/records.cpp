@@ -151,12 +151,15 @@ FileStatus ReadRecords(const std::filesystem::path& appPath, RecordFileRecords& 
 
 FileStatus EraseRecords(const std::filesystem::path& appPath) {
   const std::filesystem::path file = RecordFilePath(appPath);
+  // A linked "Record" keeps its link: the records it points to are the ones erased, and the next
+  // month starts them again at the same place.
+  const std::filesystem::path target = LinkTarget(file);
   std::error_code ec;
-  const auto st = std::filesystem::symlink_status(file, ec);
+  const auto st = std::filesystem::symlink_status(target, ec);
   // Only the game's own file is removed; a folder of that name is not the records.
   if (std::filesystem::exists(st) && std::filesystem::is_directory(st))
     return FileStatus::Fail(FileFault::NotRegular, file);
-  return RemoveFile(file);
+  return RemoveFile(target);
 }
 
 }  // namespace yamagara

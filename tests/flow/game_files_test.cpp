@@ -242,6 +242,26 @@ TEST_F(GameFilesTest, ASecondRefusalKeepsTheFirstDamagedFileToo) {
   EXPECT_EQ(GetInt16(b, 80), 13);
 }
 
+TEST_F(GameFilesTest, ALinkedDamagedSavedGameIsSetAsideBesideItsTarget) {
+  ASSERT_TRUE(game.NewGame());
+  ASSERT_TRUE(game.SaveGame());
+  const std::filesystem::path progress = ProgressFilePath(dir);
+  std::filesystem::create_directory(dir / "saves");
+  std::filesystem::rename(progress, dir / "saves" / "mine");
+  std::filesystem::create_symlink("saves/mine", progress);
+  ProgressFileBytes bytes{};
+  ASSERT_TRUE(ReadRecord(progress, kProgressRecordLength, 1, bytes, OpenMode::ReadOnly));
+  PutInt16(bytes, 80, 0);  // month 0
+  ASSERT_TRUE(WriteRecord(progress, kProgressRecordLength, 1, bytes));
+  EXPECT_FALSE(game.ResumeGame());
+  EXPECT_TRUE(std::filesystem::is_symlink(progress));
+  EXPECT_TRUE(std::filesystem::exists(dir / "saves" / "mine.damaged"));
+  bool present = true;
+  ASSERT_TRUE(game.ProbeSavedGame(present));  // the link's target is made again, empty
+  EXPECT_FALSE(present);
+  EXPECT_TRUE(std::filesystem::is_symlink(progress));
+}
+
 // Rule values a hand-edited "Rule" file can give a game, and so its saved game: each resumes,
 // read as the game reads every flag (zero off, anything else on).
 TEST_F(GameFilesTest, ASavedGameWithAnyRuleValuesResumesAsTheGameReadsThem) {

@@ -240,6 +240,21 @@ TEST(EraseRecords, TheNextMonthStartsANewFileAtZero) {
   EXPECT_EQ(r[0].TotalScore, 0);
 }
 
+TEST(EraseRecords, ALinkedRecordKeepsItsLink) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.path() / "elsewhere");
+  std::filesystem::create_symlink("elsewhere/Record", dir.path() / "Record");
+  ASSERT_TRUE(RecordGameResult(dir.path(), Finished(10, -5, -5), DefaultRuleSet()));
+  ASSERT_TRUE(std::filesystem::is_regular_file(dir.path() / "elsewhere" / "Record"));
+  ASSERT_TRUE(EraseRecords(dir.path()));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / "Record"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "elsewhere" / "Record"));
+  ASSERT_TRUE(RecordTukiScores(dir.path(), {-8, 4, 4}));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / "Record"));
+  EXPECT_EQ(Read(dir)[0].HighLow[kTukiLow], -8);
+  EXPECT_EQ(Read(dir)[0].TyakujunCount[kTyakujun1], 0);
+}
+
 // ---- faults on disk ----
 
 using testing::ExitStatusUnderFileSizeLimit;
