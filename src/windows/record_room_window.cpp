@@ -33,6 +33,18 @@ constexpr RowLabel kRowLabels[9] = {
     {"月の最低点", 10, 170, kSizeB},   {"1ｹﾞｰﾑの最高点", 10, 200, kSizeB},
     {"1ｹﾞｰﾑの最低点", 10, 220, kSizeB}};
 
+// A value wider than its label (five digits and a sign) is drawn a little smaller rather than
+// cut off at both ends; every other value keeps the designed size.
+void SetFittedText(QLabel* label, const QString& text, int designPoints) {
+  QFont font = label->font();
+  font.setPointSizeF(FontPoints(designPoints));
+  const int room = label->contentsRect().width();
+  while (QFontMetrics(font).horizontalAdvance(text) > room && font.pointSizeF() > 4)
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+  label->setFont(font);
+  label->setText(text);
+}
+
 }  // namespace
 
 RecordRoom::RecordRoom(QWidget* parent, std::filesystem::path appPath)
@@ -113,11 +125,15 @@ void RecordRoom::FillRecordRoom() {
                                r.HighLow[kTukiLow],
                                r.HighLow[kGameHigh],
                                r.HighLow[kGameLow]};
-    for (int row = 0; row < kRows; ++row) tyakujun_[p][row]->setText(QString::number(values[row]));
-    tyakujun_[p][3]->setText(QString::fromStdString(WinRateText(r)));
+    for (int row = 0; row < kRows; ++row) {
+      const QString text =
+          row == 3 ? QString::fromStdString(WinRateText(r)) : QString::number(values[row]);
+      SetFittedText(tyakujun_[p][row], text, kSizeA);
+    }
     for (int k = 0; k < kDekiyakuKinds; ++k)
-      dekiyakuCount_[p][k]->setText(
-          QStringLiteral("%1 / %2").arg(r.DekiyakuMade[k]).arg(r.DekiyakuTuki[k]));
+      SetFittedText(dekiyakuCount_[p][k],
+                    QStringLiteral("%1 / %2").arg(r.DekiyakuMade[k]).arg(r.DekiyakuTuki[k]),
+                    kSizeB);
   }
 }
 

@@ -315,6 +315,57 @@ class ResultWindowsTest : public QObject {
     QVERIFY(!Find(&room, "myDekiyakuCount0")->font().bold());
   }
 
+  // The widest values a record can hold are shown whole, and a later fill with small values
+  // takes the designed sizes again.
+  void theRecordsWindowShowsEveryValueWhole_data() {
+    QTest::addColumn<int>("value");
+    QTest::newRow("largest") << 32767;
+    QTest::newRow("smallest") << -32768;
+  }
+  void theRecordsWindowShowsEveryValueWhole() {
+    QFETCH(int, value);
+    DataDir dir;
+    RecordFileRecords records{};
+    for (RecordFileRecord& r : records) {
+      const auto v = static_cast<std::int16_t>(value);
+      r.TyakujunCount.fill(v);
+      r.TotalScore = v;
+      r.HighLow.fill(v);
+      r.DekiyakuMade.fill(v);
+      r.DekiyakuTuki.fill(v);
+    }
+    QVERIFY(WriteRecord(RecordFilePath(dir.Path()), kRecordFileLength, 1, EncodeRecords(records)));
+    RecordRoom room(nullptr, dir.Path());
+    room.FillRecordRoom();
+    const QString n = QString::number(value);
+    QStringList clipped;
+    for (const char* column : {"myTyakujunCount", "com1TyakujunCount", "com2TyakujunCount"}) {
+      for (int r = 0; r < 9; ++r) {
+        auto* label = Find<QLabel>(&room, QStringLiteral("%1%2").arg(column).arg(r));
+        if (r != 3) QCOMPARE(label->text(), n);
+        if (QFontMetrics(label->font()).horizontalAdvance(label->text()) >
+            label->contentsRect().width())
+          clipped << label->objectName();
+      }
+    }
+    for (const char* column : {"myDekiyakuCount", "com1DekiyakuCount", "com2DekiyakuCount"}) {
+      for (int k = 0; k < 16; ++k) {
+        auto* label = Find<QLabel>(&room, QStringLiteral("%1%2").arg(column).arg(k));
+        QCOMPARE(label->text(), n + QStringLiteral(" / ") + n);
+        if (QFontMetrics(label->font()).horizontalAdvance(label->text()) >
+            label->contentsRect().width())
+          clipped << label->objectName();
+        QCOMPARE(label->geometry().size(), QSize(80, 15));
+      }
+    }
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(", "))));
+
+    QVERIFY(RemoveFile(RecordFilePath(dir.Path())));
+    room.FillRecordRoom();
+    QCOMPARE(PointsOf(&room, "myTyakujunCount0"), 11);
+    QCOMPARE(PointsOf(&room, "com2DekiyakuCount15"), 10);
+  }
+
   // A "Record" that cannot be read is reported, and the window shows zeros, not garbage.
   void anUnreadableRecordFileIsReported() {
     DataDir dir;
