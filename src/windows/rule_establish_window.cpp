@@ -1,5 +1,7 @@
 #include "windows/rule_establish_window.h"
 
+#include <qdrawutil.h>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
@@ -7,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -54,8 +57,36 @@ QFrame* NewBox(QWidget* parent, const QString& name) {
   return box;
 }
 
+// A frame whose caption sits on its top line, the line running through the middle of the
+// caption's height, so that everything placed inside below the caption stays clear of the line.
+// (The style's group box puts the caption above a frame drawn lower down, across the controls
+// placed near its top.)
+class CaptionFrame : public QGroupBox {
+ public:
+  CaptionFrame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const QFontMetrics metrics(font());
+    const int lineY = (metrics.height() + 1) / 2;
+    qDrawShadeRect(&p, QRect(0, lineY, width(), height() - lineY), palette(), true, 1);
+    if (title().isEmpty()) return;
+    const QRect caption(kCaptionLeft, 0, metrics.horizontalAdvance(title()) + 2 * kCaptionPad,
+                        metrics.height());
+    p.fillRect(caption, palette().color(QPalette::Window));
+    p.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.drawText(caption, Qt::AlignCenter, title());
+  }
+
+ private:
+  static constexpr int kCaptionLeft = 6;
+  static constexpr int kCaptionPad = 2;
+};
+
 QGroupBox* NewFrame(QWidget* parent, const QString& name, const char* caption) {
-  auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
+  auto* frame = new CaptionFrame(QString::fromUtf8(caption), parent);
   frame->setObjectName(name);
   return frame;
 }

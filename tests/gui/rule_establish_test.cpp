@@ -218,6 +218,56 @@ class RuleEstablishTest : public QObject {
     QCOMPARE(Control<QWidget>(name)->geometry(), place);
   }
 
+  // Each captioned frame, drawn on its own: its caption sits on its top line, every control
+  // inside lies below that line, and no other control of the window (the upper rule included)
+  // runs into the caption.
+  void framesKeepTheirCaptionsOnTheirLine_data() {
+    QTest::addColumn<QString>("frame");
+    for (const char* name : {"DekiyakuFrame", "SyoriFrame", "ComFrame", "Com1Frame", "Com2Frame"})
+      QTest::newRow(name) << name;
+  }
+  void framesKeepTheirCaptionsOnTheirLine() {
+    QFETCH(QString, frame);
+    Open();
+    RuleEstablish* w = Window();
+    auto* f = Control<QWidget>(frame);
+    QImage drawn(f->size(), QImage::Format_RGB32);
+    const QColor none(Qt::magenta);
+    drawn.fill(none);
+    f->render(&drawn, QPoint(), QRegion(), QWidget::RenderFlags());
+
+    // The frame's top line: the first row drawn next to the right corner, where no caption is.
+    const int width = drawn.width();
+    auto drawnAt = [&](int x, int y) { return drawn.pixelColor(x, y) != none; };
+    int line = -1;
+    for (int y = 0; y < drawn.height() && line < 0; ++y) {
+      bool across = true;
+      for (int x = width - 8; x < width - 3; ++x) across = across && drawnAt(x, y);
+      if (across) line = y;
+    }
+    QVERIFY(line >= 0);
+    // The caption: whatever is drawn near the top between the frame's sides, but for the line.
+    QRect caption;
+    for (int y = 0; y < line + 10 && y < drawn.height(); ++y)
+      for (int x = 3; x < width - 10; ++x)
+        if (y != line && y != line + 1 && drawnAt(x, y)) caption |= QRect(x, y, 1, 1);
+    QVERIFY(caption.isValid());
+    QVERIFY2(caption.top() < line && caption.bottom() > line,
+             qPrintable(QStringLiteral("caption rows %1..%2, line at %3")
+                            .arg(caption.top())
+                            .arg(caption.bottom())
+                            .arg(line)));
+
+    for (QWidget* child : f->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      QVERIFY2(child->y() > line + 1, qPrintable(child->objectName()));
+    const QRect onWindow = caption.translated(f->pos());
+    for (QWidget* other : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      // The frames and boxes drawn around this one are no controls that it could run into.
+      if (other == f || !other->isVisible() || other->geometry().contains(f->geometry())) continue;
+      QVERIFY2(!other->geometry().intersects(onWindow), qPrintable(other->objectName()));
+    }
+  }
+
   void pointsBoxesAlignAsDesigned() {
     Open();
     for (int i = 0; i < kDekiyakuKinds; ++i) {
