@@ -38,9 +38,7 @@ inline TableState Deal(std::mt19937& rng, const RuleSet& rules, int oya) {
     for (int s = 0; s < 6; ++s) t.BafudaCards[s] = deck[k++];
     for (auto& slot : t.YamafudaCards) slot = deck[k++];
     t.YamafudaCount = kYamafudaSlots;
-    std::array<int, 13> perTuki{};
-    for (int s = 0; s < 6; ++s) ++perTuki[TukiOf(t.BafudaCards[s])];
-    if (*std::max_element(perTuki.begin(), perTuki.end()) < 4) break;
+    if (FindDealtFour(t).Count == 0) break;
   }
   t.OyaNo = static_cast<std::int16_t>(oya);
   t.TukiNo = 1;
