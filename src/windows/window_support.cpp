@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace yamagara {
@@ -56,6 +58,25 @@ QIcon GameIcon() {
   return icon;
 }
 
+namespace {
+
+// The box is made as wide as the longest line of its text, so that each line stays one line:
+// left alone, Qt wraps any text wider than half the screen (at most 500 pixels) mid-sentence.
+// Only a line wider than the screen allows is still wrapped.
+void KeepLinesWhole(QMessageBox& box, const QString& text) {
+  auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  if (!label) return;
+  const QFontMetrics metrics(label->font());
+  int widest = 0;
+  for (const QString& line : text.split(QLatin1Char('\n')))
+    widest = std::max(widest, metrics.horizontalAdvance(line));
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const int room = screen ? screen->availableGeometry().width() - 120 : widest;
+  label->setMinimumWidth(std::min(widest + 2 * label->margin() + 2, room));
+}
+
+}  // namespace
+
 MessageAnswer AskMessage(QWidget* parent, const QString& title, const QString& text,
                          MessageButtons buttons, MessageAnswer defaultButton, bool exclamation) {
   QMessageBox box(parent);
@@ -64,6 +85,7 @@ MessageAnswer AskMessage(QWidget* parent, const QString& title, const QString& t
   box.setWindowIcon(GameIcon());
   box.setIcon(exclamation ? QMessageBox::Warning : QMessageBox::NoIcon);
   box.setWindowModality(Qt::ApplicationModal);
+  KeepLinesWhole(box, text);
 
   struct Choice {
     MessageAnswer answer;
