@@ -20,6 +20,15 @@ bool AnySet(const std::array<std::int16_t, kDekiyakuKinds>& flags) {
   return std::any_of(flags.begin(), flags.end(), [](std::int16_t f) { return f != 0; });
 }
 
+// Plays the human's first hand card until the game ends.
+void PlayOut(Game& game) {
+  for (int turns = 0; game.Table().GameState == kStateHumanToPlay && turns < 100; ++turns) {
+    const auto& hand = game.Table().Players[0].Tefuda;
+    game.OnTefudaDoubleClick(
+        static_cast<int>(std::find_if(hand.begin(), hand.end(), IsFuda) - hand.begin()));
+  }
+}
+
 // A seeded game on a silent table, watched.
 struct SilentGame : ::testing::Test {
   SilentView view;
@@ -30,15 +39,6 @@ struct SilentGame : ::testing::Test {
   SilentGame() {
     game.SetKeepRecords(false);
     view.Attach(game);
-  }
-
-  // Plays the human's first hand card until the game ends.
-  void PlayOut() {
-    for (int turns = 0; game.Table().GameState == kStateHumanToPlay && turns < 100; ++turns) {
-      const auto& hand = game.Table().Players[0].Tefuda;
-      game.OnTefudaDoubleClick(
-          static_cast<int>(std::find_if(hand.begin(), hand.end(), IsFuda) - hand.begin()));
-    }
   }
 };
 
@@ -66,7 +66,7 @@ TEST_F(SilentGame, EveryDealStartsWithoutFlagsAndEveryGameFromNothing) {
   game.SetEvents(&watch);
   for (int g = 0; g < 3; ++g) {
     game.NewGame(DefaultRuleSet());
-    PlayOut();
+    PlayOut(game);
   }
   // The games made dekiyaku and ended with scores, so that there was something to carry over.
   ASSERT_GT(watch.monthsWithFlags, 0);
@@ -91,11 +91,7 @@ TEST_F(SilentGame, EveryDealIsShuffledFromAFreshSeed) {
   view.Attach(replayed);
   replayed.SetEvents(&decks);
   replayed.NewGame(DefaultRuleSet());
-  for (int turns = 0; replayed.Table().GameState == kStateHumanToPlay && turns < 100; ++turns) {
-    const auto& hand = replayed.Table().Players[0].Tefuda;
-    replayed.OnTefudaDoubleClick(
-        static_cast<int>(std::find_if(hand.begin(), hand.end(), IsFuda) - hand.begin()));
-  }
+  PlayOut(replayed);
   ASSERT_EQ(decks.decks.size(), 12u);
   for (std::size_t m = 1; m < decks.decks.size(); ++m)
     EXPECT_EQ(decks.decks[m], decks.decks[0]) << "month " << m + 1;
@@ -163,7 +159,7 @@ TEST_F(SilentGame, ComputerDealersOpenAtOrdinaryStrengthWhateverTheSettings) {
   game.SetEvents(&openings);
   for (int g = 0; g < 3; ++g) {
     game.NewGame(openings.rules);
-    PlayOut();
+    PlayOut(game);
   }
   ASSERT_GT(openings.differFromChild, 0) << "no opening where the strengths part; play more";
   EXPECT_GT(openings.checked, 10);
