@@ -15,29 +15,29 @@ GameResult::GameResult(QWidget* parent) : GameDialog(parent, QStringLiteral("Gam
   SetBackColor(this, kWindowColor);
   SetClientSize(this, 240, 130);
   for (int i = 0; i < 3; ++i) {
-    label1_[i] = NewLabel(this, ControlName("Label1", i), QString(), kMsGothic, kSizeA, true,
-                          Qt::AlignLeft | Qt::AlignTop);
-    PlaceControl(label1_[i], 55, 15, 15, 15 + 20 * i);
-    player_[i] = NewLabel(this, ControlName("Player", i), QString(), kMsPGothic, kSizeB, true,
+    placings_[i] = NewLabel(this, ControlName("Label1", i), QString(), kMsGothic, kSizeA, true,
+                            Qt::AlignLeft | Qt::AlignTop);
+    PlaceControl(placings_[i], 55, 15, 15, 15 + 20 * i);
+    playerNames_[i] = NewLabel(this, ControlName("Player", i), QString(), kMsPGothic, kSizeB, true,
+                               Qt::AlignHCenter | Qt::AlignTop);
+    SetBackColor(playerNames_[i], kWindowColor);
+    PlaceControl(playerNames_[i], 85, 15, 70, 15 + 20 * i);
+    scores_[i] = NewLabel(this, ControlName("Score", i), QString(), kMsPGothic, kSizeB, true,
                           Qt::AlignHCenter | Qt::AlignTop);
-    SetBackColor(player_[i], kWindowColor);
-    PlaceControl(player_[i], 85, 15, 70, 15 + 20 * i);
-    score_[i] = NewLabel(this, ControlName("Score", i), QString(), kMsPGothic, kSizeB, true,
-                         Qt::AlignHCenter | Qt::AlignTop);
-    SetBackColor(score_[i], kWindowColor);
-    PlaceControl(score_[i], 80, 15, 155, 15 + 20 * i);
+    SetBackColor(scores_[i], kWindowColor);
+    PlaceControl(scores_[i], 80, 15, 155, 15 + 20 * i);
   }
-  command1_ =
+  okButton_ =
       NewButton(this, QStringLiteral("Command1"), QStringLiteral("O.K."), kMsPGothic, kSizeB, true);
-  PlaceControl(command1_, 70, 25, 20, 90);
-  command2_ = NewButton(this, QStringLiteral("Command2"), QStringLiteral("記録室を見る"),
-                        kMsPGothic, kSizeB, false);
-  PlaceControl(command2_, 110, 25, 105, 90);
-  connect(command1_, &QPushButton::clicked, this, [this] {
+  PlaceControl(okButton_, 70, 25, 20, 90);
+  recordRoomButton_ = NewButton(this, QStringLiteral("Command2"), QStringLiteral("記録室を見る"),
+                                kMsPGothic, kSizeB, false);
+  PlaceControl(recordRoomButton_, 110, 25, 105, 90);
+  connect(okButton_, &QPushButton::clicked, this, [this] {
     choice_ = GameResultChoice::Ok;
     done(QDialog::Accepted);
   });
-  connect(command2_, &QPushButton::clicked, this, [this] {
+  connect(recordRoomButton_, &QPushButton::clicked, this, [this] {
     choice_ = GameResultChoice::RecordRoom;
     done(QDialog::Accepted);
   });
@@ -47,9 +47,9 @@ GameResult::GameResult(QWidget* parent) : GameDialog(parent, QStringLiteral("Gam
 
 void GameResult::Fill(const GameResultRows& rows) {
   for (int i = 0; i < 3; ++i) {
-    label1_[i]->setText(QString::fromStdString(rows[i].Placing));
-    player_[i]->setText(QString::fromStdString(rows[i].Player));
-    score_[i]->setText(QString::fromStdString(rows[i].Score));
+    placings_[i]->setText(QString::fromStdString(rows[i].Placing));
+    playerNames_[i]->setText(QString::fromStdString(rows[i].Player));
+    scores_[i]->setText(QString::fromStdString(rows[i].Score));
   }
 }
 

@@ -22,11 +22,12 @@ class GameResult : public GameDialog {
   GameResultChoice Run();
 
  private:
-  std::array<QLabel*, 3> label1_{};
-  std::array<QLabel*, 3> player_{};
-  std::array<QLabel*, 3> score_{};
-  QPushButton* command1_ = nullptr;
-  QPushButton* command2_ = nullptr;
+  // Object names as designed: Label1_0.., Player0.., Score0.., Command1, Command2.
+  std::array<QLabel*, 3> placings_{};
+  std::array<QLabel*, 3> playerNames_{};
+  std::array<QLabel*, 3> scores_{};
+  QPushButton* okButton_ = nullptr;
+  QPushButton* recordRoomButton_ = nullptr;
   GameResultChoice choice_ = GameResultChoice::Ok;
 };
 

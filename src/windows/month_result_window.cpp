@@ -30,36 +30,36 @@ MonthResult::MonthResult(QWidget* parent)
     : GameDialog(parent, QStringLiteral("MonthResult"), false) {
   SetBackColor(this, kWindowColor);
   for (int i = 0; i < 3; ++i) {
-    label1_[i] = NewLabel(this, ControlName("Label1", i), QString::fromUtf8(kColumnNames[i]),
-                          kMsPMincho, kSizeA, true, Qt::AlignHCenter | Qt::AlignTop);
-    torifudaScore_[i] = BoxLabel(this, "TorifudaScore", i, kMsMincho);
-    dekiyakuItiran_[i] = BoxLabel(this, "DekiyakuItiran", i, kMsMincho);
-    score_[i] = BoxLabel(this, "Score", i, kMsPMincho);
-    progressScore_[i] = BoxLabel(this, "ProgressScore", i, kMsPMincho);
+    playerNames_[i] = NewLabel(this, ControlName("Label1", i), QString::fromUtf8(kColumnNames[i]),
+                               kMsPMincho, kSizeA, true, Qt::AlignHCenter | Qt::AlignTop);
+    torifudaScores_[i] = BoxLabel(this, "TorifudaScore", i, kMsMincho);
+    dekiyakuLists_[i] = BoxLabel(this, "DekiyakuItiran", i, kMsMincho);
+    monthScores_[i] = BoxLabel(this, "Score", i, kMsPMincho);
+    gameTotals_[i] = BoxLabel(this, "ProgressScore", i, kMsPMincho);
   }
   const Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
-  label2_ = NewLabel(this, QStringLiteral("Label2"), QStringLiteral("取札点数"), kMsPGothic, kSizeB,
-                     true, left);
-  SetBackColor(label2_, kWindowColor);
-  label4_ = NewLabel(this, QStringLiteral("Label4"), QStringLiteral("出来役"), kMsPGothic, kSizeB,
-                     true, left);
-  SetBackColor(label4_, kWindowColor);
-  label3_ = NewLabel(this, QStringLiteral("Label3"), QStringLiteral("今月の得点"), kMsPGothic,
-                     kSizeB, true, left);
-  label5_ = NewLabel(this, QStringLiteral("Label5"), QStringLiteral("合計得点"), kMsPGothic, kSizeB,
-                     true, left);
-  line1_ = NewLine(this, QStringLiteral("Line1"), 0, 325, 445, 325);
-  command1_ = NewButton(this, QStringLiteral("Command1"), QStringLiteral("次の月"), kMsPGothic,
-                        kSizeB, true);
-  command1_->setDefault(true);
-  command2_ = NewButton(this, QStringLiteral("Command2"), QStringLiteral("１ゲーム終了です"),
-                        kMsPGothic, kSizeB, true);
-  command2_->hide();
-  connect(command1_, &QPushButton::clicked, this, [this] {
+  torifudaCaption_ = NewLabel(this, QStringLiteral("Label2"), QStringLiteral("取札点数"),
+                              kMsPGothic, kSizeB, true, left);
+  SetBackColor(torifudaCaption_, kWindowColor);
+  dekiyakuCaption_ = NewLabel(this, QStringLiteral("Label4"), QStringLiteral("出来役"), kMsPGothic,
+                              kSizeB, true, left);
+  SetBackColor(dekiyakuCaption_, kWindowColor);
+  monthScoreCaption_ = NewLabel(this, QStringLiteral("Label3"), QStringLiteral("今月の得点"),
+                                kMsPGothic, kSizeB, true, left);
+  gameTotalCaption_ = NewLabel(this, QStringLiteral("Label5"), QStringLiteral("合計得点"),
+                               kMsPGothic, kSizeB, true, left);
+  separator_ = NewLine(this, QStringLiteral("Line1"), 0, 325, 445, 325);
+  nextMonthButton_ = NewButton(this, QStringLiteral("Command1"), QStringLiteral("次の月"),
+                               kMsPGothic, kSizeB, true);
+  nextMonthButton_->setDefault(true);
+  endGameButton_ = NewButton(this, QStringLiteral("Command2"), QStringLiteral("１ゲーム終了です"),
+                             kMsPGothic, kSizeB, true);
+  endGameButton_->hide();
+  connect(nextMonthButton_, &QPushButton::clicked, this, [this] {
     choice_ = MonthResultChoice::NextMonth;
     done(QDialog::Accepted);
   });
-  connect(command2_, &QPushButton::clicked, this, [this] {
+  connect(endGameButton_, &QPushButton::clicked, this, [this] {
     choice_ = MonthResultChoice::EndGame;
     done(QDialog::Accepted);
   });
@@ -72,26 +72,27 @@ void MonthResult::LayoutMonthResult() {
   const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
   move(origin + QPoint(20, 20));
   for (int i = 0; i < 3; ++i) {
-    PlaceControl(label1_[i], 95, 15, 85 + 120 * i, 5);
-    PlaceControl(torifudaScore_[i], 75, 22, 95 + 120 * i, 25);
-    PlaceControl(dekiyakuItiran_[i], 105, 230, 80 + 120 * i, 55);
-    PlaceControl(score_[i], 75, 22, 95 + 120 * i, 295);
-    PlaceControl(progressScore_[i], 75, 22, 95 + 120 * i, 335);
-    for (QLabel* l :
-         {label1_[i], torifudaScore_[i], dekiyakuItiran_[i], score_[i], progressScore_[i]}) {
+    PlaceControl(playerNames_[i], 95, 15, 85 + 120 * i, 5);
+    PlaceControl(torifudaScores_[i], 75, 22, 95 + 120 * i, 25);
+    PlaceControl(dekiyakuLists_[i], 105, 230, 80 + 120 * i, 55);
+    PlaceControl(monthScores_[i], 75, 22, 95 + 120 * i, 295);
+    PlaceControl(gameTotals_[i], 75, 22, 95 + 120 * i, 335);
+    for (QLabel* l : {playerNames_[i], torifudaScores_[i], dekiyakuLists_[i], monthScores_[i],
+                      gameTotals_[i]}) {
       QFont f = l->font();
       f.setPointSize(FontPoints(kSizeA));
       l->setFont(f);
     }
   }
-  PlaceControl(label2_, 80, 15, 12, 28);
-  PlaceControl(label4_, 55, 15, 17, 58);
-  PlaceControl(label3_, 85, 15, 3, 297);
-  PlaceControl(label5_, 75, 15, 15, 338);
-  PlaceControl(command1_, 75, 30, 110, 373);
-  PlaceControl(command2_, 140, 30, 200, 373);
+  PlaceControl(torifudaCaption_, 80, 15, 12, 28);
+  PlaceControl(dekiyakuCaption_, 55, 15, 17, 58);
+  PlaceControl(monthScoreCaption_, 85, 15, 3, 297);
+  PlaceControl(gameTotalCaption_, 75, 15, 15, 338);
+  PlaceControl(nextMonthButton_, 75, 30, 110, 373);
+  PlaceControl(endGameButton_, 140, 30, 200, 373);
   for (QWidget* w :
-       std::initializer_list<QWidget*>{label2_, label3_, label4_, label5_, command1_, command2_}) {
+       std::initializer_list<QWidget*>{torifudaCaption_, monthScoreCaption_, dekiyakuCaption_,
+                                       gameTotalCaption_, nextMonthButton_, endGameButton_}) {
     QFont f = w->font();
     f.setPointSize(FontPoints(kSizeB));
     w->setFont(f);
@@ -100,17 +101,17 @@ void MonthResult::LayoutMonthResult() {
 
 void MonthResult::Fill(const MonthSettlement& result, bool lastMonth) {
   for (int i = 0; i < 3; ++i) {
-    torifudaScore_[i]->setText(QString::number(result.Torifuda[i]));
-    score_[i]->setText(QString::number(result.Score[i]));
-    progressScore_[i]->setText(QString::number(result.Total[i]));
+    torifudaScores_[i]->setText(QString::number(result.Torifuda[i]));
+    monthScores_[i]->setText(QString::number(result.Score[i]));
+    gameTotals_[i]->setText(QString::number(result.Total[i]));
     QString lines = QString::fromStdString(result.DekiyakuItiran[i]);
     // The list ends every line with a line feed; the last one would only add an empty line.
     if (lines.endsWith(QLatin1Char('\n'))) lines.chop(1);
-    dekiyakuItiran_[i]->setText(lines);
+    dekiyakuLists_[i]->setText(lines);
   }
   setWindowTitle(QString::fromStdString(result.Title));
-  command1_->setVisible(!lastMonth);
-  command2_->setVisible(lastMonth);
+  nextMonthButton_->setVisible(!lastMonth);
+  endGameButton_->setVisible(lastMonth);
 }
 
 MonthResultChoice MonthResult::Run() {

@@ -28,18 +28,20 @@ class MonthResult : public GameDialog {
   MonthResultChoice Run();
 
  private:
-  std::array<QLabel*, 3> label1_{};
-  QLabel* label2_ = nullptr;
-  QLabel* label3_ = nullptr;
-  QLabel* label4_ = nullptr;
-  QLabel* label5_ = nullptr;
-  std::array<QLabel*, 3> torifudaScore_{};
-  std::array<QLabel*, 3> dekiyakuItiran_{};
-  std::array<QLabel*, 3> score_{};
-  std::array<QLabel*, 3> progressScore_{};
-  QWidget* line1_ = nullptr;
-  QPushButton* command1_ = nullptr;
-  QPushButton* command2_ = nullptr;
+  // Each control's object name is its name in the window's design (Label1_0 .. Label5,
+  // TorifudaScore0, DekiyakuItiran0, Score0, ProgressScore0, Line1, Command1, Command2).
+  std::array<QLabel*, 3> playerNames_{};
+  QLabel* torifudaCaption_ = nullptr;
+  QLabel* monthScoreCaption_ = nullptr;
+  QLabel* dekiyakuCaption_ = nullptr;
+  QLabel* gameTotalCaption_ = nullptr;
+  std::array<QLabel*, 3> torifudaScores_{};
+  std::array<QLabel*, 3> dekiyakuLists_{};
+  std::array<QLabel*, 3> monthScores_{};
+  std::array<QLabel*, 3> gameTotals_{};
+  QWidget* separator_ = nullptr;
+  QPushButton* nextMonthButton_ = nullptr;
+  QPushButton* endGameButton_ = nullptr;
   MonthResultChoice choice_ = MonthResultChoice::NextMonth;
 };
 

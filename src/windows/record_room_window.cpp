@@ -75,15 +75,15 @@ RecordRoom::RecordRoom(QWidget* parent, std::filesystem::path appPath)
   }
   for (int p = 0; p < 3; ++p) {
     for (int r = 0; r < kRows; ++r) {
-      tyakujun_[p][r] = NewLabel(this, ControlName(kTyakujunNames[p], r), QStringLiteral("0"),
-                                 kMsPMincho, kSizeA, true, Qt::AlignHCenter | Qt::AlignTop);
-      PlaceControl(tyakujun_[p][r], 85, 15, kColumnLeft[p], kRowTop[r]);
+      resultValues_[p][r] = NewLabel(this, ControlName(kTyakujunNames[p], r), QStringLiteral("0"),
+                                     kMsPMincho, kSizeA, true, Qt::AlignHCenter | Qt::AlignTop);
+      PlaceControl(resultValues_[p][r], 85, 15, kColumnLeft[p], kRowTop[r]);
     }
     for (int k = 0; k < kDekiyakuKinds; ++k) {
-      dekiyakuCount_[p][k] =
+      dekiyakuCounts_[p][k] =
           NewLabel(this, ControlName(kDekiyakuNames[p], k), QStringLiteral("0 / 0"), kMsPMincho,
                    kSizeB, false, Qt::AlignHCenter | Qt::AlignTop);
-      PlaceControl(dekiyakuCount_[p][k], 80, 15, kDekiyakuLeft[p], 35 + 22 * k);
+      PlaceControl(dekiyakuCounts_[p][k], 80, 15, kDekiyakuLeft[p], 35 + 22 * k);
     }
   }
   NewLine(this, QStringLiteral("Line1"), 385, 10, 385, 500);
@@ -128,10 +128,10 @@ void RecordRoom::FillRecordRoom() {
     for (int row = 0; row < kRows; ++row) {
       const QString text =
           row == 3 ? QString::fromStdString(WinRateText(r)) : QString::number(values[row]);
-      SetFittedText(tyakujun_[p][row], text, kSizeA);
+      SetFittedText(resultValues_[p][row], text, kSizeA);
     }
     for (int k = 0; k < kDekiyakuKinds; ++k)
-      SetFittedText(dekiyakuCount_[p][k],
+      SetFittedText(dekiyakuCounts_[p][k],
                     QStringLiteral("%1 / %2").arg(r.DekiyakuMade[k]).arg(r.DekiyakuTuki[k]),
                     kSizeB);
   }

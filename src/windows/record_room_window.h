@@ -27,8 +27,10 @@ class RecordRoom : public GameDialog {
 
   std::filesystem::path appPath_;
   static constexpr int kRows = 9;
-  std::array<std::array<QLabel*, kRows>, 3> tyakujun_{};
-  std::array<std::array<QLabel*, kDekiyakuKinds>, 3> dekiyakuCount_{};
+  // Per player: myTyakujunCount0.. (placings, win rate, totals, highs and lows) and
+  // myDekiyakuCount0.. (made / months), with com1 and com2 for the computer players.
+  std::array<std::array<QLabel*, kRows>, 3> resultValues_{};
+  std::array<std::array<QLabel*, kDekiyakuKinds>, 3> dekiyakuCounts_{};
 };
 
 // Lays out, fills and shows the records window modally.

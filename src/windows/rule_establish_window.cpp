@@ -146,23 +146,23 @@ void RuleEstablish::CreateControls() {
   // that covers it.
   dekiyakuFrame_ = NewFrame(this, QStringLiteral("DekiyakuFrame"), "出来役の設定");
   for (int i = 0; i < kDekiyakuKinds; ++i) {
-    check1_[i] = new QCheckBox(Utf8(DekiyakuCaption(i)), this);
-    check1_[i]->setObjectName(ControlName("Check1", i));
+    dekiyakuEnabled_[i] = new QCheckBox(Utf8(DekiyakuCaption(i)), this);
+    dekiyakuEnabled_[i]->setObjectName(ControlName("Check1", i));
 
-    text1_[i] = new QLineEdit(this);
-    text1_[i]->setObjectName(ControlName("Text1", i));
-    text1_[i]->setTextMargins(0, 0, 0, 0);
+    dekiyakuPoints_[i] = new QLineEdit(this);
+    dekiyakuPoints_[i]->setObjectName(ControlName("Text1", i));
+    dekiyakuPoints_[i]->setTextMargins(0, 0, 0, 0);
     // So the boxes stood in the original window; the mixed alignment is kept as players know it.
     const bool right = i < 8 || i == 9;
-    text1_[i]->setAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    dekiyakuPoints_[i]->setAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
 
-    scoreScroll_[i] = new QScrollBar(Qt::Vertical, this);
-    scoreScroll_[i]->setObjectName(ControlName("ScoreScroll", i));
-    scoreScroll_[i]->setRange(0, kScrollMax);
-    scoreScroll_[i]->setSingleStep(5);
-    scoreScroll_[i]->setPageStep(5);
-    connect(scoreScroll_[i], &QScrollBar::valueChanged, this,
-            [this, i](int position) { OnScoreScrollChange(i, position); });
+    pointsBars_[i] = new QScrollBar(Qt::Vertical, this);
+    pointsBars_[i]->setObjectName(ControlName("ScoreScroll", i));
+    pointsBars_[i]->setRange(0, kScrollMax);
+    pointsBars_[i]->setSingleStep(5);
+    pointsBars_[i]->setPageStep(5);
+    connect(pointsBars_[i], &QScrollBar::valueChanged, this,
+            [this, i](int position) { OnPointsBarChange(i, position); });
 
     dekiyakuExplain_[i] = new QPushButton(QStringLiteral("説明"), this);
     dekiyakuExplain_[i]->setObjectName(ControlName("DekiyakuExplain", i));
@@ -171,72 +171,77 @@ void RuleEstablish::CreateControls() {
   }
 
   upperRule_ = NewRule(this, QStringLiteral("UpperRule"));
-  ameSimaCheck_ = new QCheckBox(QStringLiteral("雨シマは役流しにする"), this);
-  ameSimaCheck_->setObjectName(QStringLiteral("AmeSimaCheck"));
-  connect(ameSimaCheck_, &QCheckBox::toggled, this, &RuleEstablish::OnAmeSimaCheckClick);
-  amesimaExplain_ = NewButton(this, QStringLiteral("AmesimaExplain"), QStringLiteral("説明"),
+  ameSimaVoiding_ = new QCheckBox(QStringLiteral("雨シマは役流しにする"), this);
+  ameSimaVoiding_->setObjectName(QStringLiteral("AmeSimaCheck"));
+  connect(ameSimaVoiding_, &QCheckBox::toggled, this, &RuleEstablish::OnAmeSimaVoidingClick);
+  ameSimaExplain_ = NewButton(this, QStringLiteral("AmesimaExplain"), QStringLiteral("説明"),
                               kMsPGothic, 10, false);
-  connect(amesimaExplain_, &QPushButton::clicked, this,
+  connect(ameSimaExplain_, &QPushButton::clicked, this,
           [this] { ShowTextExplanation(ExplainAmeSimaNagashi()); });
   lowerRule_ = NewRule(this, QStringLiteral("LowerRule"));
 
-  option1Box_ = NewBox(this, QStringLiteral("Option1Box"));
-  label4_[0] = NewLabel(this, ControlName("Label4", 0), QStringLiteral("最初に場に4枚出た札は"),
-                        kMsPGothic, 10, false, Qt::AlignLeft | Qt::AlignTop);
-  option1_[0] = NewOption(this, ControlName("Option1", 0), "親");
-  option1_[1] = NewOption(this, ControlName("Option1", 1), "ビキ");
-  Pair(this, option1_[0], option1_[1]);
-  label4_[1] = NewLabel(this, ControlName("Label4", 1), QStringLiteral("が取る"), kMsPGothic, 10,
-                        false, Qt::AlignLeft | Qt::AlignTop);
+  yonmaiBox_ = NewBox(this, QStringLiteral("Option1Box"));
+  yonmaiSentence_[0] =
+      NewLabel(this, ControlName("Label4", 0), QStringLiteral("最初に場に4枚出た札は"), kMsPGothic,
+               10, false, Qt::AlignLeft | Qt::AlignTop);
+  yonmaiTaker_[0] = NewOption(this, ControlName("Option1", 0), "親");
+  yonmaiTaker_[1] = NewOption(this, ControlName("Option1", 1), "ビキ");
+  Pair(this, yonmaiTaker_[0], yonmaiTaker_[1]);
+  yonmaiSentence_[1] = NewLabel(this, ControlName("Label4", 1), QStringLiteral("が取る"),
+                                kMsPGothic, 10, false, Qt::AlignLeft | Qt::AlignTop);
 
   fukeBox_ = NewBox(this, QStringLiteral("FukeBox"));
-  check2_ = new QCheckBox(QStringLiteral("フケの採用"), this);
-  check2_->setObjectName(QStringLiteral("Check2"));
-  connect(check2_, &QCheckBox::toggled, this, &RuleEstablish::OnCheck2Click);
-  command4_ =
+  fukeCheck_ = new QCheckBox(QStringLiteral("フケの採用"), this);
+  fukeCheck_->setObjectName(QStringLiteral("Check2"));
+  connect(fukeCheck_, &QCheckBox::toggled, this, &RuleEstablish::OnFukeCheckClick);
+  fukeExplain_ =
       NewButton(this, QStringLiteral("Command4"), QStringLiteral("説明"), kMsPGothic, 10, false);
-  connect(command4_, &QPushButton::clicked, this, [this] { ShowTextExplanation(ExplainFuke()); });
-  syoriFrame_ = NewFrame(this, QStringLiteral("SyoriFrame"), "処理");
-  option3_ = NewOption(syoriFrame_, QStringLiteral("Option3"), "達成者が、88点ずつ貰う");
-  option2_ = NewOption(syoriFrame_, QStringLiteral("Option2"), "無勝負として次の月に移る");
-  Pair(this, option3_, option2_);
-  option3_->setEnabled(false);
-  option2_->setEnabled(false);
+  connect(fukeExplain_, &QPushButton::clicked, this,
+          [this] { ShowTextExplanation(ExplainFuke()); });
+  fukeSettlementFrame_ = NewFrame(this, QStringLiteral("SyoriFrame"), "処理");
+  fukeEightyEight_ =
+      NewOption(fukeSettlementFrame_, QStringLiteral("Option3"), "達成者が、88点ずつ貰う");
+  fukeNoContest_ =
+      NewOption(fukeSettlementFrame_, QStringLiteral("Option2"), "無勝負として次の月に移る");
+  Pair(this, fukeEightyEight_, fukeNoContest_);
+  fukeEightyEight_->setEnabled(false);
+  fukeNoContest_->setEnabled(false);
 
-  comFrame_ = NewFrame(this, QStringLiteral("ComFrame"), "コンピュータの強さ");
-  com1Frame_ = NewFrame(this, QStringLiteral("Com1Frame"), "弥次郎兵衛");
-  option4_[0] = NewOption(com1Frame_, ControlName("Option4", 0), "人並み");
-  option4_[1] = NewOption(com1Frame_, ControlName("Option4", 1), "お子様");
-  Pair(this, option4_[0], option4_[1]);
-  com2Frame_ = NewFrame(this, QStringLiteral("Com2Frame"), "喜多八");
-  option5_[0] = NewOption(com2Frame_, ControlName("Option5", 0), "人並み");
-  option5_[1] = NewOption(com2Frame_, ControlName("Option5", 1), "お子様");
-  Pair(this, option5_[0], option5_[1]);
+  strengthFrame_ = NewFrame(this, QStringLiteral("ComFrame"), "コンピュータの強さ");
+  com1StrengthFrame_ = NewFrame(this, QStringLiteral("Com1Frame"), "弥次郎兵衛");
+  com1Strength_[0] = NewOption(com1StrengthFrame_, ControlName("Option4", 0), "人並み");
+  com1Strength_[1] = NewOption(com1StrengthFrame_, ControlName("Option4", 1), "お子様");
+  Pair(this, com1Strength_[0], com1Strength_[1]);
+  com2StrengthFrame_ = NewFrame(this, QStringLiteral("Com2Frame"), "喜多八");
+  com2Strength_[0] = NewOption(com2StrengthFrame_, ControlName("Option5", 0), "人並み");
+  com2Strength_[1] = NewOption(com2StrengthFrame_, ControlName("Option5", 1), "お子様");
+  Pair(this, com2Strength_[0], com2Strength_[1]);
 
-  label1_ = NewLabel(this, QStringLiteral("Label1"), QString(), kMsPGothic, 14, true,
-                     Qt::AlignLeft | Qt::AlignTop);
-  label5_ = NewLabel(this, QStringLiteral("Label5"), QString(), kMsMincho, 12, false,
-                     Qt::AlignLeft | Qt::AlignTop);
-  SetLabelBorder(label5_, LabelBorder::Single);
-  label5_->setWordWrap(true);
-  picture1_ = new PictureBox(this, QStringLiteral("Picture1"), palette().color(QPalette::Window));
-  label2_ = NewLabel(this, QStringLiteral("Label2"), QString(), kMsPMincho, 12, false,
-                     Qt::AlignLeft | Qt::AlignTop);
-  label2_->setWordWrap(true);
+  explanationTitle_ = NewLabel(this, QStringLiteral("Label1"), QString(), kMsPGothic, 14, true,
+                               Qt::AlignLeft | Qt::AlignTop);
+  explanationText_ = NewLabel(this, QStringLiteral("Label5"), QString(), kMsMincho, 12, false,
+                              Qt::AlignLeft | Qt::AlignTop);
+  SetLabelBorder(explanationText_, LabelBorder::Single);
+  explanationText_->setWordWrap(true);
+  exampleCards_ =
+      new PictureBox(this, QStringLiteral("Picture1"), palette().color(QPalette::Window));
+  exampleText_ = NewLabel(this, QStringLiteral("Label2"), QString(), kMsPMincho, 12, false,
+                          Qt::AlignLeft | Qt::AlignTop);
+  exampleText_->setWordWrap(true);
 
-  command2_ =
+  okButton_ =
       NewButton(this, QStringLiteral("Command2"), QStringLiteral("O.K."), kMsPGothic, 11, true);
-  command2_->setDefault(true);
-  connect(command2_, &QPushButton::clicked, this, &RuleEstablish::OnOk);
-  command3_ = NewButton(this, QStringLiteral("Command3"), QStringLiteral("キャンセル"), kMsPGothic,
-                        10, true);
-  connect(command3_, &QPushButton::clicked, this, &QWidget::close);
-  command1_ = NewButton(this, QStringLiteral("Command1"), QStringLiteral("既定値に戻す"),
-                        kMsPGothic, 10, false);
-  connect(command1_, &QPushButton::clicked, this, &RuleEstablish::OnDefaults);
-  label3_ = NewLabel(this, QStringLiteral("Label3"),
-                     QStringLiteral("※新しい設定は、次回のゲームから有効です。"), kMsPMincho, 11,
-                     false, Qt::AlignLeft | Qt::AlignTop);
+  okButton_->setDefault(true);
+  connect(okButton_, &QPushButton::clicked, this, &RuleEstablish::OnOk);
+  cancelButton_ = NewButton(this, QStringLiteral("Command3"), QStringLiteral("キャンセル"),
+                            kMsPGothic, 10, true);
+  connect(cancelButton_, &QPushButton::clicked, this, &QWidget::close);
+  defaultsButton_ = NewButton(this, QStringLiteral("Command1"), QStringLiteral("既定値に戻す"),
+                              kMsPGothic, 10, false);
+  connect(defaultsButton_, &QPushButton::clicked, this, &RuleEstablish::OnDefaults);
+  nextGameNote_ = NewLabel(this, QStringLiteral("Label3"),
+                           QStringLiteral("※新しい設定は、次回のゲームから有効です。"), kMsPMincho,
+                           11, false, Qt::AlignLeft | Qt::AlignTop);
 
   // Enter presses the button that has the focus; with the focus anywhere else it presses
   // "O.K.", the default button.
@@ -253,11 +258,11 @@ void RuleEstablish::LayoutRuleEstablish() {
   for (int i = 0; i < kDekiyakuKinds; ++i) {
     const bool left = i < 8;
     const int top = 30 + 25 * (i % 8);
-    PlaceControl(check1_[i], 90, 20, left ? 30 : 233, top);
-    SetGameFont(check1_[i], kMsPGothic, 12);
-    PlaceControl(text1_[i], 32, 20, left ? 120 : 323, top);
-    text1_[i]->setFont(pointsFont);
-    PlaceControl(scoreScroll_[i], 17, 22, left ? 153 : 356, top);
+    PlaceControl(dekiyakuEnabled_[i], 90, 20, left ? 30 : 233, top);
+    SetGameFont(dekiyakuEnabled_[i], kMsPGothic, 12);
+    PlaceControl(dekiyakuPoints_[i], 32, 20, left ? 120 : 323, top);
+    dekiyakuPoints_[i]->setFont(pointsFont);
+    PlaceControl(pointsBars_[i], 17, 22, left ? 153 : 356, top);
     PlaceControl(dekiyakuExplain_[i], 40, 25, left ? 173 : 376, top);
     SetGameFont(dekiyakuExplain_[i], kMsPGothic, 10);
   }
@@ -266,61 +271,61 @@ void RuleEstablish::LayoutRuleEstablish() {
   SetGameFont(dekiyakuFrame_, kDefaultFace, 9);
   // A rule is a frame without height; two pixels are what an etched line needs to show.
   PlaceControl(upperRule_, 255, 2, 428, 17);
-  PlaceControl(ameSimaCheck_, 160, 25, 445, 33);
-  SetGameFont(ameSimaCheck_, kMsPGothic, 10);
-  PlaceControl(amesimaExplain_, 40, 25, 600, 33);
-  SetGameFont(amesimaExplain_, kMsPGothic, 10);
+  PlaceControl(ameSimaVoiding_, 160, 25, 445, 33);
+  SetGameFont(ameSimaVoiding_, kMsPGothic, 10);
+  PlaceControl(ameSimaExplain_, 40, 25, 600, 33);
+  SetGameFont(ameSimaExplain_, kMsPGothic, 10);
   PlaceControl(lowerRule_, 255, 2, 428, 65);
-  PlaceControl(option1Box_, 60, 50, 572, 68);
-  PlaceControl(label4_[0], 140, 20, 434, 90);
-  SetGameFont(label4_[0], kMsPGothic, 10);
-  PlaceControl(option1_[0], 40, 15, 578, 81);
-  SetGameFont(option1_[0], kDefaultFace, 9);
-  PlaceControl(option1_[1], 50, 15, 578, 96);
-  SetGameFont(option1_[1], kDefaultFace, 9);
-  PlaceControl(label4_[1], 50, 20, 637, 90);
-  SetGameFont(label4_[1], kMsPGothic, 10);
+  PlaceControl(yonmaiBox_, 60, 50, 572, 68);
+  PlaceControl(yonmaiSentence_[0], 140, 20, 434, 90);
+  SetGameFont(yonmaiSentence_[0], kMsPGothic, 10);
+  PlaceControl(yonmaiTaker_[0], 40, 15, 578, 81);
+  SetGameFont(yonmaiTaker_[0], kDefaultFace, 9);
+  PlaceControl(yonmaiTaker_[1], 50, 15, 578, 96);
+  SetGameFont(yonmaiTaker_[1], kDefaultFace, 9);
+  PlaceControl(yonmaiSentence_[1], 50, 20, 637, 90);
+  SetGameFont(yonmaiSentence_[1], kMsPGothic, 10);
 
   PlaceControl(fukeBox_, 255, 120, 425, 120);
-  PlaceControl(check2_, 90, 25, 445, 130);
-  SetGameFont(check2_, kDefaultFace, 10);
-  PlaceControl(command4_, 40, 25, 535, 132);
-  SetGameFont(command4_, kMsPGothic, 10);
-  PlaceControl(syoriFrame_, 180, 70, 460, 155);
-  SetGameFont(syoriFrame_, kDefaultFace, 9);
-  PlaceControl(option3_, 153, 25, 8, 16);
-  SetGameFont(option3_, kDefaultFace, 9);
-  PlaceControl(option2_, 161, 25, 8, 40);
-  SetGameFont(option2_, kDefaultFace, 9);
+  PlaceControl(fukeCheck_, 90, 25, 445, 130);
+  SetGameFont(fukeCheck_, kDefaultFace, 10);
+  PlaceControl(fukeExplain_, 40, 25, 535, 132);
+  SetGameFont(fukeExplain_, kMsPGothic, 10);
+  PlaceControl(fukeSettlementFrame_, 180, 70, 460, 155);
+  SetGameFont(fukeSettlementFrame_, kDefaultFace, 9);
+  PlaceControl(fukeEightyEight_, 153, 25, 8, 16);
+  SetGameFont(fukeEightyEight_, kDefaultFace, 9);
+  PlaceControl(fukeNoContest_, 161, 25, 8, 40);
+  SetGameFont(fukeNoContest_, kDefaultFace, 9);
 
-  PlaceControl(comFrame_, 120, 230, 678, 10);
-  SetGameFont(comFrame_, kDefaultFace, 9);
-  PlaceControl(com1Frame_, 90, 65, 693, 35);
-  SetGameFont(com1Frame_, kDefaultFace, 9);
-  PlaceControl(com2Frame_, 90, 65, 693, 115);
-  SetGameFont(com2Frame_, kDefaultFace, 9);
+  PlaceControl(strengthFrame_, 120, 230, 678, 10);
+  SetGameFont(strengthFrame_, kDefaultFace, 9);
+  PlaceControl(com1StrengthFrame_, 90, 65, 693, 35);
+  SetGameFont(com1StrengthFrame_, kDefaultFace, 9);
+  PlaceControl(com2StrengthFrame_, 90, 65, 693, 115);
+  SetGameFont(com2StrengthFrame_, kDefaultFace, 9);
   for (int k = 0; k < 2; ++k) {
-    PlaceControl(option4_[k], 65, 17, 16, k == 0 ? 16 : 39);
-    SetGameFont(option4_[k], kDefaultFace, 9);
-    PlaceControl(option5_[k], 65, 17, 16, k == 0 ? 16 : 39);
-    SetGameFont(option5_[k], kDefaultFace, 9);
+    PlaceControl(com1Strength_[k], 65, 17, 16, k == 0 ? 16 : 39);
+    SetGameFont(com1Strength_[k], kDefaultFace, 9);
+    PlaceControl(com2Strength_[k], 65, 17, 16, k == 0 ? 16 : 39);
+    SetGameFont(com2Strength_[k], kDefaultFace, 9);
   }
 
-  PlaceControl(label1_, 100, 25, 150, 260);
-  SetGameFont(label1_, kMsPGothic, 14, true);
-  PlaceControl(picture1_, 465, 95, 20, 285);
-  PlaceControl(label5_, 465, 95, 20, 285);
-  SetGameFont(label5_, kMsMincho, 12);
-  PlaceControl(label2_, 465, 40, 20, 390);
-  SetGameFont(label2_, kMsPMincho, 12);
-  PlaceControl(command2_, 75, 25, 510, 330);
-  SetGameFont(command2_, kMsPGothic, 11, true);
-  PlaceControl(command3_, 75, 25, 590, 330);
-  SetGameFont(command3_, kMsPGothic, 10, true);
-  PlaceControl(command1_, 110, 25, 680, 330);
-  SetGameFont(command1_, kMsPGothic, 10);
-  PlaceControl(label3_, 320, 30, 495, 360);
-  SetGameFont(label3_, kMsPMincho, 11);
+  PlaceControl(explanationTitle_, 100, 25, 150, 260);
+  SetGameFont(explanationTitle_, kMsPGothic, 14, true);
+  PlaceControl(exampleCards_, 465, 95, 20, 285);
+  PlaceControl(explanationText_, 465, 95, 20, 285);
+  SetGameFont(explanationText_, kMsMincho, 12);
+  PlaceControl(exampleText_, 465, 40, 20, 390);
+  SetGameFont(exampleText_, kMsPMincho, 12);
+  PlaceControl(okButton_, 75, 25, 510, 330);
+  SetGameFont(okButton_, kMsPGothic, 11, true);
+  PlaceControl(cancelButton_, 75, 25, 590, 330);
+  SetGameFont(cancelButton_, kMsPGothic, 10, true);
+  PlaceControl(defaultsButton_, 110, 25, 680, 330);
+  SetGameFont(defaultsButton_, kMsPGothic, 10);
+  PlaceControl(nextGameNote_, 320, 30, 495, 360);
+  SetGameFont(nextGameNote_, kMsPMincho, 11);
 }
 
 void RuleEstablish::FillFrom(const RuleFileRecord& record) {
@@ -328,81 +333,81 @@ void RuleEstablish::FillFrom(const RuleFileRecord& record) {
   // A second opening fills a window that may hold edits: the two rule check boxes go back to
   // their state at creation first, so that their handlers leave row 14 and the settlement options
   // exactly as a fresh window would (a disabled but ticked 雨シマ row cannot survive a refill).
-  ameSimaCheck_->setChecked(false);
-  check2_->setChecked(false);
+  ameSimaVoiding_->setChecked(false);
+  fukeCheck_->setChecked(false);
 
   for (int i = 0; i < kDekiyakuKinds; ++i) {
-    check1_[i]->setChecked(FlagIsOn(record.YakuEnabled[i]));
+    dekiyakuEnabled_[i]->setChecked(FlagIsOn(record.YakuEnabled[i]));
     const int points = record.YakuPoints[i];
-    text1_[i]->setText(QString::number(points));
+    dekiyakuPoints_[i]->setText(QString::number(points));
     const int position = kMaxPoints - points;
     if (position >= 0 && position <= kScrollMax) {
-      scoreScroll_[i]->setValue(position);  // its handler writes the same text again
+      pointsBars_[i]->setValue(position);  // its handler writes the same text again
     } else {
       // The bar cannot show points outside 5..300; it stops at its end and the box keeps the
       // number from the file, which "O.K." then refuses until the player mends it.
-      const QSignalBlocker quiet(scoreScroll_[i]);
-      scoreScroll_[i]->setValue(position < 0 ? 0 : kScrollMax);
+      const QSignalBlocker quiet(pointsBars_[i]);
+      pointsBars_[i]->setValue(position < 0 ? 0 : kScrollMax);
     }
   }
-  ameSimaCheck_->setChecked(FlagIsOn(record.AmeSimaNagashi));
-  (FlagIsOn(record.YonmaiRule) ? option1_[0] : option1_[1])->setChecked(true);
-  check2_->setChecked(FlagIsOn(record.FukeRule));
-  (FlagIsOn(record.FukeSettlement) ? option3_ : option2_)->setChecked(true);
-  (record.Com1Strength == kTrue ? option4_[0] : option4_[1])->setChecked(true);
-  (record.Com2Strength == kTrue ? option5_[0] : option5_[1])->setChecked(true);
+  ameSimaVoiding_->setChecked(FlagIsOn(record.AmeSimaNagashi));
+  (FlagIsOn(record.YonmaiRule) ? yonmaiTaker_[0] : yonmaiTaker_[1])->setChecked(true);
+  fukeCheck_->setChecked(FlagIsOn(record.FukeRule));
+  (FlagIsOn(record.FukeSettlement) ? fukeEightyEight_ : fukeNoContest_)->setChecked(true);
+  (record.Com1Strength == kTrue ? com1Strength_[0] : com1Strength_[1])->setChecked(true);
+  (record.Com2Strength == kTrue ? com2Strength_[0] : com2Strength_[1])->setChecked(true);
 }
 
-void RuleEstablish::OnScoreScrollChange(int i, int position) {
-  text1_[i]->setText(QString::number(kMaxPoints - position));
+void RuleEstablish::OnPointsBarChange(int i, int position) {
+  dekiyakuPoints_[i]->setText(QString::number(kMaxPoints - position));
 }
 
-void RuleEstablish::OnAmeSimaCheckClick(bool ticked) {
+void RuleEstablish::OnAmeSimaVoidingClick(bool ticked) {
   // With voiding on, 雨シマ cannot also be paid as a dekiyaku.
-  if (ticked) check1_[kAmeSimaRow]->setChecked(false);
-  check1_[kAmeSimaRow]->setEnabled(!ticked);
-  text1_[kAmeSimaRow]->setEnabled(!ticked);
-  scoreScroll_[kAmeSimaRow]->setEnabled(!ticked);
+  if (ticked) dekiyakuEnabled_[kAmeSimaRow]->setChecked(false);
+  dekiyakuEnabled_[kAmeSimaRow]->setEnabled(!ticked);
+  dekiyakuPoints_[kAmeSimaRow]->setEnabled(!ticked);
+  pointsBars_[kAmeSimaRow]->setEnabled(!ticked);
 }
 
-void RuleEstablish::OnCheck2Click(bool ticked) {
+void RuleEstablish::OnFukeCheckClick(bool ticked) {
   if (ticked) {
-    option2_->setEnabled(true);
-    option3_->setChecked(true);
-    option3_->setEnabled(true);
+    fukeNoContest_->setEnabled(true);
+    fukeEightyEight_->setChecked(true);
+    fukeEightyEight_->setEnabled(true);
   } else {
-    option2_->setEnabled(false);
-    option3_->setEnabled(false);
+    fukeNoContest_->setEnabled(false);
+    fukeEightyEight_->setEnabled(false);
   }
 }
 
 RuleSettingsValues RuleEstablish::ValuesFromControls() const {
   RuleSettingsValues v;
   for (int i = 0; i < kDekiyakuKinds; ++i) {
-    v.Checked[i] = check1_[i]->isChecked() ? 1 : 0;
-    v.Points[i] = PointsTextValue(text1_[i]->text()).value_or(0.0);
+    v.Checked[i] = dekiyakuEnabled_[i]->isChecked() ? 1 : 0;
+    v.Points[i] = PointsTextValue(dekiyakuPoints_[i]->text()).value_or(0.0);
   }
-  v.AmeSimaNagashi = Flag(ameSimaCheck_->isChecked());
-  v.YonmaiRule = option1_[0]->isChecked()   ? kTrue
-                 : option1_[1]->isChecked() ? kFalse
-                                            : loaded_.YonmaiRule;
-  v.FukeRule = Flag(check2_->isChecked());
-  v.FukeSettlement = option2_->isChecked()   ? kFalse
-                     : option3_->isChecked() ? kTrue
-                                             : loaded_.FukeSettlement;
-  v.Com1Strength = Flag(option4_[0]->isChecked());
-  v.Com2Strength = Flag(option5_[0]->isChecked());
+  v.AmeSimaNagashi = Flag(ameSimaVoiding_->isChecked());
+  v.YonmaiRule = yonmaiTaker_[0]->isChecked()   ? kTrue
+                 : yonmaiTaker_[1]->isChecked() ? kFalse
+                                                : loaded_.YonmaiRule;
+  v.FukeRule = Flag(fukeCheck_->isChecked());
+  v.FukeSettlement = fukeNoContest_->isChecked()     ? kFalse
+                     : fukeEightyEight_->isChecked() ? kTrue
+                                                     : loaded_.FukeSettlement;
+  v.Com1Strength = Flag(com1Strength_[0]->isChecked());
+  v.Com2Strength = Flag(com2Strength_[0]->isChecked());
   return v;
 }
 
 void RuleEstablish::OnOk() {
   for (int i = 0; i < kDekiyakuKinds; ++i) {
-    const std::optional<double> v = PointsTextValue(text1_[i]->text());
+    const std::optional<double> v = PointsTextValue(dekiyakuPoints_[i]->text());
     if (!v || *v < kMinPoints || *v > kMaxPoints) {
       AskMessage(this, QStringLiteral("ヤマガラ"),
                  QStringLiteral("出来役の点数は、5～300の数値を指定してください。"),
                  MessageButtons::Ok, MessageAnswer::Ok);
-      text1_[i]->setFocus();
+      dekiyakuPoints_[i]->setFocus();
       return;
     }
   }
@@ -423,36 +428,36 @@ void RuleEstablish::OnOk() {
 void RuleEstablish::OnDefaults() {
   const RuleSet d = DefaultRuleSet();
   for (int i = 0; i < kDekiyakuKinds; ++i) {
-    text1_[i]->setText(QString::number(d.YakuRule[i].Points));
-    scoreScroll_[i]->setValue(kMaxPoints - d.YakuRule[i].Points);
-    check1_[i]->setChecked(true);
+    dekiyakuPoints_[i]->setText(QString::number(d.YakuRule[i].Points));
+    pointsBars_[i]->setValue(kMaxPoints - d.YakuRule[i].Points);
+    dekiyakuEnabled_[i]->setChecked(true);
   }
-  ameSimaCheck_->setChecked(false);
-  option1_[1]->setChecked(true);
-  check2_->setChecked(true);
-  option3_->setChecked(true);
-  option4_[0]->setChecked(true);
-  option5_[0]->setChecked(true);
+  ameSimaVoiding_->setChecked(false);
+  yonmaiTaker_[1]->setChecked(true);
+  fukeCheck_->setChecked(true);
+  fukeEightyEight_->setChecked(true);
+  com1Strength_[0]->setChecked(true);
+  com2Strength_[0]->setChecked(true);
 }
 
 void RuleEstablish::ShowDekiyakuExample(int i) {
   const DekiyakuExplanation e = ExplainDekiyaku(i);
-  PlaceControl(picture1_, 465, 95, 20, 285);
-  label1_->setText(Utf8(e.Title));
-  picture1_->Cls();
+  PlaceControl(exampleCards_, 465, 95, 20, 285);
+  explanationTitle_->setText(Utf8(e.Title));
+  exampleCards_->Cls();
   const CardSheet& sheet = TheCardSheet();
   for (std::size_t k = 0; k < e.Fudas.size(); ++k)
-    picture1_->PaintFuda(sheet, e.Fudas[k], 5 + 65 * static_cast<int>(k), 5);
-  picture1_->update();
-  label2_->setText(Utf8(e.Text));
+    exampleCards_->PaintFuda(sheet, e.Fudas[k], 5 + 65 * static_cast<int>(k), 5);
+  exampleCards_->update();
+  exampleText_->setText(Utf8(e.Text));
 }
 
 void RuleEstablish::ShowTextExplanation(const TextExplanation& e) {
   // Collapsing the picture uncovers the bordered text label beneath it.
-  PlaceControl(picture1_, 0, 0, 30, 285);
-  label1_->setText(Utf8(e.Title));
-  label5_->setText(Utf8(e.Text));
-  label2_->clear();
+  PlaceControl(exampleCards_, 0, 0, 30, 285);
+  explanationTitle_->setText(Utf8(e.Title));
+  explanationText_->setText(Utf8(e.Text));
+  exampleText_->clear();
 }
 
 }  // namespace yamagara

@@ -47,9 +47,9 @@ class RuleEstablish : public GameDialog {
 
  private:
   void CreateControls();
-  void OnScoreScrollChange(int i, int position);
-  void OnAmeSimaCheckClick(bool ticked);
-  void OnCheck2Click(bool ticked);
+  void OnPointsBarChange(int i, int position);
+  void OnAmeSimaVoidingClick(bool ticked);
+  void OnFukeCheckClick(bool ticked);
   void OnOk();
   void OnDefaults();
   void ShowDekiyakuExample(int i);
@@ -60,38 +60,43 @@ class RuleEstablish : public GameDialog {
   const double& displaySpeed_;
   RuleFileRecord loaded_{};
 
-  std::array<QCheckBox*, kDekiyakuKinds> check1_{};
-  std::array<QLineEdit*, kDekiyakuKinds> text1_{};
-  std::array<QScrollBar*, kDekiyakuKinds> scoreScroll_{};
+  // Each control's object name is its name in the window's design: Check1_0.., Text1_0..,
+  // ScoreScroll0.., DekiyakuExplain0.., AmeSimaCheck, AmesimaExplain, Option1_0/1, Label4_0/1,
+  // Check2, Command4, SyoriFrame, Option3 (88 each), Option2 (no contest), ComFrame, Com1Frame,
+  // Com2Frame, Option4_0/1, Option5_0/1, Label1, Label5, Picture1, Label2, Command2 (O.K.),
+  // Command3 (キャンセル), Command1 (既定値に戻す), Label3.
+  std::array<QCheckBox*, kDekiyakuKinds> dekiyakuEnabled_{};
+  std::array<QLineEdit*, kDekiyakuKinds> dekiyakuPoints_{};
+  std::array<QScrollBar*, kDekiyakuKinds> pointsBars_{};
   std::array<QPushButton*, kDekiyakuKinds> dekiyakuExplain_{};
 
   QGroupBox* dekiyakuFrame_ = nullptr;
   QFrame* upperRule_ = nullptr;
-  QCheckBox* ameSimaCheck_ = nullptr;
-  QPushButton* amesimaExplain_ = nullptr;
+  QCheckBox* ameSimaVoiding_ = nullptr;
+  QPushButton* ameSimaExplain_ = nullptr;
   QFrame* lowerRule_ = nullptr;
-  QFrame* option1Box_ = nullptr;
-  std::array<QLabel*, 2> label4_{};
-  std::array<QRadioButton*, 2> option1_{};
+  QFrame* yonmaiBox_ = nullptr;
+  std::array<QLabel*, 2> yonmaiSentence_{};
+  std::array<QRadioButton*, 2> yonmaiTaker_{};
   QFrame* fukeBox_ = nullptr;
-  QCheckBox* check2_ = nullptr;
-  QPushButton* command4_ = nullptr;
-  QGroupBox* syoriFrame_ = nullptr;
-  QRadioButton* option3_ = nullptr;
-  QRadioButton* option2_ = nullptr;
-  QGroupBox* comFrame_ = nullptr;
-  QGroupBox* com1Frame_ = nullptr;
-  QGroupBox* com2Frame_ = nullptr;
-  std::array<QRadioButton*, 2> option4_{};
-  std::array<QRadioButton*, 2> option5_{};
-  QLabel* label1_ = nullptr;
-  QLabel* label5_ = nullptr;
-  PictureBox* picture1_ = nullptr;
-  QLabel* label2_ = nullptr;
-  QPushButton* command2_ = nullptr;
-  QPushButton* command3_ = nullptr;
-  QPushButton* command1_ = nullptr;
-  QLabel* label3_ = nullptr;
+  QCheckBox* fukeCheck_ = nullptr;
+  QPushButton* fukeExplain_ = nullptr;
+  QGroupBox* fukeSettlementFrame_ = nullptr;
+  QRadioButton* fukeEightyEight_ = nullptr;
+  QRadioButton* fukeNoContest_ = nullptr;
+  QGroupBox* strengthFrame_ = nullptr;
+  QGroupBox* com1StrengthFrame_ = nullptr;
+  QGroupBox* com2StrengthFrame_ = nullptr;
+  std::array<QRadioButton*, 2> com1Strength_{};
+  std::array<QRadioButton*, 2> com2Strength_{};
+  QLabel* explanationTitle_ = nullptr;
+  QLabel* explanationText_ = nullptr;
+  PictureBox* exampleCards_ = nullptr;
+  QLabel* exampleText_ = nullptr;
+  QPushButton* okButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
+  QPushButton* defaultsButton_ = nullptr;
+  QLabel* nextGameNote_ = nullptr;
 };
 
 // The numeric value of a points box as the player typed it: half-width or full-width digits, a

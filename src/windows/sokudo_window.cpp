@@ -43,43 +43,43 @@ Sokudo::Sokudo(QWidget* mainWindow, const std::filesystem::path& appPath, double
   SetClientSize(this, 260, 130);
   CentreOnScreen(this);
 
-  label1_ = NewLabel(this, QStringLiteral("Label1"), QStringLiteral("表示速度"), kMsPGothic, 11,
-                     false, Qt::AlignLeft | Qt::AlignTop);
-  PlaceControl(label1_, 75, 25, 100, 10);
-  label2Fast_ = NewLabel(this, ControlName("Label2", 0), QStringLiteral("速"), kMsPGothic, 12,
-                         false, Qt::AlignRight | Qt::AlignTop);
-  PlaceControl(label2Fast_, 25, 15, 0, 37);
-  label2Slow_ = NewLabel(this, ControlName("Label2", 1), QStringLiteral("遅"), kMsPGothic, 12,
-                         false, Qt::AlignLeft | Qt::AlignTop);
-  PlaceControl(label2Slow_, 25, 15, 235, 37);
+  caption_ = NewLabel(this, QStringLiteral("Label1"), QStringLiteral("表示速度"), kMsPGothic, 11,
+                      false, Qt::AlignLeft | Qt::AlignTop);
+  PlaceControl(caption_, 75, 25, 100, 10);
+  fastEnd_ = NewLabel(this, ControlName("Label2", 0), QStringLiteral("速"), kMsPGothic, 12, false,
+                      Qt::AlignRight | Qt::AlignTop);
+  PlaceControl(fastEnd_, 25, 15, 0, 37);
+  slowEnd_ = NewLabel(this, ControlName("Label2", 1), QStringLiteral("遅"), kMsPGothic, 12, false,
+                      Qt::AlignLeft | Qt::AlignTop);
+  PlaceControl(slowEnd_, 25, 15, 235, 37);
 
-  hScroll1_ = new SpeedBar(this);
-  hScroll1_->setObjectName(QStringLiteral("HScroll1"));
-  hScroll1_->setRange(0, kSlowest);
-  hScroll1_->setSingleStep(1);
-  hScroll1_->setPageStep(10);
+  speedBar_ = new SpeedBar(this);
+  speedBar_->setObjectName(QStringLiteral("HScroll1"));
+  speedBar_->setRange(0, kSlowest);
+  speedBar_->setSingleStep(1);
+  speedBar_->setPageStep(10);
   // Reached by Tab, so that the arrow keys, Page Up/Down and Home/End move it.
-  hScroll1_->setFocusPolicy(Qt::StrongFocus);
-  PlaceControl(hScroll1_, 200, 20, 30, 35);
+  speedBar_->setFocusPolicy(Qt::StrongFocus);
+  PlaceControl(speedBar_, 200, 20, 30, 35);
   // A speed the bar cannot reach (a hand-edited file) is shown at the bar's end, and the label
   // shows the same number: what "O,K." would store.
   const int position = std::clamp<int>(SpeedToHundredths(displaySpeed_), 0, kSlowest);
-  hScroll1_->setValue(position);
+  speedBar_->setValue(position);
 
-  label3_ = NewLabel(this, QStringLiteral("Label3"), QString::number(position), kMsPMincho, 11,
-                     false, Qt::AlignHCenter | Qt::AlignTop);
-  PlaceControl(label3_, 50, 15, 110, 60);
-  connect(hScroll1_, &QScrollBar::valueChanged, label3_,
-          [this](int value) { label3_->setText(QString::number(value)); });
+  speedNumber_ = NewLabel(this, QStringLiteral("Label3"), QString::number(position), kMsPMincho, 11,
+                          false, Qt::AlignHCenter | Qt::AlignTop);
+  PlaceControl(speedNumber_, 50, 15, 110, 60);
+  connect(speedBar_, &QScrollBar::valueChanged, speedNumber_,
+          [this](int value) { speedNumber_->setText(QString::number(value)); });
 
-  command1_ =
+  okButton_ =
       NewButton(this, QStringLiteral("Command1"), QStringLiteral("O,K."), kMsPGothic, 10, false);
-  PlaceControl(command1_, 65, 25, 40, 85);
-  connect(command1_, &QPushButton::clicked, this, &Sokudo::OnOk);
-  command2_ = NewButton(this, QStringLiteral("Command2"), QStringLiteral("キャンセル"), kMsPGothic,
-                        10, false);
-  PlaceControl(command2_, 90, 25, 120, 85);
-  connect(command2_, &QPushButton::clicked, this, &QDialog::reject);
+  PlaceControl(okButton_, 65, 25, 40, 85);
+  connect(okButton_, &QPushButton::clicked, this, &Sokudo::OnOk);
+  cancelButton_ = NewButton(this, QStringLiteral("Command2"), QStringLiteral("キャンセル"),
+                            kMsPGothic, 10, false);
+  PlaceControl(cancelButton_, 90, 25, 120, 85);
+  connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void Sokudo::keyPressEvent(QKeyEvent* event) {
@@ -93,7 +93,7 @@ void Sokudo::keyPressEvent(QKeyEvent* event) {
 
 void Sokudo::OnOk() {
   // The new unit applies from the next wait on, in a game in progress too.
-  displaySpeed_ = hScroll1_->value() / 100.0;
+  displaySpeed_ = speedBar_->value() / 100.0;
   if (const FileStatus saved = SaveDisplaySpeed(appPath_, displaySpeed_); !saved) {
     AskMessage(this, QStringLiteral("エラー"),
                QStringLiteral("表示速度を「Rule」ファイルに保存できませんでした。\n"

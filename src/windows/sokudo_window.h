@@ -27,13 +27,14 @@ class Sokudo : public GameDialog {
 
   std::filesystem::path appPath_;
   double& displaySpeed_;
-  QLabel* label1_ = nullptr;
-  QLabel* label2Fast_ = nullptr;
-  QLabel* label2Slow_ = nullptr;
-  QScrollBar* hScroll1_ = nullptr;
-  QLabel* label3_ = nullptr;
-  QPushButton* command1_ = nullptr;
-  QPushButton* command2_ = nullptr;
+  // Object names as designed: Label1, Label2_0, Label2_1, HScroll1, Label3, Command1, Command2.
+  QLabel* caption_ = nullptr;
+  QLabel* fastEnd_ = nullptr;
+  QLabel* slowEnd_ = nullptr;
+  QScrollBar* speedBar_ = nullptr;
+  QLabel* speedNumber_ = nullptr;
+  QPushButton* okButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
 };
 
 }  // namespace yamagara
