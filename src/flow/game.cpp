@@ -1,6 +1,7 @@
 // A game from its start: the Game itself, the new game and its first month.
 #include "flow/game.h"
 
+#include <chrono>
 #include <utility>
 
 #include "computer/yaku_tracking.h"
@@ -13,7 +14,10 @@ Game::Game(TableView& view, Random& random, std::filesystem::path appPath, doubl
       random_(random),
       appPath_(std::move(appPath)),
       displaySpeed_(displaySpeed),
-      table_(ClearedTable()) {}
+      table_(ClearedTable()),
+      search_(
+          static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())) {
+}
 
 void Game::Wait(double multiple) { view_.PaceWait(multiple * displaySpeed_); }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "computer/search_random.h"
 #include "flow/game_events.h"
 #include "flow/random.h"
 #include "flow/table_view.h"
@@ -70,6 +71,8 @@ class Game {
   void SetEvents(GameEvents* events) { events_ = events; }
   // Whether settlements write the Record file (on by default; the benchmark turns it off).
   void SetKeepRecords(bool keep) { keepRecords_ = keep; }
+  // Seeds the master's look-ahead (by default from the clock), so that a seed replays its games.
+  void SetSearchSeed(std::uint64_t seed) { search_.Seed(seed); }
 
  private:
   void StartGame();
@@ -101,9 +104,11 @@ class Game {
   double displaySpeed_;
   TableState table_;
   RuleSet rules_;
+  SearchRandom search_;
   GameEvents* events_ = nullptr;
   bool keepRecords_ = true;
-  bool running_ = false;  // a new game or a turn cycle is under way
+  bool running_ = false;       // a new game or a turn cycle is under way
+  bool openingTurns_ = false;  // the month's opening turns, played at ordinary strength
   int fullFieldCount_ = 0;
 };
 

@@ -61,6 +61,7 @@ void Game::StartMonth() {
 
 void Game::ComOpeningTurns(int oya) {
   // The opening turns are always played at ordinary strength, whatever the settings say.
+  openingTurns_ = true;
   if (oya == 1) {
     Wait(2);
     PlayTurn(1, ChooseFudaOrdinary(table_, rules_, 1));
@@ -70,6 +71,7 @@ void Game::ComOpeningTurns(int oya) {
     Wait(2);
     PlayTurn(2, ChooseFudaOrdinary(table_, rules_, 2));
   }
+  openingTurns_ = false;
 }
 
 }  // namespace yamagara

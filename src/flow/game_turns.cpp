@@ -1,7 +1,10 @@
 // The turns: a hand card played, the stock drawn, a choice between two field cards.
 #include <cassert>
 
+#include "computer/beginner_choice.h"
 #include "computer/card_choice.h"
+#include "computer/com_strength.h"
+#include "computer/master_choice.h"
 #include "flow/game.h"
 #include "flow/game_sequence.h"
 
@@ -37,9 +40,22 @@ void Game::OnTefudaDoubleClick(int slot) {
 }
 
 int Game::ComChoose(int player) {
-  const std::int16_t strength = player == 1 ? rules_.Com1Strength : rules_.Com2Strength;
-  const int slot = strength == kTrue ? ChooseFudaOrdinary(table_, rules_, player)
-                                     : ChooseFudaChild(table_, rules_, player);
+  const std::int16_t stored = player == 1 ? rules_.Com1Strength : rules_.Com2Strength;
+  int slot = -1;
+  switch (ComStrengthOf(stored)) {
+    case ComStrength::Ordinary:
+      slot = ChooseFudaOrdinary(table_, rules_, player);
+      break;
+    case ComStrength::Child:
+      slot = ChooseFudaChild(table_, rules_, player);
+      break;
+    case ComStrength::Master:
+      slot = ChooseFudaMaster(table_, rules_, player, SeatStrengthsOf(rules_), search_);
+      break;
+    case ComStrength::Beginner:
+      slot = ChooseFudaBeginner(table_, rules_, player);
+      break;
+  }
   assert(slot >= 0 && slot < kTefudaSlots && table_.Players[player].Tefuda[slot] != kNoFuda);
   return slot;
 }
@@ -52,7 +68,12 @@ void Game::PlayTurn(int player, int slot) {
 }
 
 int Game::ChooseBafuda(int player, int first, int second) {
-  if (player != kHuman) return ComChooseBafuda(table_, first, second);
+  if (player != kHuman) {
+    const std::int16_t stored = player == 1 ? rules_.Com1Strength : rules_.Com2Strength;
+    if (!openingTurns_ && ComStrengthOf(stored) == ComStrength::Beginner)
+      return BeginnerChooseBafuda(first, second);
+    return ComChooseBafuda(table_, first, second);
+  }
   table_.GameState = kStateChooseBafuda;
   if (events_) events_->OnBafudaChoice(first, second);
   int chosen;

@@ -277,23 +277,6 @@ TEST(ChooseFuda, AnEmptyHandIsAnInternalError) {
 
 // ---- whole months ----
 
-// The cards the player cannot see (the other hands and the stock) dealt anew into the same
-// slots.
-TableState ShuffleHidden(const TableState& t, int player, std::mt19937& rng) {
-  TableState u = t;
-  std::vector<FudaNo*> slots;
-  for (int p = 0; p < kPlayerCount; ++p)
-    if (p != player)
-      for (auto& s : u.Players[p].Tefuda)
-        if (s != kNoFuda) slots.push_back(&s);
-  for (int i = 0; i < u.YamafudaCount; ++i) slots.push_back(&u.YamafudaCards[i]);
-  std::vector<FudaNo> cards;
-  for (FudaNo* s : slots) cards.push_back(*s);
-  std::shuffle(cards.begin(), cards.end(), rng);
-  for (std::size_t i = 0; i < slots.size(); ++i) *slots[i] = cards[i];
-  return u;
-}
-
 TEST(ChooseFuda, WholeMonthsPlayAHeldCardAndIgnoreWhatIsHidden) {
   RuleSet equal = DefaultRuleSet();
   for (auto& y : equal.YakuRule) y.Points = 50;
@@ -311,7 +294,7 @@ TEST(ChooseFuda, WholeMonthsPlayAHeldCardAndIgnoreWhatIsHidden) {
     bool failed = false;
     month_play::PlayMonth(t, [&](TableState& table, int player) -> int {
       const bool ordinary = (ordinaryMask >> player) & 1;
-      TableState other = ShuffleHidden(table, player, rng);
+      TableState other = month_play::ShuffleHidden(table, player, rng);
       TableState before = table;
       const int slot = ordinary ? ChooseFudaOrdinary(table, rules, player)
                                 : ChooseFudaChild(table, rules, player);

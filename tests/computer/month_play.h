@@ -8,6 +8,7 @@
 #include <functional>
 #include <numeric>
 #include <random>
+#include <vector>
 
 #include "computer/yaku_tracking.h"
 #include "model/half_turn.h"
@@ -60,6 +61,23 @@ inline void PlayMonth(TableState& t, const std::function<int(TableState&, int)>&
     PlayHalfTurn(t, PlanYamafudaDraw(t, player));
     player = (player + 1) % kPlayerCount;
   }
+}
+
+// The cards the player cannot see (the other hands and the stock) dealt anew into the same
+// slots.
+inline TableState ShuffleHidden(const TableState& t, int player, std::mt19937& rng) {
+  TableState u = t;
+  std::vector<FudaNo*> slots;
+  for (int p = 0; p < kPlayerCount; ++p)
+    if (p != player)
+      for (auto& s : u.Players[p].Tefuda)
+        if (s != kNoFuda) slots.push_back(&s);
+  for (int i = 0; i < u.YamafudaCount; ++i) slots.push_back(&u.YamafudaCards[i]);
+  std::vector<FudaNo> cards;
+  for (FudaNo* s : slots) cards.push_back(*s);
+  std::shuffle(cards.begin(), cards.end(), rng);
+  for (std::size_t i = 0; i < slots.size(); ++i) *slots[i] = cards[i];
+  return u;
 }
 
 }  // namespace yamagara::month_play

@@ -225,6 +225,21 @@ TEST_F(SavedGameFixture, RoundTripRestoresTheTableButNotTheMonthsFlagsOrState) {
   EXPECT_EQ(again.BafudaCards, table->BafudaCards);
 }
 
+TEST_F(SavedGameFixture, EveryComputerStrengthComesBackAsSaved) {
+  const std::pair<std::int16_t, std::int16_t> strengths[] = {{1, 2}, {2, 1}, {-1, 1}, {0, 2}};
+  for (const auto& [com1, com2] : strengths) {
+    rules.Com1Strength = com1;
+    rules.Com2Strength = com2;
+    ASSERT_TRUE(SaveGame(dir.path(), *table, rules));
+    TableState loaded;
+    RuleSet loadedRules;
+    const FileStatus s = LoadSavedGame(dir.path(), loaded, loadedRules);
+    ASSERT_TRUE(s) << com1 << " " << com2 << ": " << s.message;
+    EXPECT_EQ(loadedRules.Com1Strength, com1);
+    EXPECT_EQ(loadedRules.Com2Strength, com2);
+  }
+}
+
 TEST(ProbeSavedGame, OnlyAStoredMinusOneIsASavedGame) {
   struct Case {
     const char* name;

@@ -1,16 +1,29 @@
 // yamagara-sim: whole games without a screen, over the same Game the desktop plays, for soak
 // runs, benchmarks and judging the computer players. See FORMAT.md for the log.
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <span>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
+#include "computer/beginner_choice.h"
 #include "computer/card_choice.h"
+#include "computer/com_strength.h"
+#include "computer/master_choice.h"
 #include "flow/game.h"
 #include "flow/game_log.h"
 #include "flow/silent_view.h"
@@ -21,7 +34,7 @@
 namespace yamagara {
 namespace {
 
-enum class Seat0 { Ordinary, Child, Random };
+enum class Seat0 { Ordinary, Child, Random, Master, Beginner };
 
 std::string_view NameOf(Seat0 s) {
   switch (s) {
@@ -31,8 +44,27 @@ std::string_view NameOf(Seat0 s) {
       return "child";
     case Seat0::Random:
       return "random";
+    case Seat0::Master:
+      return "master";
+    case Seat0::Beginner:
+      return "beginner";
   }
   return "";
+}
+
+// The strengths a computer seat can be given on the command line, as the Rule file stores them.
+bool ParseStrength(std::string_view name, std::int16_t& stored) {
+  if (name == "ordinary")
+    stored = StoredStrengthOf(ComStrength::Ordinary);
+  else if (name == "child")
+    stored = StoredStrengthOf(ComStrength::Child);
+  else if (name == "master")
+    stored = StoredStrengthOf(ComStrength::Master);
+  else if (name == "beginner")
+    stored = StoredStrengthOf(ComStrength::Beginner);
+  else
+    return false;
+  return true;
 }
 
 // Plays seat 0's field and dealer-draw choices by a strategy and shows nothing.
@@ -56,6 +88,7 @@ class SimView : public SilentView {
 
 struct SeatStats {
   long long finalScoreSum = 0;
+  double finalScoreSquares = 0;
   std::array<long long, 4> placings{};  // first, second, third, all equal
   long long fukeMonths = 0;
   std::array<long long, kDekiyakuKinds> dekiyaku{};
@@ -109,9 +142,25 @@ class Watcher : public GameEvents {
                  const std::array<int, kPlayerCount>& placings) override {
     for (int p = 0; p < kPlayerCount; ++p) {
       seats[p].finalScoreSum += totals[p];
+      seats[p].finalScoreSquares += static_cast<double>(totals[p]) * totals[p];
       ++seats[p].placings[placings[p] - 1];
     }
     if (log_) log_->OnGameEnd(totals, placings);
+  }
+
+  // Adds another watcher's counts to these.
+  void Merge(const Watcher& other) {
+    months += other.months;
+    yonmai += other.yonmai;
+    for (int p = 0; p < kPlayerCount; ++p) {
+      SeatStats& a = seats[p];
+      const SeatStats& b = other.seats[p];
+      a.finalScoreSum += b.finalScoreSum;
+      a.finalScoreSquares += b.finalScoreSquares;
+      for (std::size_t i = 0; i < a.placings.size(); ++i) a.placings[i] += b.placings[i];
+      a.fukeMonths += b.fukeMonths;
+      for (int n = 0; n < kDekiyakuKinds; ++n) a.dekiyaku[n] += b.dekiyaku[n];
+    }
   }
 
   long long months = 0;
@@ -125,7 +174,9 @@ class Watcher : public GameEvents {
 
 int Usage() {
   std::cerr << "usage: yamagara-sim [--games N] [--seed S] [--rules PATH] "
-               "[--seat0 ordinary|child|random] [--log PATH]\n";
+               "[--seat0 ordinary|child|random|master|beginner] [--com1 STRENGTH] "
+               "[--com2 STRENGTH] [--jobs N] [--log PATH]\n"
+               "  STRENGTH: ordinary, child, master or beginner\n";
   return 2;
 }
 
@@ -136,128 +187,302 @@ bool ParseNumber(const char* text, unsigned long long& out) {
   return errno == 0 && end != text && *end == '\0' && text[0] != '-';
 }
 
-int Run(int argc, char** argv) {
-  unsigned long long games = 100, seed = 1;
-  std::string rulesPath, logPath;
+struct Options {
+  unsigned long long games = 100;
+  unsigned long long seed = 1;
+  unsigned long long jobs = 0;  // 0: one stream of games from the seed, as without threads
+  std::string rulesPath;
+  std::string logPath;
   Seat0 seat0 = Seat0::Ordinary;
+  std::int16_t com1 = 0;
+  std::int16_t com2 = 0;
+  bool com1Given = false;
+  bool com2Given = false;
+};
+
+bool ParseSeat0(std::string_view v, Seat0& seat0) {
+  for (Seat0 s : {Seat0::Ordinary, Seat0::Child, Seat0::Random, Seat0::Master, Seat0::Beginner})
+    if (v == NameOf(s)) {
+      seat0 = s;
+      return true;
+    }
+  return false;
+}
+
+bool ParseOptions(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (i + 1 >= argc) return Usage();
+    if (i + 1 >= argc) return false;
     const char* value = argv[++i];
     if (arg == "--games") {
-      if (!ParseNumber(value, games)) return Usage();
+      if (!ParseNumber(value, o.games)) return false;
     } else if (arg == "--seed") {
-      if (!ParseNumber(value, seed)) return Usage();
+      if (!ParseNumber(value, o.seed)) return false;
+    } else if (arg == "--jobs") {
+      if (!ParseNumber(value, o.jobs) || o.jobs < 1 || o.jobs > 256) return false;
     } else if (arg == "--rules") {
-      rulesPath = value;
+      o.rulesPath = value;
     } else if (arg == "--log") {
-      logPath = value;
+      o.logPath = value;
     } else if (arg == "--seat0") {
-      const std::string_view v = value;
-      if (v == "ordinary")
-        seat0 = Seat0::Ordinary;
-      else if (v == "child")
-        seat0 = Seat0::Child;
-      else if (v == "random")
-        seat0 = Seat0::Random;
-      else
-        return Usage();
+      if (!ParseSeat0(value, o.seat0)) return false;
+    } else if (arg == "--com1") {
+      if (!ParseStrength(value, o.com1)) return false;
+      o.com1Given = true;
+    } else if (arg == "--com2") {
+      if (!ParseStrength(value, o.com2)) return false;
+      o.com2Given = true;
     } else {
-      return Usage();
+      return false;
     }
   }
+  return true;
+}
 
-  RuleSet rules = DefaultRuleSet();
-  if (!rulesPath.empty()) {
-    // LoadRuleSet reads the file named "Rule" in a directory; the simulator takes any file.
-    const std::filesystem::path path = rulesPath;
-    if (path.filename() == "Rule") {
-      const FileStatus s =
-          LoadRuleSet(path.parent_path().empty() ? "." : path.parent_path(), rules);
-      if (!s) {
-        std::cerr << s.message << "\n";
-        return 2;
-      }
-    } else {
-      RuleFileBytes bytes{};
-      const FileStatus s = ReadRecord(path, kRuleRecordLength, 1, bytes, OpenMode::ReadOnly);
-      if (!s) {
-        std::cerr << s.message << "\n";
-        return 2;
-      }
-      rules = RuleSetFromRecord(DecodeRuleRecord(bytes));
-    }
+bool LoadRules(const std::string& rulesPath, RuleSet& rules) {
+  rules = DefaultRuleSet();
+  if (rulesPath.empty()) return true;
+  // LoadRuleSet reads the file named "Rule" in a directory; the simulator takes any file.
+  const std::filesystem::path path = rulesPath;
+  FileStatus s = FileStatus::Ok();
+  if (path.filename() == "Rule") {
+    s = LoadRuleSet(path.parent_path().empty() ? "." : path.parent_path(), rules);
+  } else {
+    RuleFileBytes bytes{};
+    s = ReadRecord(path, kRuleRecordLength, 1, bytes, OpenMode::ReadOnly);
+    if (s) rules = RuleSetFromRecord(DecodeRuleRecord(bytes));
+  }
+  if (!s) std::cerr << s.message << "\n";
+  return static_cast<bool>(s);
+}
+
+// splitmix64 of the run's seed and a game's number: the seeds of one game when games are split.
+std::uint64_t GameSeed(std::uint64_t seed, std::uint64_t game) {
+  std::uint64_t z = seed + game * 0x9e3779b97f4a7c15ULL;
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+  return z ^ (z >> 31);
+}
+
+constexpr std::uint64_t kChoicesSalt = 0x9E3779B97F4A7C15ull;
+constexpr std::uint64_t kComSearchSalt = 0xC0FFEE1234567ull;
+constexpr std::uint64_t kSeat0SearchSalt = 0x5EA70ull;
+
+// One seat of the table in a thread of its own: the game, its view, its random sources.
+class Table {
+ public:
+  Table(std::uint64_t seed, Seat0 seat0, const RuleSet& rules, bool logging)
+      : deals_(seed),
+        choices_(seed ^ kChoicesSalt),
+        seat0Search_(seed ^ kSeat0SearchSalt),
+        seat0_(seat0),
+        rules_(rules),
+        view_(seat0, choices_),
+        game_(view_, deals_, std::filesystem::current_path(), 0.0),
+        logWriter_(game_.Table(), std::string(NameOf(seat0)), buffer_),
+        watcher_(game_, logging ? &logWriter_ : nullptr) {
+    game_.SetKeepRecords(false);
+    game_.SetSearchSeed(seed ^ kComSearchSalt);
+    view_.Attach(game_);
+    game_.SetEvents(&watcher_);
   }
 
-  std::ofstream logFile;
-  if (!logPath.empty()) {
-    logFile.open(logPath, std::ios::binary | std::ios::trunc);
-    if (!logFile) {
-      std::cerr << "cannot write " << logPath << "\n";
-      return 2;
-    }
+  // Every random source from the game's own seed, so that the game is the same whichever
+  // thread plays it.
+  void Reseed(std::uint64_t seed) {
+    deals_ = SeededRandom(seed);
+    choices_ = SeededRandom(seed ^ kChoicesSalt);
+    seat0Search_.Seed(seed ^ kSeat0SearchSalt);
+    game_.SetSearchSeed(seed ^ kComSearchSalt);
   }
 
-  SeededRandom deals(seed);
-  SeededRandom choices(seed ^ 0x9E3779B97F4A7C15ull);
-  SimView view(seat0, choices);
-  Game game(view, deals, std::filesystem::current_path(), 0.0);
-  game.SetKeepRecords(false);
-  view.Attach(game);
-  GameLogWriter log(game.Table(), std::string(NameOf(seat0)), logFile);
-  Watcher watcher(game, logPath.empty() ? nullptr : &log);
-  game.SetEvents(&watcher);
+  void Play(int number) {
+    logWriter_.SetGamesWritten(number - 1);
+    game_.NewGame(rules_);
+    while (game_.Table().GameState == kStateHumanToPlay)
+      game_.OnTefudaDoubleClick(Seat0Slot(game_.Table()));
+  }
 
-  const auto start = std::chrono::steady_clock::now();
-  for (unsigned long long g = 1; g <= games; ++g) {
-    game.NewGame(rules);
-    while (game.Table().GameState == kStateHumanToPlay) {
-      const TableState& t = game.Table();
-      int slot = -1;
-      if (seat0 == Seat0::Random) {
+  Watcher& Watched() { return watcher_; }
+  // The log lines written since the last call.
+  std::string TakeLog() {
+    std::string text = buffer_.str();
+    buffer_.str({});
+    return text;
+  }
+  int FullFieldCount() const { return game_.FullFieldCount(); }
+
+ private:
+  int Seat0Slot(const TableState& t) {
+    switch (seat0_) {
+      case Seat0::Random: {
         std::array<int, kTefudaSlots> held{};
         int n = 0;
         for (int s = 0; s < kTefudaSlots; ++s)
           if (t.Players[0].Tefuda[s] != kNoFuda) held[n++] = s;
-        slot = held[choices.Below(n)];
-      } else if (seat0 == Seat0::Child) {
-        slot = ChooseFudaChild(t, game.Rules(), 0);
-      } else {
-        // The ordinary choice refreshes the tracking it reads; let it work on a copy so the
-        // computer players' own tracking is untouched.
-        TableState copy = t;
-        slot = ChooseFudaOrdinary(copy, game.Rules(), 0);
+        return held[choices_.Below(n)];
       }
-      game.OnTefudaDoubleClick(slot);
+      case Seat0::Child:
+        return ChooseFudaChild(t, game_.Rules(), 0);
+      case Seat0::Beginner:
+        return ChooseFudaBeginner(t, game_.Rules(), 0);
+      case Seat0::Master:
+        return ChooseFudaMaster(t, game_.Rules(), 0, SeatStrengthsOf(game_.Rules()), seat0Search_);
+      case Seat0::Ordinary:
+        break;
     }
+    // The ordinary choice refreshes the tracking it reads; let it work on a copy so the
+    // computer players' own tracking is untouched.
+    TableState copy = t;
+    return ChooseFudaOrdinary(copy, game_.Rules(), 0);
   }
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  if (logFile.is_open()) {
-    logFile.flush();
-    if (!logFile) {
-      std::cerr << "writing " << logPath << " failed\n";
-      return 1;
+
+  SeededRandom deals_;
+  SeededRandom choices_;
+  SearchRandom seat0Search_;
+  Seat0 seat0_;
+  RuleSet rules_;
+  SimView view_;
+  Game game_;
+  std::ostringstream buffer_;
+  GameLogWriter logWriter_;
+  Watcher watcher_;
+};
+
+// Games written to the log in their order, whichever thread finishes first.
+class OrderedLog {
+ public:
+  OrderedLog(std::ostream* out, unsigned long long games) : out_(out), done_(games) {}
+
+  void Put(unsigned long long index, std::string text) {
+    std::lock_guard lock(mutex_);
+    done_[index] = std::move(text);
+    ready_.notify_all();
+  }
+
+  // Writes every game as it becomes the next one due; returns when all are written.
+  void WriteAll() {
+    for (unsigned long long i = 0; i < done_.size(); ++i) {
+      std::unique_lock lock(mutex_);
+      ready_.wait(lock, [&] { return done_[i].has_value(); });
+      std::string text = std::move(*done_[i]);
+      done_[i].reset();
+      lock.unlock();
+      if (out_) *out_ << text;
     }
   }
 
-  std::printf("games %llu  months %lld  seconds %.3f  games/s %.0f\n", games, watcher.months,
-              seconds, seconds > 0 ? games / seconds : 0.0);
+ private:
+  std::ostream* out_;
+  std::vector<std::optional<std::string>> done_;
+  std::mutex mutex_;
+  std::condition_variable ready_;
+};
+
+// One stream of games from the seed, as the simulator has always played them.
+void RunOneStream(const Options& o, const RuleSet& rules, std::ostream* log, Watcher& total,
+                  int& fullField) {
+  Table table(o.seed, o.seat0, rules, log != nullptr);
+  for (unsigned long long g = 1; g <= o.games; ++g) {
+    table.Play(static_cast<int>(g));
+    if (log) *log << table.TakeLog();
+  }
+  total.Merge(table.Watched());
+  fullField = table.FullFieldCount();
+}
+
+// Every game seeded from the run's seed and its number, played by `jobs` threads: the same
+// games, summary and log for any number of threads.
+void RunSplit(const Options& o, const RuleSet& rules, std::ostream* log, Watcher& total,
+              int& fullField) {
+  OrderedLog ordered(log, o.games);
+  std::atomic<unsigned long long> next{0};
+  std::vector<std::unique_ptr<Table>> tables;
+  for (unsigned long long j = 0; j < o.jobs; ++j)
+    tables.push_back(std::make_unique<Table>(o.seed, o.seat0, rules, log != nullptr));
+  std::vector<std::thread> threads;
+  for (auto& table : tables)
+    threads.emplace_back([&, t = table.get()] {
+      for (unsigned long long i; (i = next++) < o.games;) {
+        t->Reseed(GameSeed(o.seed, i + 1));
+        t->Play(static_cast<int>(i + 1));
+        ordered.Put(i, t->TakeLog());
+      }
+    });
+  ordered.WriteAll();
+  for (std::thread& th : threads) th.join();
+  fullField = 0;
+  for (auto& table : tables) {
+    total.Merge(table->Watched());
+    fullField += table->FullFieldCount();
+  }
+}
+
+void PrintSummary(const Options& o, const Watcher& w, int fullField, double seconds) {
+  const unsigned long long games = o.games;
+  std::printf("games %llu  months %lld  seconds %.3f  games/s %.0f\n", games, w.months, seconds,
+              seconds > 0 ? games / seconds : 0.0);
   std::printf("seat0 %s  seed %llu  full field %d  four of a month at the deal %lld\n",
-              std::string(NameOf(seat0)).c_str(), seed, game.FullFieldCount(), watcher.yonmai);
+              std::string(NameOf(o.seat0)).c_str(), o.seed, fullField, w.yonmai);
   for (int p = 0; p < kPlayerCount; ++p) {
-    const SeatStats& s = watcher.seats[p];
+    const SeatStats& s = w.seats[p];
     std::printf(
         "seat %d %s: mean final %.2f  first %lld  second %lld  third %lld  all equal %lld"
         "  fuke months %lld\n",
         p, std::string(PlayerNameOf(p)).c_str(),
         games ? static_cast<double>(s.finalScoreSum) / games : 0.0, s.placings[0], s.placings[1],
         s.placings[2], s.placings[3], s.fukeMonths);
+    if (games > 1) {
+      // The normal interval of the mean: 1.96 standard errors either side.
+      const double n = static_cast<double>(games);
+      const double mean = s.finalScoreSum / n;
+      const double variance = std::max(0.0, (s.finalScoreSquares - n * mean * mean) / (n - 1));
+      std::printf("  mean final %.1f ± %.1f (95 %%)  sd %.1f  first place %.1f %%\n", mean,
+                  1.96 * std::sqrt(variance / n), std::sqrt(variance), 100.0 * s.placings[0] / n);
+    }
     std::printf("  dekiyaku:");
     for (int n = 0; n < kDekiyakuKinds; ++n)
       std::printf(" %s %lld", std::string(DekiyakuCaption(n)).c_str(), s.dekiyaku[n]);
     std::printf("\n");
   }
+}
+
+int Run(int argc, char** argv) {
+  Options o;
+  if (!ParseOptions(argc, argv, o)) return Usage();
+  RuleSet rules;
+  if (!LoadRules(o.rulesPath, rules)) return 2;
+  if (o.com1Given) rules.Com1Strength = o.com1;
+  if (o.com2Given) rules.Com2Strength = o.com2;
+
+  std::ofstream logFile;
+  if (!o.logPath.empty()) {
+    logFile.open(o.logPath, std::ios::binary | std::ios::trunc);
+    if (!logFile) {
+      std::cerr << "cannot write " << o.logPath << "\n";
+      return 2;
+    }
+  }
+  std::ostream* log = o.logPath.empty() ? nullptr : &logFile;
+
+  Table counting(0, o.seat0, rules, false);  // only its empty watcher, to add the others to
+  Watcher& total = counting.Watched();
+  int fullField = 0;
+  const auto start = std::chrono::steady_clock::now();
+  if (o.jobs == 0)
+    RunOneStream(o, rules, log, total, fullField);
+  else
+    RunSplit(o, rules, log, total, fullField);
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (logFile.is_open()) {
+    logFile.flush();
+    if (!logFile) {
+      std::cerr << "writing " << o.logPath << " failed\n";
+      return 1;
+    }
+  }
+  PrintSummary(o, total, fullField, seconds);
   return 0;
 }
 

@@ -1,0 +1,20 @@
+// The beginner strength (入門), a gentle opponent for someone learning the game: it takes what
+// it sees at a glance, the first card of its hand that matches the field, lets a dekiyaku of
+// its own slip when it has another capture, and pays no heed to anybody else's. It never misses
+// a 20-point card it could take.
+#pragma once
+
+#include "model/rules.h"
+#include "model/table_state.h"
+
+namespace yamagara {
+
+// The hand slot 0..6 the player plays at beginner strength. Changes nothing on the table. The
+// hand must hold a card.
+int ChooseFudaBeginner(const TableState& t, const RuleSet& rules, int player);
+
+// Of two matching field slots (in slot order) the beginner takes the one it sees first, whatever
+// the two are worth.
+constexpr int BeginnerChooseBafuda(int first, int /*second*/) { return first; }
+
+}  // namespace yamagara
