@@ -8,7 +8,8 @@
 // left half played, the window and its game menu usable), "保存ゲーム再開" must match the
 // Progress file, and a game left with "はい" must be saved exactly. At every deal and half turn
 // the game menu must be closed to the player, and the table too while the computer players move
-// or a month is dealt. The run ends by playing the game in progress to its end.
+// or a month is dealt, but live during the human's own turn. The run ends by playing the game in
+// progress to its end.
 //
 //   YAMAGARA_MONKEY_EVENTS  random events before the monkey starts finishing (default 2500)
 //   YAMAGARA_MONKEY_GAMES   whole games to see first (default 2)
@@ -185,20 +186,23 @@ class Monkey : public GameEvents {
   // ---- the steps of play ----
 
   void OnDeal(int month, int, const std::array<FudaNo, kFudaCount>&) override {
-    CheckClosedToInput(QStringLiteral("the deal of month %1").arg(month), true);
+    CheckInputDuring(QStringLiteral("the deal of month %1").arg(month), false);
   }
 
+  // The human's own turn keeps the table live, for the choice between two field cards.
   void OnHalfTurn(const HalfTurn& turn) override {
-    CheckClosedToInput(QStringLiteral("a half turn of player %1").arg(turn.Player),
-                       turn.Player != kHuman);
+    CheckInputDuring(QStringLiteral("a half turn of player %1").arg(turn.Player),
+                     turn.Player == kHuman);
   }
 
-  void CheckClosedToInput(const QString& step, bool tableToo) {
+  void CheckInputDuring(const QString& step, bool tableLive) {
     Form1& form = Form();
     if (form.menuBar()->isEnabled() && form.GameMenu()->menuAction()->isEnabled())
       return Fail(QStringLiteral("the game menu can be opened during ") + step);
-    if (tableToo && form.Table()->isEnabled())
-      Fail(QStringLiteral("the table takes input during ") + step);
+    if (form.Table()->isEnabled() == tableLive) return;
+    Fail((tableLive ? QStringLiteral("the table takes no input during ")
+                    : QStringLiteral("the table takes input during ")) +
+         step);
   }
 
   Form1& Form() { return program_->Window(); }
