@@ -16,6 +16,7 @@
 #include <QWindow>
 #include <cmath>
 
+#include "computer/com_strength.h"
 #include "model/cards.h"
 #include "scoring/rule_explanations.h"
 #include "windows/card_sheet.h"
@@ -103,6 +104,40 @@ QButtonGroup* Pair(QObject* owner, QRadioButton* a, QRadioButton* b) {
   group->addButton(a);
   group->addButton(b);
   return group;
+}
+
+// The strength buttons of a frame, top to bottom, and the value each one stores.
+constexpr std::array<std::pair<const char*, ComStrength>, kStrengthOptions> kStrengthButtons = {{
+    {"人並み", ComStrength::Ordinary},
+    {"お子様", ComStrength::Child},
+    {"名人", ComStrength::Master},
+    {"入門", ComStrength::Beginner},
+}};
+
+// One frame's strength buttons, one choice among them.
+void NewStrengthOptions(QGroupBox* frame, const char* name,
+                        std::array<QRadioButton*, kStrengthOptions>& buttons) {
+  auto* group = new QButtonGroup(frame);
+  for (int k = 0; k < kStrengthOptions; ++k) {
+    buttons[k] = NewOption(frame, ControlName(name, k), kStrengthButtons[k].first);
+    group->addButton(buttons[k]);
+  }
+}
+
+// The button a stored strength selects; a value the game does not write reads as お子様.
+int StrengthOptionOf(std::int16_t stored) {
+  const ComStrength strength = ComStrengthOf(stored);
+  for (int k = 0; k < kStrengthOptions; ++k)
+    if (kStrengthButtons[k].second == strength) return k;
+  return 1;
+}
+
+// The value the selected button stores; with none selected, お子様, as the two-button window
+// wrote it.
+std::int16_t StoredStrengthOf(const std::array<QRadioButton*, kStrengthOptions>& buttons) {
+  for (int k = 0; k < kStrengthOptions; ++k)
+    if (buttons[k]->isChecked()) return StoredStrengthOf(kStrengthButtons[k].second);
+  return kStrengthChild;
 }
 
 std::int16_t Flag(bool on) { return on ? kTrue : kFalse; }
@@ -209,13 +244,9 @@ void RuleEstablish::CreateControls() {
 
   strengthFrame_ = NewFrame(this, QStringLiteral("ComFrame"), "コンピュータの強さ");
   com1StrengthFrame_ = NewFrame(this, QStringLiteral("Com1Frame"), "弥次郎兵衛");
-  com1Strength_[0] = NewOption(com1StrengthFrame_, ControlName("Option4", 0), "人並み");
-  com1Strength_[1] = NewOption(com1StrengthFrame_, ControlName("Option4", 1), "お子様");
-  Pair(this, com1Strength_[0], com1Strength_[1]);
+  NewStrengthOptions(com1StrengthFrame_, "Option4", com1Strength_);
   com2StrengthFrame_ = NewFrame(this, QStringLiteral("Com2Frame"), "喜多八");
-  com2Strength_[0] = NewOption(com2StrengthFrame_, ControlName("Option5", 0), "人並み");
-  com2Strength_[1] = NewOption(com2StrengthFrame_, ControlName("Option5", 1), "お子様");
-  Pair(this, com2Strength_[0], com2Strength_[1]);
+  NewStrengthOptions(com2StrengthFrame_, "Option5", com2Strength_);
 
   explanationTitle_ = NewLabel(this, QStringLiteral("Label1"), QString(), kMsPGothic, 14, true,
                                Qt::AlignLeft | Qt::AlignTop);
@@ -298,16 +329,18 @@ void RuleEstablish::LayoutRuleEstablish() {
   PlaceControl(fukeNoContest_, 161, 25, 8, 40);
   SetGameFont(fukeNoContest_, kDefaultFace, 9);
 
-  PlaceControl(strengthFrame_, 120, 230, 678, 10);
+  PlaceControl(strengthFrame_, 120, 265, 678, 10);
   SetGameFont(strengthFrame_, kDefaultFace, 9);
-  PlaceControl(com1StrengthFrame_, 90, 65, 693, 35);
+  // The 喜多八 frame sits lower than it once did, below a 弥次郎兵衛 frame grown to hold the
+  // two strengths beyond 人並み and お子様; the buttons keep their places within the frames.
+  PlaceControl(com1StrengthFrame_, 90, 108, 693, 35);
   SetGameFont(com1StrengthFrame_, kDefaultFace, 9);
-  PlaceControl(com2StrengthFrame_, 90, 65, 693, 115);
+  PlaceControl(com2StrengthFrame_, 90, 108, 693, 150);
   SetGameFont(com2StrengthFrame_, kDefaultFace, 9);
-  for (int k = 0; k < 2; ++k) {
-    PlaceControl(com1Strength_[k], 65, 17, 16, k == 0 ? 16 : 39);
+  for (int k = 0; k < kStrengthOptions; ++k) {
+    PlaceControl(com1Strength_[k], 65, 17, 16, 16 + 23 * k);
     SetGameFont(com1Strength_[k], kDefaultFace, 9);
-    PlaceControl(com2Strength_[k], 65, 17, 16, k == 0 ? 16 : 39);
+    PlaceControl(com2Strength_[k], 65, 17, 16, 16 + 23 * k);
     SetGameFont(com2Strength_[k], kDefaultFace, 9);
   }
 
@@ -354,8 +387,8 @@ void RuleEstablish::FillFrom(const RuleFileRecord& record) {
   (FlagIsOn(record.YonmaiRule) ? yonmaiTaker_[0] : yonmaiTaker_[1])->setChecked(true);
   fukeCheck_->setChecked(FlagIsOn(record.FukeRule));
   (FlagIsOn(record.FukeSettlement) ? fukeEightyEight_ : fukeNoContest_)->setChecked(true);
-  (record.Com1Strength == kTrue ? com1Strength_[0] : com1Strength_[1])->setChecked(true);
-  (record.Com2Strength == kTrue ? com2Strength_[0] : com2Strength_[1])->setChecked(true);
+  com1Strength_[StrengthOptionOf(record.Com1Strength)]->setChecked(true);
+  com2Strength_[StrengthOptionOf(record.Com2Strength)]->setChecked(true);
 }
 
 void RuleEstablish::OnPointsBarChange(int i, int position) {
@@ -395,8 +428,8 @@ RuleSettingsValues RuleEstablish::ValuesFromControls() const {
   v.FukeSettlement = fukeNoContest_->isChecked()     ? kFalse
                      : fukeEightyEight_->isChecked() ? kTrue
                                                      : loaded_.FukeSettlement;
-  v.Com1Strength = Flag(com1Strength_[0]->isChecked());
-  v.Com2Strength = Flag(com2Strength_[0]->isChecked());
+  v.Com1Strength = StoredStrengthOf(com1Strength_);
+  v.Com2Strength = StoredStrengthOf(com2Strength_);
   return v;
 }
 

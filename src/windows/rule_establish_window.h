@@ -24,6 +24,9 @@ class QScrollBar;
 
 namespace yamagara {
 
+// The strength buttons in each computer player's frame: 人並み, お子様, 名人, 入門.
+inline constexpr int kStrengthOptions = 4;
+
 class PictureBox;
 struct DekiyakuExplanation;
 struct TextExplanation;
@@ -63,8 +66,8 @@ class RuleEstablish : public GameDialog {
   // Each control's object name is its name in the window's design: Check1_0.., Text1_0..,
   // ScoreScroll0.., DekiyakuExplain0.., AmeSimaCheck, AmesimaExplain, Option1_0/1, Label4_0/1,
   // Check2, Command4, SyoriFrame, Option3 (88 each), Option2 (no contest), ComFrame, Com1Frame,
-  // Com2Frame, Option4_0/1, Option5_0/1, Label1, Label5, Picture1, Label2, Command2 (O.K.),
-  // Command3 (キャンセル), Command1 (既定値に戻す), Label3.
+  // Com2Frame, Option4_0..3, Option5_0..3 (人並み, お子様, 名人, 入門), Label1, Label5, Picture1,
+  // Label2, Command2 (O.K.), Command3 (キャンセル), Command1 (既定値に戻す), Label3.
   std::array<QCheckBox*, kDekiyakuKinds> dekiyakuEnabled_{};
   std::array<QLineEdit*, kDekiyakuKinds> dekiyakuPoints_{};
   std::array<QScrollBar*, kDekiyakuKinds> pointsBars_{};
@@ -87,8 +90,8 @@ class RuleEstablish : public GameDialog {
   QGroupBox* strengthFrame_ = nullptr;
   QGroupBox* com1StrengthFrame_ = nullptr;
   QGroupBox* com2StrengthFrame_ = nullptr;
-  std::array<QRadioButton*, 2> com1Strength_{};
-  std::array<QRadioButton*, 2> com2Strength_{};
+  std::array<QRadioButton*, kStrengthOptions> com1Strength_{};
+  std::array<QRadioButton*, kStrengthOptions> com2Strength_{};
   QLabel* explanationTitle_ = nullptr;
   QLabel* explanationText_ = nullptr;
   PictureBox* exampleCards_ = nullptr;

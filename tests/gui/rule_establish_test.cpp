@@ -539,6 +539,64 @@ class RuleEstablishTest : public QObject {
     QCOMPARE(FileRecord().YakuPoints[6], stored);
   }
 
+  // Each stored strength selects its button and "O.K." writes it back; a value the game never
+  // writes shows as お子様 and is written as 0.
+  void strengthsRoundTrip_data() {
+    QTest::addColumn<int>("com1");
+    QTest::addColumn<int>("com2");
+    QTest::addColumn<QString>("button1");
+    QTest::addColumn<QString>("button2");
+    QTest::addColumn<int>("written1");
+    QTest::addColumn<int>("written2");
+    QTest::newRow("master, beginner") << 1 << 2 << "Option4_2"
+                                      << "Option5_3" << 1 << 2;
+    QTest::newRow("beginner, master") << 2 << 1 << "Option4_3"
+                                      << "Option5_2" << 2 << 1;
+    QTest::newRow("ordinary, child") << -1 << 0 << "Option4_0"
+                                     << "Option5_1" << -1 << 0;
+    QTest::newRow("unknown values") << 5 << -3 << "Option4_1"
+                                    << "Option5_1" << 0 << 0;
+  }
+  void strengthsRoundTrip() {
+    QFETCH(int, com1);
+    QFETCH(int, com2);
+    QFETCH(QString, button1);
+    QFETCH(QString, button2);
+    QFETCH(int, written1);
+    QFETCH(int, written2);
+    RuleFileRecord r = DefaultRuleRecord(30);
+    r.Com1Strength = static_cast<std::int16_t>(com1);
+    r.Com2Strength = static_cast<std::int16_t>(com2);
+    WriteRule(r);
+    Open();
+    QVERIFY(Option(button1)->isChecked());
+    QVERIFY(Option(button2)->isChecked());
+    const QByteArray shots = qgetenv("YAMAGARA_SHOTS");
+    if (!shots.isEmpty())
+      Window()->grab().save(QString::fromUtf8(shots) + QStringLiteral("/rule_strengths.png"));
+    Button(QStringLiteral("Command2"))->click();
+    Settle();
+    QCOMPARE(FileRecord().Com1Strength, written1);
+    QCOMPARE(FileRecord().Com2Strength, written2);
+  }
+
+  void strengthButtonsAreOneChoicePerPlayer() {
+    Open();
+    Option(QStringLiteral("Option4_2"))->click();
+    Option(QStringLiteral("Option5_3"))->click();
+    for (const char* off : {"Option4_0", "Option4_1", "Option4_3", "Option5_0", "Option5_2"})
+      QVERIFY2(!Option(QString::fromLatin1(off))->isChecked(), off);
+    QVERIFY(Option(QStringLiteral("Option4_2"))->isChecked());
+    Button(QStringLiteral("Command1"))->click();  // 既定値に戻す: 人並み for both
+    QVERIFY(Option(QStringLiteral("Option4_0"))->isChecked());
+    QVERIFY(Option(QStringLiteral("Option5_0"))->isChecked());
+    Option(QStringLiteral("Option4_3"))->click();
+    Button(QStringLiteral("Command2"))->click();
+    Settle();
+    QCOMPARE(FileRecord().Com1Strength, std::int16_t{2});
+    QCOMPARE(FileRecord().Com2Strength, std::int16_t{-1});
+  }
+
   // Every control lands in its field; the speed is the game's at the moment of "O.K.", and the
   // field the game never reads is kept.
   void okWritesEveryControl() {
