@@ -32,7 +32,7 @@ GameGuide::GameGuide(Form1& form)
   log_.SetChanged([this] {
     if (logWindow_ && logWindow_->isVisible()) logWindow_->Update();
   });
-  status_ = NewLabel(form.Table(), QStringLiteral("TurnStatus"), QString(), kMsPGothic, 10, true,
+  status_ = NewLabel(form.Table(), QStringLiteral("TurnStatus"), QString(), kMsPMincho, 10, true,
                      Qt::AlignLeft | Qt::AlignVCenter);
   status_->setWordWrap(true);
   statusOn_ = ShowTurnStatus();
@@ -84,7 +84,7 @@ void GameGuide::BuildMenus() {
 void GameGuide::Layout() {
   // The strip between the field's lower row and the hand, which no card uses.
   PlaceControl(status_, 368, 44, 130, 307);
-  status_->setFont(GameFont(kMsPGothic, 10, true));
+  status_->setFont(GameFont(kMsPMincho, 10, true));
 }
 
 RuleSet GameGuide::CurrentRules() const {
