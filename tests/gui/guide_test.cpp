@@ -297,6 +297,9 @@ class GuideTest : public QObject {
     }
     QVERIFY(errors.empty());
     QCOMPARE(files.size(), std::size_t{1});
+    if (!resumed && !qEnvironmentVariableIsEmpty("YAMAGARA_SHOTS"))
+      fs::copy_file(files[0], fs::path(qgetenv("YAMAGARA_SHOTS").toStdString()) / "game.jsonl",
+                    fs::copy_options::overwrite_existing);
     const std::vector<std::string> lines = LinesOf(files[0]);
     QVERIFY(!lines.empty());
     QVERIFY(
