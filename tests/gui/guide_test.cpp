@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "flow/game_log_check.h"
 #include "flow/game_record.h"
 #include "flow/play_hint.h"
 #include "model/card_names.h"
@@ -297,6 +298,18 @@ class GuideTest : public QObject {
     }
     QVERIFY(errors.empty());
     QCOMPARE(files.size(), std::size_t{1});
+    {
+      // The game's rules, replayed over the file, agree with every line of it.
+      std::ifstream in(files[0], std::ios::binary);
+      const std::string text((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
+      GameLogSummary summary;
+      std::string why;
+      QVERIFY2(CheckGameLog(text, summary, why), why.c_str());
+      QCOMPARE(summary.Games, 1);
+      for (int p = 0; p < kPlayerCount; ++p)
+        QCOMPARE(int{summary.LastTotals[p]}, int{records[p].TotalScore});
+    }
     if (!resumed && !qEnvironmentVariableIsEmpty("YAMAGARA_SHOTS"))
       fs::copy_file(files[0], fs::path(qgetenv("YAMAGARA_SHOTS").toStdString()) / "game.jsonl",
                     fs::copy_options::overwrite_existing);
