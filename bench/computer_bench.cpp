@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "../tests/computer/month_play.h"
+#include "computer/beginner_choice.h"
 #include "computer/card_choice.h"
+#include "computer/master_choice.h"
 #include "computer/yaku_tracking.h"
 #include "model/rules.h"
 #include "model/table_state.h"
@@ -67,6 +69,46 @@ void BM_ChooseFudaChild(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ChooseFudaChild);
+
+void BM_ChooseFudaBeginner(benchmark::State& state) {
+  const RuleSet rules = DefaultRuleSet();
+  const std::vector<MidMonth> tables = MidMonthTables(rules);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const MidMonth& m = tables[i++ % tables.size()];
+    benchmark::DoNotOptimize(ChooseFudaBeginner(m.table, rules, m.player));
+  }
+}
+BENCHMARK(BM_ChooseFudaBeginner);
+
+// The master in mid-month (four or five cards in hand, twelve in the stock).
+void BM_ChooseFudaMaster(benchmark::State& state) {
+  const RuleSet rules = DefaultRuleSet();
+  const std::vector<MidMonth> tables = MidMonthTables(rules);
+  SearchRandom random(1);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const MidMonth& m = tables[i++ % tables.size()];
+    benchmark::DoNotOptimize(
+        ChooseFudaMaster(m.table, rules, m.player, SeatStrengthsOf(rules), random));
+  }
+}
+BENCHMARK(BM_ChooseFudaMaster)->Unit(benchmark::kMillisecond);
+
+// The master's costliest choice: the first of a month, seven cards and the whole stock ahead.
+void BM_ChooseFudaMasterFirstTurn(benchmark::State& state) {
+  const RuleSet rules = DefaultRuleSet();
+  std::mt19937 rng(4848);
+  std::vector<TableState> deals;
+  for (int k = 0; k < kTables; ++k) deals.push_back(month_play::Deal(rng, rules, k % 3));
+  SearchRandom random(1);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const TableState& t = deals[i++ % deals.size()];
+    benchmark::DoNotOptimize(ChooseFudaMaster(t, rules, t.OyaNo, SeatStrengthsOf(rules), random));
+  }
+}
+BENCHMARK(BM_ChooseFudaMasterFirstTurn)->Unit(benchmark::kMillisecond);
 
 // A whole month, 21 ordinary choices and the plays between them; items are choices.
 void BM_MonthOfOrdinaryChoices(benchmark::State& state) {

@@ -39,9 +39,9 @@ bool CompletesDekiyaku(const TableState& t, const RuleSet& rules, int player, in
   return false;
 }
 
-// The first hand card, left to right, that matches anything on the field; one that would make
-// a dekiyaku is passed over while there is another.
-int FirstMatchingSlot(const TableState& t, const RuleSet& rules, int player) {
+// The cheapest hand card (the leftmost of equals) that matches anything on the field; one that
+// would make a dekiyaku is passed over while there is another.
+int CheapestMatchingSlot(const TableState& t, const RuleSet& rules, int player) {
   const auto& hand = t.Players[player].Tefuda;
   int passedOver = -1;
   int best = -1;
@@ -64,12 +64,33 @@ int FirstHeldSlot(const TableState& t, int player) {
   return -1;
 }
 
+// Every field card of a month the hand holds is chaff.
+bool OnlyChaffToTake(const TableState& t, int player) {
+  for (FudaNo b : t.BafudaCards)
+    if (b != kNoFuda && FudaScore(b) > 1 && TefudaSlotForTuki(t, player, TukiOf(b)) != -1)
+      return false;
+  return true;
+}
+
+int FirstNonMatchingSlot(const TableState& t, int player) {
+  const auto& hand = t.Players[player].Tefuda;
+  for (int s = 0; s < kTefudaSlots; ++s)
+    if (hand[s] != kNoFuda && TukiOnBafuda(t, TukiOf(hand[s])) == kFalse) return s;
+  return -1;
+}
+
 }  // namespace
 
 int ChooseFudaBeginner(const TableState& t, const RuleSet& rules, int player) {
   assert(player >= 0 && player < kPlayerCount);
   if (const int s = SlotTakingHikari(t, player); s != -1) return s;
-  if (const int s = FirstMatchingSlot(t, rules, player); s != -1) return s;
+  if (const int s = CheapestMatchingSlot(t, rules, player); s != -1) {
+    // Chaff on the field does not catch the eye: with only chaff to take, a card that takes
+    // nothing goes instead, when there is one.
+    if (FudaScore(t.Players[player].Tefuda[s]) > 1 || !OnlyChaffToTake(t, player)) return s;
+    if (const int d = FirstNonMatchingSlot(t, player); d != -1) return d;
+    return s;
+  }
   const int s = FirstHeldSlot(t, player);
   assert(s != -1);
   return s;

@@ -1,7 +1,8 @@
 // The beginner strength (入門), a gentle opponent for someone learning the game: it takes what
-// it sees at a glance, the first card of its hand that matches the field, lets a dekiyaku of
-// its own slip when it has another capture, and pays no heed to anybody else's. It never misses
-// a 20-point card it could take.
+// it sees at a glance: a capture with its cheapest matching card, but chaff on the field does
+// not catch its eye; it lets a dekiyaku of its own slip when it has another capture, pays no heed
+// to anybody else's, and puts down its leftmost card when it takes nothing. It never misses a
+// 20-point card it could take.
 #pragma once
 
 #include "model/rules.h"

@@ -108,6 +108,19 @@ TEST(ChooseFudaBeginner, LetsItsOwnDekiyakuSlipWhileItHasAnotherCapture) {
   EXPECT_EQ(ChooseFudaBeginner(only, rules, 1), 0);
 }
 
+TEST(ChooseFudaBeginner, PassesChaffByForACardThatTakesNothing) {
+  const RuleSet rules = DefaultRuleSet();
+  // Only chaff to take (3 with 2): the beginner puts down 18 instead.
+  const TableState chaff = TableBuilder().Hand(1, {2, 18}).Field({3, 10}).Build(rules);
+  EXPECT_EQ(ChooseFudaBeginner(chaff, rules, 1), 1);
+  // A ribbon on the field catches its eye.
+  const TableState ribbon = TableBuilder().Hand(1, {2, 18}).Field({1, 10}).Build(rules);
+  EXPECT_EQ(ChooseFudaBeginner(ribbon, rules, 1), 0);
+  // With every card matching chaff, it takes chaff.
+  const TableState only = TableBuilder().Hand(1, {2, 11}).Field({3, 10}).Build(rules);
+  EXPECT_EQ(ChooseFudaBeginner(only, rules, 1), 0);
+}
+
 // Mid-month, player 1 to play: taking 36 with 38 makes 猪鹿蝶, the ordinary strength's own target;
 // taking the ribbon 33 with 34 makes 六短, which nobody tracks and which is worth ten times as
 // much under these rules.
