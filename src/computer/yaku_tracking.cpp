@@ -4,74 +4,25 @@
 #include <utility>
 
 #include "scoring/card_points.h"
-#include "scoring/dekiyaku.h"
 
 namespace yamagara {
 namespace {
 
-bool IsDekiyakuNo(int y) { return y >= 0 && y < kDekiyakuKinds; }
-
 bool Enabled(const RuleSet& rules, int y) { return FlagIsOn(rules.YakuRule[y].Enabled); }
-
-// The tracked cards. 四光 is tracked on four cards although it wants all five: capturing the
-// rain man decides nothing for it.
-constexpr FudaNo kReachGoko[] = {0, 8, 28, 40, 44};
-constexpr FudaNo kReachSiko[] = {0, 8, 28, 44};
-constexpr FudaNo kReachMatuKiriBozu[] = {0, 28, 44};
-constexpr FudaNo kReachAoTan[] = {21, 33, 37};
-constexpr FudaNo kReachAkaTan[] = {1, 5, 9};
-constexpr FudaNo kReachNomi[] = {8, 28, 32};
-constexpr FudaNo kReachTukimi[] = {28, 32};
-constexpr FudaNo kReachHanami[] = {8, 32};
-constexpr FudaNo kReachOmoteSugawara[] = {0, 4, 8};
-constexpr FudaNo kReachInoSikaTyou[] = {20, 24, 36};
-constexpr FudaNo kReachKusa[] = {13, 17, 25};
-constexpr FudaNo kReachFujiSima[] = {12, 13, 14, 15};
-constexpr FudaNo kReachAmeSima[] = {40, 41, 42, 43};
-constexpr FudaNo kReachKiriSima[] = {44, 45, 46, 47};
-
-constexpr std::array<std::span<const FudaNo>, kDekiyakuKinds> kReachFuda = {
-    kReachGoko,   kReachSiko,     kReachMatuKiriBozu,  {},
-    {},           kReachAoTan,    kReachAkaTan,        kReachNomi,
-    kReachTukimi, kReachHanami,   kReachOmoteSugawara, kReachInoSikaTyou,
-    kReachKusa,   kReachFujiSima, kReachAmeSima,       kReachKiriSima};
-
-// The wanted cards, most wanted first within each dekiyaku.
-constexpr FudaNo kWantHikari[] = {0, 28, 44, 8, 40};
-constexpr FudaNo kWantMatuKiriBozu[] = {0, 28, 44};
-constexpr FudaNo kWantTan[] = {1, 5, 9, 21, 33, 37, 13, 17, 25};
-constexpr FudaNo kWantAoTan[] = {21, 33, 37};
-constexpr FudaNo kWantAkaTan[] = {1, 5, 9};
-constexpr FudaNo kWantSake[] = {32, 28, 8};
-constexpr FudaNo kWantOmoteSugawara[] = {0, 8, 4};
-constexpr FudaNo kWantInoSikaTyou[] = {20, 24, 36};
-constexpr FudaNo kWantKusa[] = {13, 17, 25};
-constexpr FudaNo kWantFujiSima[] = {12, 13, 14, 15};
-constexpr FudaNo kWantAmeSima[] = {40, 41, 42, 43};
-constexpr FudaNo kWantKiriSima[] = {44, 45, 46, 47};
-
-constexpr std::array<std::span<const FudaNo>, kDekiyakuKinds> kWantedFuda = {
-    kWantHikari, kWantHikari,   kWantMatuKiriBozu,  kWantTan,
-    kWantTan,    kWantAoTan,    kWantAkaTan,        kWantSake,
-    kWantSake,   kWantSake,     kWantOmoteSugawara, kWantInoSikaTyou,
-    kWantKusa,   kWantFujiSima, kWantAmeSima,       kWantKiriSima};
 
 }  // namespace
 
+std::int16_t YakuWeight(int dekiyakuNo) { return DekiyakuOf(dekiyakuNo).Weight; }
+
 std::span<const FudaNo> YakuReachFuda(int dekiyakuNo) {
-  assert(IsDekiyakuNo(dekiyakuNo));
-  return kReachFuda[dekiyakuNo];
+  return DekiyakuOf(dekiyakuNo).ReachFudas.Span();
 }
 
 std::span<const FudaNo> YakuWantedFuda(int dekiyakuNo) {
-  assert(IsDekiyakuNo(dekiyakuNo));
-  return kWantedFuda[dekiyakuNo];
+  return DekiyakuOf(dekiyakuNo).WantedFudas.Span();
 }
 
-int YakuReachAllowance(int dekiyakuNo) {
-  assert(IsDekiyakuNo(dekiyakuNo));
-  return dekiyakuNo >= kFujiSima ? 2 : 1;
-}
+int YakuReachAllowance(int dekiyakuNo) { return DekiyakuOf(dekiyakuNo).ReachAllowance; }
 
 void BuildYakuPriority(TableState& t, const RuleSet& rules) {
   struct Row {
@@ -80,7 +31,7 @@ void BuildYakuPriority(TableState& t, const RuleSet& rules) {
   };
   std::array<Row, kDekiyakuKinds> rows{};
   for (int i = 0; i < kDekiyakuKinds; ++i)
-    rows[i] = {2 * rules.YakuRule[i].Points + YakuWeight[i], static_cast<std::int16_t>(i)};
+    rows[i] = {2 * rules.YakuRule[i].Points + YakuWeight(i), static_cast<std::int16_t>(i)};
 
   // A selection sort with a strict comparison: which of two equal keys ends higher decides
   // which dekiyaku the computer players prefer, so no other sort will do.
@@ -132,7 +83,7 @@ void CheckYakuReach(TableState& t, int dekiyakuNo, std::span<const FudaNo> cards
 
 void UpdateYakuStatus(TableState& t, const RuleSet& rules) {
   for (int y = 0; y < kDekiyakuKinds; ++y) {
-    const std::span<const FudaNo> cards = kReachFuda[y];
+    const std::span<const FudaNo> cards = YakuReachFuda(y);
     if (cards.empty() || !Enabled(rules, y) || t.YakuStatus[y].Reachable != -1) continue;
     CheckYakuReach(t, y, cards);
   }
@@ -140,7 +91,7 @@ void UpdateYakuStatus(TableState& t, const RuleSet& rules) {
 
 int AppendWantedFuda(int dekiyakuNo, int position, WantedList& list) {
   assert(IsDekiyakuNo(dekiyakuNo));
-  const std::span<const FudaNo> cards = kWantedFuda[dekiyakuNo];
+  const std::span<const FudaNo> cards = YakuWantedFuda(dekiyakuNo);
   assert(position >= 1 && position + static_cast<int>(cards.size()) - 1 <= kWantedListSize);
   // Sixteen dekiyaku want 67 cards at most; the bound only keeps a broken priority table from
   // writing past the list.

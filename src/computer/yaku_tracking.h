@@ -7,16 +7,16 @@
 #include <span>
 
 #include "model/cards.h"
+#include "model/dekiyaku_table.h"
 #include "model/players.h"
 #include "model/rules.h"
 #include "model/table_state.h"
 
 namespace yamagara {
 
-// Weights that break the pull of a dekiyaku's points: the key of dekiyaku i is
-// 2 x points + YakuWeight[i].
-inline constexpr std::array<std::int16_t, kDekiyakuKinds> YakuWeight = {
-    100, 80, 60, 35, 30, 15, 15, 50, 30, 30, 50, 30, 15, 17, 36, 23};
+// The weight that joins a dekiyaku's points in the computer players' order: the key of dekiyaku
+// i is 2 x points + YakuWeight(i).
+std::int16_t YakuWeight(int dekiyakuNo);
 
 // The cards whose capture decides whether a dekiyaku can still be made and who is near it;
 // empty for 七短 and 六短, which are never tracked.

@@ -9,30 +9,6 @@
 namespace yamagara {
 namespace {
 
-struct DefaultYaku {
-  std::string_view caption;
-  std::int16_t points;
-};
-
-constexpr std::array<DefaultYaku, kDekiyakuKinds> kDefaultYaku = {{
-    {"五光", 200},
-    {"四光", 60},
-    {"松桐坊主", 20},
-    {"七短", 70},
-    {"六短", 30},
-    {"青短", 40},
-    {"赤短", 40},
-    {"のみ", 30},
-    {"月見", 20},
-    {"花見", 20},
-    {"表菅原", 30},
-    {"猪鹿蝶", 30},
-    {"くさ", 20},
-    {"藤シマ", 10},
-    {"雨シマ", 10},
-    {"桐シマ", 10},
-}};
-
 // Offsets in the record; the rule block lies between the two.
 constexpr std::size_t kOffReserved = 0;
 constexpr std::size_t kOffSpeed = 78;
@@ -64,7 +40,7 @@ FileStatus ReadRuleBytes(const std::filesystem::path& appPath, RuleFileBytes& by
 
 RuleSet DefaultRuleSet() {
   RuleSet r;
-  for (int n = 0; n < kDekiyakuKinds; ++n) r.YakuRule[n] = {kTrue, kDefaultYaku[n].points};
+  for (int n = 0; n < kDekiyakuKinds; ++n) r.YakuRule[n] = {kTrue, DekiyakuOf(n).DefaultPoints};
   r.AmeSimaNagashi = kFalse;
   r.YonmaiRule = kFalse;
   r.FukeRule = kTrue;
@@ -81,11 +57,6 @@ RuleSet NormalisedRuleSet(const RuleSet& rules) {
                                         &RuleFlags::FukeRule, &RuleFlags::FukeSettlement})
     r.*flag = FlagOf(FlagIsOn(r.*flag));
   return r;
-}
-
-std::string_view DekiyakuCaption(int dekiyakuNo) {
-  assert(dekiyakuNo >= 0 && dekiyakuNo < kDekiyakuKinds);
-  return kDefaultYaku[dekiyakuNo].caption;
 }
 
 void GetRuleBlock(std::span<const std::uint8_t> b, RuleBlockLayout layout,

@@ -9,6 +9,7 @@
 #include <span>
 #include <string_view>
 
+#include "model/dekiyaku_table.h"
 #include "model/players.h"
 #include "model/record_file.h"
 
@@ -52,9 +53,6 @@ RuleSet NormalisedRuleSet(const RuleSet& rules);
 
 // The factory rule set: every dekiyaku enabled at its default points.
 RuleSet DefaultRuleSet();
-
-// Check-box captions of the sixteen dekiyaku, by DekiyakuNo.
-std::string_view DekiyakuCaption(int dekiyakuNo);
 
 inline constexpr std::size_t kRuleRecordLength = 80;
 using RuleFileBytes = std::array<std::uint8_t, kRuleRecordLength>;

@@ -1,5 +1,6 @@
 #include "windows/record_room_window.h"
 
+#include "model/dekiyaku_table.h"
 #include "windows/file_messages.h"
 #include "windows/window_support.h"
 
@@ -16,9 +17,6 @@ constexpr int kColumnLeft[3] = {120, 205, 290};
 constexpr int kDekiyakuLeft[3] = {475, 555, 635};
 const char* const kTyakujunNames[3] = {"myTyakujunCount", "com1TyakujunCount", "com2TyakujunCount"};
 const char* const kDekiyakuNames[3] = {"myDekiyakuCount", "com1DekiyakuCount", "com2DekiyakuCount"};
-const char* const kYakuNames[kDekiyakuKinds] = {
-    "五光", "四光", "松桐坊主", "七短",   "六短", "青短",   "赤短",   "のみ",
-    "月見", "花見", "表菅原",   "猪鹿蝶", "くさ", "藤シマ", "雨シマ", "桐シマ"};
 
 struct RowLabel {
   const char* caption;
@@ -88,8 +86,11 @@ RecordRoom::RecordRoom(QWidget* parent, std::filesystem::path appPath)
   }
   NewLine(this, QStringLiteral("Line1"), 385, 10, 385, 500);
   for (int k = 0; k < kDekiyakuKinds; ++k) {
-    QLabel* yaku = NewLabel(this, ControlName("YakuName", k), QString::fromUtf8(kYakuNames[k]),
-                            kMsPGothic, kSizeA, true, Qt::AlignHCenter | Qt::AlignTop);
+    const std::string_view caption = DekiyakuCaption(k);
+    QLabel* yaku =
+        NewLabel(this, ControlName("YakuName", k),
+                 QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
+                 kMsPGothic, kSizeA, true, Qt::AlignHCenter | Qt::AlignTop);
     PlaceControl(yaku, 75, 15, 400, 35 + 22 * k);
   }
   QPushButton* erase = NewButton(this, QStringLiteral("Command2"), QStringLiteral("記録消去"),

@@ -62,7 +62,7 @@ TEST(YakuTables, ReachAndWantedCards) {
   for (int y = 0; y < kDekiyakuKinds; ++y) {
     if (y == kSiko || YakuReachFuda(y).empty()) continue;
     std::vector<FudaNo> reach(YakuReachFuda(y).begin(), YakuReachFuda(y).end());
-    std::vector<FudaNo> needed(DekiyakuFudas(y).begin(), DekiyakuFudas(y).end());
+    std::vector<FudaNo> needed(DekiyakuOf(y).Fudas.begin(), DekiyakuOf(y).Fudas.end());
     std::sort(reach.begin(), reach.end());
     std::sort(needed.begin(), needed.end());
     EXPECT_EQ(reach, needed) << "dekiyaku " << y;

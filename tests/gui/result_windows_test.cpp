@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "model/dekiyaku_table.h"
 #include "model/record_file.h"
 #include "scoring/game_result.h"
 #include "scoring/records.h"
@@ -295,6 +296,12 @@ class ResultWindowsTest : public QObject {
         {"PlayerName1", "弥次郎兵衛"}, {"PlayerName3", "人間  "}, {"YakuName2", "松桐坊主"},
         {"YakuName15", "桐シマ"},      {"Command2", "記録消去"},  {"Command1", "閉じる"}};
     for (const auto& [name, caption] : captions) QCOMPARE(TextOf(Find(&room, name)), caption);
+    // Each row is named as the rule window's check box of the same number.
+    for (int k = 0; k < kDekiyakuKinds; ++k) {
+      const std::string_view caption = DekiyakuCaption(k);
+      QCOMPARE(TextOf(Find(&room, QStringLiteral("YakuName%1").arg(k))),
+               QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    }
     CheckPlaces(&room, {{"PlayerName2", QRect(290, 10, 85, 25)},
                         {"Label1_0", QRect(10, 30, 105, 15)},
                         {"Label1_4", QRect(15, 120, 105, 15)},

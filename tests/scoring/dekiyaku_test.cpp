@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "scoring/month_settlement.h"
 #include "support/captures.h"
 
 namespace yamagara {
@@ -78,6 +79,27 @@ TEST(DetectDekiyaku, EveryPlayerIsDetectedOnItsOwnCards) {
   EXPECT_EQ(Made(t, 2), std::set<int>{kAoTan});
 }
 
+// Detection reads each dekiyaku's cards from the table: all of them make it, any one missing
+// does not. The withdrawals are switched off by disabling every other dekiyaku.
+TEST(DetectDekiyaku, NeedsEveryCardTheTableLists) {
+  for (const DekiyakuEntry& e : DekiyakuTable()) {
+    if (e.Fudas.empty()) continue;
+    SCOPED_TRACE(e.Caption);
+    const int n = IndexOf(e.No);
+    RuleSet only = DefaultRuleSet();
+    for (int other = 0; other < kDekiyakuKinds; ++other)
+      if (other != n) only.YakuRule[other].Enabled = kFalse;
+    for (int missing = -1; missing < static_cast<int>(e.Fudas.size()); ++missing) {
+      TableState t = ClearedTable();
+      for (int i = 0; i < static_cast<int>(e.Fudas.size()); ++i)
+        if (i != missing) Capture(t, 2, {e.Fudas[i]});
+      DetectDekiyaku(t, only);
+      EXPECT_EQ(Made(t, 2), missing == -1 ? std::set<int>{n} : std::set<int>{})
+          << "without card " << (missing == -1 ? -1 : e.Fudas[missing]);
+    }
+  }
+}
+
 TEST(AmeSimaPlayer, OnlyWithVoidingOnAndAllFourWillowCards) {
   TableState t = ClearedTable();
   Capture(t, 2, {40, 41, 42, 43});
@@ -93,15 +115,15 @@ TEST(AmeSimaPlayer, OnlyWithVoidingOnAndAllFourWillowCards) {
   EXPECT_EQ(AmeSimaPlayer(three, rules), -1);
 }
 
-TEST(DekiyakuName, TheMonthResultNamesAndTheRuleWindowCaptions) {
-  EXPECT_EQ(DekiyakuName(kMatuKiriBozu), "松桐坊");
-  EXPECT_EQ(DekiyakuCaption(kMatuKiriBozu), "松桐坊主");
-  for (int n = 0; n < kDekiyakuKinds; ++n) {
-    if (n != kMatuKiriBozu) {
-      EXPECT_EQ(DekiyakuName(n), DekiyakuCaption(n)) << n;
-    }
-  }
-  EXPECT_EQ(DekiyakuName(kInoSikaTyou), "猪鹿蝶");
+// The month result lists the short name of 松桐坊主 with the points of the game's rules.
+TEST(DekiyakuListText, NamesEachMadeDekiyakuWithItsPoints) {
+  TableState t = ClearedTable();
+  Capture(t, 1, {0, 28, 44, 21, 33, 37});
+  RuleSet rules = DefaultRuleSet();
+  rules.YakuRule[kAoTan].Points = 125;
+  DetectDekiyaku(t, rules);
+  EXPECT_EQ(DekiyakuListText(t, rules, 1), "松桐坊  20\n青短  125\n");
+  EXPECT_EQ(DekiyakuListText(t, rules, 0), "");
   EXPECT_EQ(TanzakuCount(ClearedTable(), 0), 0);
 }
 
