@@ -65,7 +65,7 @@ MonthSettlement SettleMonthScores(TableState& t, const RuleSet& rules) {
       s.Score[i] = s.Torifuda[i];
     }
     AddToTotals(t, s);
-    s.DekiyakuItiran[s.AmeSimaPlayer] = "雨シマ\n役流れ";
+    s.DekiyakuItiran[s.AmeSimaPlayer] = std::string(DekiyakuName(kAmeSima)) + "\n役流れ";
     return s;
   }
 
