@@ -5,6 +5,8 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
+#include <functional>
 
 #include "windows/file_messages.h"
 #include "windows/game_guide.h"
@@ -28,10 +30,12 @@ Form1::Form1(std::filesystem::path appPath, double displaySpeed, bool savedGameP
   mnuGameItem_[1]->setEnabled(savedGamePresent);
   view_ = std::make_unique<QtTableView>(*this, *table_, appPath_);
   game_ = std::make_unique<Game>(*view_, *random_, appPath_, displaySpeed);
+  view_->Watch(game_->Table());
   connect(table_, &TableWidget::TefudaPlayed, this,
           [this](int slot) { game_->OnTefudaDoubleClick(slot); });
   guide_ = new GameGuide(*this);
   game_->SetEvents(&guide_->Events());
+  BuildKeys();
 }
 
 Form1::~Form1() = default;
@@ -68,6 +72,35 @@ void Form1::BuildMenus() {
     mnuGameItem_[i]->setObjectName(ControlName("mnuGameItem", i));
     mnuOptionItem_[i]->setObjectName(ControlName("mnuOptionItem", i));
   }
+}
+
+// The keyboard's way into the menus. The captions stay as they are, without the usual "(&G)":
+// Alt with a letter opens a menu, F10 the first one, and the two commands a player needs most
+// have their usual keys. None of them works while the menus take no input.
+void Form1::BuildKeys() {
+  auto add = [this](const QKeySequence& keys, std::function<void()> command) {
+    auto* shortcut = new QShortcut(keys, this);
+    connect(shortcut, &QShortcut::activated, this, [this, command] {
+      if (menuBar()->isEnabled()) command();
+    });
+  };
+  auto openMenu = [this](const char* name) {
+    return [this, name] {
+      auto* menu = menuBar()->findChild<QMenu*>(QString::fromUtf8(name));
+      if (menu && menu->isEnabled()) menuBar()->setActiveAction(menu->menuAction());
+    };
+  };
+  add(QKeySequence(Qt::ALT | Qt::Key_G), openMenu("mnuGame"));
+  add(QKeySequence(Qt::ALT | Qt::Key_O), openMenu("mnuOption"));
+  add(QKeySequence(Qt::ALT | Qt::Key_H), openMenu("mnuHelp"));
+  add(QKeySequence(Qt::Key_F10), openMenu("mnuGame"));
+  add(QKeySequence(Qt::ALT | Qt::Key_V), [this] { mnuVersion_->trigger(); });
+  add(QKeySequence(Qt::CTRL | Qt::Key_N), [this] {
+    if (mnuGame_->isEnabled()) mnuGameItem_[0]->trigger();
+  });
+  add(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] {
+    if (mnuGame_->isEnabled()) mnuGameItem_[3]->trigger();
+  });
 }
 
 void Form1::LayoutForm1() {

@@ -63,6 +63,7 @@ class Form1 : public QMainWindow {
  private:
   void BuildControls();
   void BuildMenus();
+  void BuildKeys();
   // The question asked before leaving a game in progress. Gives true when the program may end:
   // "はい" and the game saved, or "いいえ". A failed save is reported and the program stays.
   bool AskToLeaveGame();

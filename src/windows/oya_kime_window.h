@@ -26,6 +26,11 @@ class OyaKime : public GameDialog {
 
   PictureBox* Fuda(int index) const { return fuda_[index]; }
 
+ protected:
+  // The focus starts on the first card; the arrows move it over the four.
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
  signals:
   void FudaPicked(int index);
 

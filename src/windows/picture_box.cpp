@@ -1,5 +1,7 @@
 #include "windows/picture_box.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -8,10 +10,14 @@
 
 namespace yamagara {
 
+bool PictureBox::keyboardInUse_ = false;
+
 PictureBox::PictureBox(QWidget* parent, const QString& name, QColor backColor)
     : QWidget(parent), backColor_(backColor) {
   setObjectName(name);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // Only the table's own steps give a picture the focus; a click never moves it.
+  setFocusPolicy(Qt::NoFocus);
   EnsureBacking();
 }
 
@@ -90,6 +96,59 @@ void PictureBox::paintEvent(QPaintEvent*) {
   EnsureBacking();
   QPainter p(this);
   p.drawPixmap(0, 0, backing_);
+  if (hasFocus() && keyboardInUse_) PaintFocusFrame(p);
+}
+
+// A dashed frame of black and yellow two pixels inside the card's edge, so that it neither
+// covers nor looks like the players' solid frames on and around the edge.
+void PictureBox::PaintFocusFrame(QPainter& painter) const {
+  const QRect r = focusRect_.adjusted(4, 4, -5, -5);
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(Qt::black, 2, Qt::SolidLine));
+  painter.drawRect(r);
+  QPen dashes(QColor(255, 255, 0), 2, Qt::CustomDashLine);
+  dashes.setDashPattern({3, 3});
+  painter.setPen(dashes);
+  painter.drawRect(r);
+}
+
+void PictureBox::SetKeyboardInUse(bool inUse) {
+  if (keyboardInUse_ == inUse) return;
+  keyboardInUse_ = inUse;
+  if (QWidget* focused = QApplication::focusWidget()) focused->update();
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event) {
+  SetKeyboardInUse(true);
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      if (event->modifiers() & ~Qt::KeypadModifier) break;
+      event->accept();
+      emit Activated();
+      return;
+    default:
+      break;
+  }
+  QWidget::keyPressEvent(event);  // arrows go on to the table
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+  SetKeyboardInUse(false);
+  QWidget::mousePressEvent(event);
+}
+
+void PictureBox::focusInEvent(QFocusEvent* event) {
+  if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+    SetKeyboardInUse(true);
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void PictureBox::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {

@@ -40,21 +40,37 @@ class PictureBox : public QWidget {
   // What the picture shows, in its own pixels (for the window tests and screenshots).
   QImage Snapshot() const;
 
+  // Where the keyboard focus frame goes while the picture has the focus: around the card lying
+  // at the rectangle's place. The frame is drawn over the picture, never into it, and only once
+  // the player has used the keyboard.
+  void SetFocusFrameRect(const QRect& card) { focusRect_ = card; }
+  static bool KeyboardInUse() { return keyboardInUse_; }
+
  signals:
   void Clicked();
   void DoubleClicked();
+  // Enter, Return or Space while the picture has the focus: the keyboard's click.
+  void Activated();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void EnsureBacking();
+  void PaintFocusFrame(QPainter& painter) const;
+  static void SetKeyboardInUse(bool inUse);
 
   QColor backColor_;
   QPixmap backing_;
+  QRect focusRect_{0, 0, kFudaWidth, kFudaHeight};
+  static bool keyboardInUse_;
 };
 
 }  // namespace yamagara

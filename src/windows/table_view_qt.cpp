@@ -39,6 +39,10 @@ QtTableView::QtTableView(Form1& form, TableWidget& table, std::filesystem::path 
 
 QtTableView::~QtTableView() = default;
 
+void QtTableView::Describe() {
+  if (watched_) table_.Describe(*watched_);
+}
+
 void QtTableView::PaceWait(double seconds) { yamagara::PaceWait(seconds); }
 
 void QtTableView::DrawBafuda(const TableState& t) {
@@ -48,6 +52,7 @@ void QtTableView::DrawBafuda(const TableState& t) {
     if (t.BafudaCards[slot] != kNoFuda)
       picture->PaintFuda(TheCardSheet(), t.BafudaCards[slot], 0, 0);
   }
+  Describe();
 }
 
 void QtTableView::DrawTefuda(const TableState& t) {
@@ -59,6 +64,7 @@ void QtTableView::DrawTefuda(const TableState& t) {
     else
       picture->PaintFuda(TheCardSheet(), card, 0, 0);
   }
+  Describe();
 }
 
 void QtTableView::DrawToriFuda(const TableState& t, int player) {
@@ -75,6 +81,7 @@ void QtTableView::DrawToriFuda(const TableState& t, int player) {
   for (int k = 0; k < kTaneSlots; ++k) paint(r.Tane[k], TanePlace(k));
   for (int k = 0; k < kTanzakuSlots; ++k) paint(r.Tanzaku[k], TanzakuPlace(k));
   for (int k = 0; k < kKasuSlots; ++k) paint(r.Kasu[k], KasuPlace(k));
+  Describe();
 }
 
 void QtTableView::CoverEmptyComTefuda(const TableState& t) {
@@ -83,6 +90,7 @@ void QtTableView::CoverEmptyComTefuda(const TableState& t) {
     for (int slot = 0; slot < kTefudaSlots; ++slot)
       if (t.Players[player].Tefuda[slot] == kNoFuda)
         table_.ComTefudas(player, slot)->FillBox(0, 0, kFudaWidth, kFudaHeight, back);
+  Describe();
 }
 
 void QtTableView::DrawBafudaFrame(int slot, std::uint32_t colour) {
@@ -93,12 +101,18 @@ void QtTableView::DrawTefudaFrame(int slot, std::uint32_t colour) {
   FrameFuda(table_.MyTefudas(slot), 0, 0, colour);
 }
 
-void QtTableView::EraseBafuda(int slot) { table_.Bafuda(slot)->Cls(); }
+void QtTableView::EraseBafuda(int slot) {
+  table_.Bafuda(slot)->Cls();
+  Describe();
+}
 
 void QtTableView::ShowDrawnFuda(FudaNo card, std::uint32_t colour) {
   PictureBox* stock = table_.Yamafuda();
   stock->PaintFuda(TheCardSheet(), card, 5, 10);
   FrameFuda(stock, 5, 10, colour);
+  Describe();
+  stock->setAccessibleName(stock->accessibleName() + QStringLiteral("、めくった札: ") +
+                           CardSpokenName(card));
 }
 
 void QtTableView::ShowFudaOnBafuda(FudaNo card, int slot, std::uint32_t colour) {
@@ -113,6 +127,7 @@ void QtTableView::ClearTable() {
   table_.Yamafuda()->Cls();
   SetProgressResult(ScoreLineText(TableState{}));
   SetTukiHyouzi("0月");
+  table_.Describe(ClearedTable());
 }
 
 void QtTableView::EmptyMonthPictures() {
@@ -123,21 +138,25 @@ void QtTableView::EmptyMonthPictures() {
     table_.ComTefudas(1, slot)->Cls();
     table_.ComTefudas(2, slot)->Cls();
   }
+  Describe();
 }
 
 void QtTableView::DrawYamafudaFaceDown() {
   PictureBox* stock = table_.Yamafuda();
   stock->Cls();
   stock->FillBox(0, 0, kFudaWidth, kFudaHeight, Qt::black);
+  Describe();
 }
 
 void QtTableView::DrawYamafudaGone() {
   PictureBox* stock = table_.Yamafuda();
   stock->FillBox(0, 0, stock->width(), stock->height(), VbColor(kTableColor));
+  Describe();
 }
 
 void QtTableView::EraseComTefuda(int player, int slot) {
   table_.ComTefudas(player, slot)->FillBox(0, 0, kFudaWidth, kFudaHeight, VbColor(kTableColor));
+  Describe();
 }
 
 void QtTableView::ShowOyaMark(int player) { table_.OyaMark(player)->show(); }
@@ -154,7 +173,11 @@ void QtTableView::SetProgressResult(std::string_view text) {
 
 void QtTableView::EnableGameMenu(bool enabled) { form_.EnableGameMenu(enabled); }
 
-void QtTableView::EnableMainWindow(bool enabled) { form_.EnableInput(enabled); }
+void QtTableView::EnableMainWindow(bool enabled) {
+  form_.EnableInput(enabled);
+  // Disabled pictures lose the focus; the human's hand takes it back.
+  if (enabled) table_.FocusHand();
+}
 
 void QtTableView::EnableResumeItem(bool enabled) { form_.EnableResumeItem(enabled); }
 
@@ -167,8 +190,10 @@ int QtTableView::AskBafudaChoice(int first, int second) {
         chosen = slot;
         Wake();
       });
+  table_.BeginBafudaChoice(first, second);
   WaitUntil([&chosen] { return chosen != -1; });
   QObject::disconnect(clicks);
+  table_.EndBafudaChoice();
   // Only a program going down ends the wait without a click: the turn is finished anyway.
   return chosen == -1 ? first : chosen;
 }

@@ -20,6 +20,9 @@ class QtTableView : public TableView {
   QtTableView(Form1& form, TableWidget& table, std::filesystem::path appPath);
   ~QtTableView() override;
 
+  // The game's table, which the pictures' accessible names are read from.
+  void Watch(const TableState& table) { watched_ = &table; }
+
   void PaceWait(double seconds) override;
 
   void DrawBafuda(const TableState& t) override;
@@ -66,8 +69,11 @@ class QtTableView : public TableView {
   MonthResult* MonthResultWindow() const { return monthResult_.get(); }
 
  private:
+  void Describe();
+
   Form1& form_;
   TableWidget& table_;
+  const TableState* watched_ = nullptr;
   std::filesystem::path appPath_;
   std::unique_ptr<OyaKime> oyaKime_;
   std::unique_ptr<MonthResult> monthResult_;

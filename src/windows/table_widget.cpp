@@ -1,8 +1,11 @@
 #include "windows/table_widget.h"
 
 #include <QFile>
+#include <QKeyEvent>
 #include <QPainter>
 
+#include "model/card_names.h"
+#include "scoring/card_points.h"
 #include "windows/window_layout.h"
 #include "windows/window_support.h"
 
@@ -63,10 +66,12 @@ TableWidget::TableWidget(QWidget* parent) : QWidget(parent) {
     com1Tefudas_[i]->setEnabled(false);
     com2Tefudas_[i]->setEnabled(false);
     connect(myTefudas_[i], &PictureBox::DoubleClicked, this, [this, i] { emit TefudaPlayed(i); });
+    connect(myTefudas_[i], &PictureBox::Activated, this, [this, i] { emit TefudaPlayed(i); });
   }
   for (int i = 0; i < kBafudaSlots; ++i) {
     bafuda_[i] = new PictureBox(this, ControlName("Bafuda", i), back);
     connect(bafuda_[i], &PictureBox::Clicked, this, [this, i] { emit BafudaClicked(i); });
+    connect(bafuda_[i], &PictureBox::Activated, this, [this, i] { emit BafudaClicked(i); });
   }
   yamafuda_ = new PictureBox(this, QStringLiteral("Yamafuda"), back);
   for (int p = 0; p < kPlayerCount; ++p) {
@@ -81,6 +86,8 @@ TableWidget::TableWidget(QWidget* parent) : QWidget(parent) {
                          Qt::AlignLeft | Qt::AlignTop);
   progressResult_ = NewLabel(this, QStringLiteral("ProgressResult"), QString(), kMsPMincho, 14,
                              true, Qt::AlignLeft | Qt::AlignTop);
+  for (int p = 0; p < kPlayerCount; ++p) oyaMark_[p]->setAccessibleName(QStringLiteral("親"));
+  Describe(ClearedTable());
 }
 
 void TableWidget::LayoutTable() {
@@ -110,6 +117,153 @@ void TableWidget::LayoutTable() {
   tukiHyouzi_->setFont(GameFont(kMsPMincho, 14, true));
   PlaceControl(progressResult_, 673, 25, 130, 650);
   progressResult_->setFont(GameFont(kMsPMincho, 14, true));
+}
+
+QString CardSpokenName(FudaNo card) {
+  if (!IsFuda(card)) return QStringLiteral("空き");
+  const std::string_view name = FudaName(card);
+  return QStringLiteral("%1、%2月、%3点")
+      .arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())))
+      .arg(TukiOf(card))
+      .arg(FudaScore(card));
+}
+
+namespace {
+
+// The focus within the window, whether or not the window is active just now.
+bool IsFocused(const QWidget* widget) { return widget->window()->focusWidget() == widget; }
+
+QString PlayerCaption(int player) { return QString::fromUtf8(kPlayerNames[player].caption); }
+
+QString PanelName(const PlayerRecord& r, int player) {
+  QStringList cards;
+  auto add = [&cards](const auto& pile) {
+    for (FudaNo card : pile)
+      if (card != kNoFuda) {
+        const std::string_view name = FudaName(card);
+        cards << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+      }
+  };
+  add(r.Hikari);
+  add(r.Tane);
+  add(r.Tanzaku);
+  add(r.Kasu);
+  if (cards.isEmpty()) return QStringLiteral("%1の取り札なし").arg(PlayerCaption(player));
+  return QStringLiteral("%1の取り札%2枚: %3")
+      .arg(PlayerCaption(player))
+      .arg(cards.size())
+      .arg(cards.join(QStringLiteral("、")));
+}
+
+int HandCount(const PlayerRecord& r) {
+  int n = 0;
+  for (FudaNo card : r.Tefuda) n += card != kNoFuda;
+  return n;
+}
+
+}  // namespace
+
+void TableWidget::Describe(const TableState& t) {
+  for (int slot = 0; slot < kTefudaSlots; ++slot) {
+    const FudaNo card = t.Players[kHuman].Tefuda[slot];
+    myTefudas_[slot]->setAccessibleName(CardSpokenName(card));
+    myTefudas_[slot]->setAccessibleDescription(QStringLiteral("人間の手札%1").arg(slot + 1));
+    handHolds_[slot] = card != kNoFuda;
+    myTefudas_[slot]->setFocusPolicy(handHolds_[slot] ? Qt::TabFocus : Qt::NoFocus);
+  }
+  for (int p = 1; p < kPlayerCount; ++p) {
+    const QString held =
+        QStringLiteral("%1の手札、伏せて%2枚").arg(PlayerCaption(p)).arg(HandCount(t.Players[p]));
+    for (int slot = 0; slot < kTefudaSlots; ++slot)
+      ComTefudas(p, slot)->setAccessibleName(
+          t.Players[p].Tefuda[slot] == kNoFuda ? QStringLiteral("空き") : held);
+  }
+  for (int slot = 0; slot < kBafudaSlots; ++slot) {
+    bafuda_[slot]->setAccessibleName(CardSpokenName(t.BafudaCards[slot]));
+    bafuda_[slot]->setAccessibleDescription(QStringLiteral("場札%1").arg(slot + 1));
+  }
+  yamafuda_->setAccessibleName(t.YamafudaCount > 0
+                                   ? QStringLiteral("山札、残り%1枚").arg(t.YamafudaCount)
+                                   : QStringLiteral("山札なし"));
+  for (int p = 0; p < kPlayerCount; ++p)
+    toriFudas_[p]->setAccessibleName(PanelName(t.Players[p], p));
+  // A played card's slot gives its focus to a neighbour.
+  for (int slot = 0; slot < kTefudaSlots; ++slot)
+    if (!handHolds_[slot] && IsFocused(myTefudas_[slot])) FocusHand();
+}
+
+// ---- the keyboard ----
+
+int TableWidget::NearestHandSlot(int from) const {
+  for (int d = 0; d < kTefudaSlots; ++d) {
+    if (from + d < kTefudaSlots && handHolds_[from + d]) return from + d;
+    if (from - d >= 0 && handHolds_[from - d]) return from - d;
+  }
+  return -1;
+}
+
+void TableWidget::FocusHand() {
+  if (choice_[0] != -1) return;
+  const int slot = NearestHandSlot(lastHandSlot_);
+  if (slot == -1) return;
+  lastHandSlot_ = slot;
+  myTefudas_[slot]->setFocus(Qt::OtherFocusReason);
+}
+
+void TableWidget::StepHand(int step) {
+  int slot = -1;
+  for (int i = 0; i < kTefudaSlots; ++i)
+    if (IsFocused(myTefudas_[i])) slot = i;
+  if (slot == -1) {
+    FocusHand();
+    return;
+  }
+  for (int n = 1; n <= kTefudaSlots; ++n) {
+    const int next = ((slot + step * n) % kTefudaSlots + kTefudaSlots) % kTefudaSlots;
+    if (!handHolds_[next]) continue;
+    lastHandSlot_ = next;
+    myTefudas_[next]->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+}
+
+void TableWidget::BeginBafudaChoice(int first, int second) {
+  for (int slot = 0; slot < kTefudaSlots; ++slot)
+    if (IsFocused(myTefudas_[slot])) lastHandSlot_ = slot;
+  choice_ = {first, second};
+  for (int slot : choice_) bafuda_[slot]->setFocusPolicy(Qt::TabFocus);
+  bafuda_[first]->setFocus(Qt::OtherFocusReason);
+}
+
+void TableWidget::EndBafudaChoice() {
+  for (int slot : choice_)
+    if (slot != -1) bafuda_[slot]->setFocusPolicy(Qt::NoFocus);
+  choice_ = {-1, -1};
+  FocusHand();
+}
+
+void TableWidget::keyPressEvent(QKeyEvent* event) {
+  int step = 0;
+  switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+      step = -1;
+      break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+      step = 1;
+      break;
+    default:
+      QWidget::keyPressEvent(event);
+      return;
+  }
+  event->accept();
+  if (choice_[0] != -1) {
+    const bool onFirst = IsFocused(bafuda_[choice_[0]]);
+    bafuda_[onFirst ? choice_[1] : choice_[0]]->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  StepHand(step);
 }
 
 }  // namespace yamagara

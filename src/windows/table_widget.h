@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QString>
 #include <QWidget>
 #include <array>
 
@@ -32,13 +33,32 @@ class TableWidget : public QWidget {
   QLabel* TukiHyouzi() const { return tukiHyouzi_; }
   QLabel* ProgressResult() const { return progressResult_; }
 
+  // ---- the keyboard ----
+  // The focus to a hand card: the one focused last, else the nearest that holds a card.
+  void FocusHand();
+  // While the human chooses between field slots `first` and `second`, the arrows move between
+  // them and Enter chooses; afterwards the focus goes back to the hand.
+  void BeginBafudaChoice(int first, int second);
+  void EndBafudaChoice();
+
+  // ---- what a screen reader says ----
+  // Names every picture after the table: each card, empty slots, the computer hands' and the
+  // stock's counts, the captured panels' lists. Hand slots without a card take no focus.
+  void Describe(const TableState& t);
+
  signals:
-  // The human double-clicked hand slot `slot` (the play of that card).
+  // The human double-clicked hand slot `slot`, or pressed Enter on it (the play of that card).
   void TefudaPlayed(int slot);
-  // The human clicked field slot `slot`.
+  // The human clicked field slot `slot`, or pressed Enter on it.
   void BafudaClicked(int slot);
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
+  int NearestHandSlot(int from) const;
+  void StepHand(int step);
+
   std::array<PictureBox*, kTefudaSlots> myTefudas_{};
   std::array<PictureBox*, kTefudaSlots> com1Tefudas_{};
   std::array<PictureBox*, kTefudaSlots> com2Tefudas_{};
@@ -49,7 +69,14 @@ class TableWidget : public QWidget {
   std::array<QLabel*, kPlayerCount> playerName_{};
   QLabel* tukiHyouzi_ = nullptr;
   QLabel* progressResult_ = nullptr;
+
+  std::array<bool, kTefudaSlots> handHolds_{};
+  int lastHandSlot_ = 0;
+  std::array<int, 2> choice_{-1, -1};
 };
+
+// What a card is called aloud: "松に鶴、1月、20点".
+QString CardSpokenName(FudaNo card);
 
 // The window's background, RGB 255, 224, 192.
 inline constexpr std::uint32_t kTableColor = 12640511;
