@@ -116,10 +116,8 @@ AutoPlayer::AutoPlayer(Form1& form) {
   driver_.Add([this](QWidget* w) {
     auto* draw = qobject_cast<OyaKime*>(w);
     if (!draw) return false;
-    if (drawPicked_ != draw) {
-      drawPicked_ = draw;
-      QTest::mouseClick(draw->Fuda(0), Qt::LeftButton);
-    }
+    // A draw not picked yet still takes clicks (a later draw may reuse the last one's address).
+    if (draw->Fuda(0)->isEnabled()) QTest::mouseClick(draw->Fuda(0), Qt::LeftButton);
     return true;
   });
   driver_.Add([](QWidget* w) {

@@ -120,7 +120,6 @@ class AutoPlayer {
   ModalDriver driver_;
   bool playing_ = true;
   int nextField_ = 0;
-  QWidget* drawPicked_ = nullptr;
 };
 
 }  // namespace yamagara::testing
