@@ -11,6 +11,7 @@
 #include "model/rules.h"
 #include "windows/card_sheet.h"
 #include "windows/file_messages.h"
+#include "windows/window_layout.h"
 #include "windows/window_support.h"
 
 namespace yamagara {
@@ -75,6 +76,7 @@ bool ScreenIsLargeEnough(int widthPixels, int heightPixels) {
 
 std::unique_ptr<GameProgram> StartGameProgram(const StartupOptions& options) {
   LoadGameResources();
+  UseGamePalette();
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QSize screenSize = screen ? screen->geometry().size() : QSize();
   if (!ScreenIsLargeEnough(screenSize.width(), screenSize.height())) {

@@ -1,12 +1,16 @@
 #include "windows/window_layout.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPalette>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 #include "windows/window_support.h"
 
@@ -16,6 +20,13 @@ QString ControlName(const char* name, int index) {
   QString base = QString::fromUtf8(name);
   if (!base.isEmpty() && base.back().isDigit()) base += QLatin1Char('_');
   return base + QString::number(index);
+}
+
+void UseGamePalette() {
+  // The table's look is fixed, so every window keeps one light palette of its own whatever the
+  // desktop's scheme: black text on light backgrounds stays readable everywhere.
+  std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+  if (fusion) QApplication::setPalette(fusion->standardPalette());
 }
 
 void SetBackColor(QWidget* widget, std::uint32_t bgr) {

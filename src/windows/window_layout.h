@@ -15,6 +15,9 @@ namespace yamagara {
 // that it never reads as another control's name.
 QString ControlName(const char* name, int index);
 
+// Gives every window of the game its own fixed light palette, whatever the desktop's scheme.
+void UseGamePalette();
+
 // Fills the widget's background with a plain colour (0x00BBGGRR).
 void SetBackColor(QWidget* widget, std::uint32_t bgr);
 
