@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "computer/beginner_choice.h"
 #include "computer/card_choice.h"
+#include "computer/com_strength.h"
 #include "computer/yaku_tracking.h"
 #include "flow/game.h"
 #include "flow/silent_view.h"
@@ -125,6 +127,8 @@ TEST_F(SilentGame, ComputerDealersOpenAtOrdinaryStrengthWhateverTheSettings) {
   struct Openings : GameEvents {
     const Game* game = nullptr;
     RuleSet rules;
+    // The setting's own choice on the same table; null for 名人, whose choice is seldom another.
+    int (*own)(const TableState&, const RuleSet&, int) = nullptr;
     std::optional<TableState> before;  // while the month's opening turns run
     int checked = 0, differFromChild = 0, wrong = 0;
     void OnDeal(int, int oya, const std::array<FudaNo, kFudaCount>&) override {
@@ -143,7 +147,7 @@ TEST_F(SilentGame, ComputerDealersOpenAtOrdinaryStrengthWhateverTheSettings) {
         const int ordinary = ChooseFudaOrdinary(t, rules, turn.Player);
         ++checked;
         wrong += turn.Slot != ordinary;
-        differFromChild += ChooseFudaChild(*before, rules, turn.Player) != ordinary;
+        if (own) differFromChild += own(*before, rules, turn.Player) != ordinary;
       } else {
         before = game->Table();  // the next player's choice reads this table
       }
@@ -151,19 +155,35 @@ TEST_F(SilentGame, ComputerDealersOpenAtOrdinaryStrengthWhateverTheSettings) {
     void OnTurnBegin(int player) override {
       if (player == 0) before.reset();
     }
-  } openings;
-  openings.game = &game;
-  openings.rules = DefaultRuleSet();
-  openings.rules.Com1Strength = kFalse;
-  openings.rules.Com2Strength = kFalse;
-  game.SetEvents(&openings);
-  for (int g = 0; g < 3; ++g) {
-    game.NewGame(openings.rules);
-    PlayOut(game);
+  };
+  struct Setting {
+    std::int16_t stored;
+    int (*own)(const TableState&, const RuleSet&, int);
+  };
+  const Setting settings[] = {{kStrengthChild, &ChooseFudaChild},
+                              {kStrengthBeginner, &ChooseFudaBeginner},
+                              {kStrengthMaster, nullptr}};
+  for (const Setting& setting : settings) {
+    Openings openings;
+    openings.game = &game;
+    openings.rules = DefaultRuleSet();
+    openings.rules.Com1Strength = setting.stored;
+    openings.rules.Com2Strength = setting.stored;
+    openings.own = setting.own;
+    game.SetEvents(&openings);
+    game.SetSearchSeed(9);
+    for (int g = 0; g < 3; ++g) {
+      game.NewGame(openings.rules);
+      PlayOut(game);
+    }
+    if (setting.own) {
+      ASSERT_GT(openings.differFromChild, 0)
+          << setting.stored << ": no opening where the strengths part; play more";
+    }
+    EXPECT_GT(openings.checked, 10) << setting.stored;
+    EXPECT_EQ(openings.wrong, 0) << setting.stored;
   }
-  ASSERT_GT(openings.differFromChild, 0) << "no opening where the strengths part; play more";
-  EXPECT_GT(openings.checked, 10);
-  EXPECT_EQ(openings.wrong, 0);
+  game.SetEvents(nullptr);
 }
 
 }  // namespace
