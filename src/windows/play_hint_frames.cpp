@@ -39,9 +39,6 @@ PlayHintFrames::PlayHintFrames(Form1& form, std::function<void(const std::string
     : QObject(&form), form_(form), say_(std::move(say)) {
   for (int i = 0; i < kBafudaSlots; ++i) {
     frames_[i] = new HintFrame(form.Table(), i);
-    // Only the ring around the card is painted: the card itself stays in sight.
-    frames_[i]->setMask(QRegion(0, 0, kFudaWidth + 2 * kEdge, kFudaHeight + 2 * kEdge)
-                            .subtracted(QRegion(kEdge, kEdge, kFudaWidth, kFudaHeight)));
   }
   for (int i = 0; i < kTefudaSlots; ++i) form.Table()->MyTefudas(i)->installEventFilter(this);
 }
@@ -61,9 +58,13 @@ void PlayHintFrames::ShowFor(int slot) {
   const PlayHint hint = HintForTefuda(t, slot);
   for (int i = 0; i < hint.Count; ++i) {
     QWidget* frame = frames_[hint.Slots[i]];
-    const QPoint card = form_.Table()->Bafuda(hint.Slots[i])->pos();
-    frame->setGeometry(card.x() - kEdge, card.y() - kEdge, kFudaWidth + 2 * kEdge,
-                       kFudaHeight + 2 * kEdge);
+    // The card fills the top left of its field picture, 60 of its 70 pixels wide at any scale.
+    const QWidget* slot = form_.Table()->Bafuda(hint.Slots[i]);
+    const int w = slot->width() * kFudaWidth / 70, h = w * kFudaHeight / kFudaWidth;
+    frame->setGeometry(slot->x() - kEdge, slot->y() - kEdge, w + 2 * kEdge, h + 2 * kEdge);
+    // Only the ring around the card is painted: the card itself stays in sight.
+    frame->setMask(
+        QRegion(0, 0, w + 2 * kEdge, h + 2 * kEdge).subtracted(QRegion(kEdge, kEdge, w, h)));
     frame->show();
     frame->raise();
   }

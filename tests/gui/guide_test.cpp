@@ -178,6 +178,15 @@ class GuideTest : public QObject {
     }
     Hover(form, twoMatch, true);
     QCOMPARE(FramedSlots(guide).size(), std::size_t{2});
+    for (int s : FramedSlots(guide)) {
+      // A ring just outside the 60 x 80 card, clear of the players' frames inside its edge.
+      auto* frame = form.findChild<QWidget*>(QStringLiteral("HintFrame%1").arg(s));
+      QVERIFY(frame);
+      QCOMPARE(frame->geometry(),
+               QRect(form.Table()->Bafuda(s)->pos() - QPoint(4, 4), QSize(68, 88)));
+      QVERIFY(!frame->mask().contains(QPoint(34, 44)));
+      QVERIFY(frame->mask().contains(QPoint(1, 1)));
+    }
     // The frame lies outside the card, in a colour none of the players uses.
     Shot(&form, "hint-two-matches");
     Hover(form, twoMatch, false);
@@ -212,14 +221,18 @@ class GuideTest : public QObject {
   void aWholeGameIsFollowedAndKept_data() {
     QTest::addColumn<bool>("resumed");
     QTest::addColumn<bool>("readOnlyGames");
-    QTest::newRow("straight through") << false << false;
-    QTest::newRow("saved and resumed") << true << false;
-    QTest::newRow("games folder read-only") << false << true;
+    QTest::addColumn<int>("speedHundredths");
+    QTest::newRow("straight through") << false << false << 0;
+    // Every step then waits in a nested loop: the log and the file must come out the same.
+    QTest::newRow("straight through, paced") << false << false << 1;
+    QTest::newRow("saved and resumed") << true << false << 0;
+    QTest::newRow("games folder read-only") << false << true << 0;
   }
   void aWholeGameIsFollowedAndKept() {
     QFETCH(bool, resumed);
     QFETCH(bool, readOnlyGames);
-    DataDir dir;
+    QFETCH(int, speedHundredths);
+    DataDir dir(true, speedHundredths);
     if (readOnlyGames) {
       fs::create_directory(GamesFolder(dir.Path()));
       fs::permissions(GamesFolder(dir.Path()), fs::perms::owner_read | fs::perms::owner_exec);
