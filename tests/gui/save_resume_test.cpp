@@ -326,7 +326,10 @@ class SaveResumeTest : public QObject {
 
       // The resumed game plays on.
       int moves = 0;
-      player.beforeMove = [&] { return ++moves <= 1; };
+      // One hand card only; a choice between two field cards that it meets is still answered.
+      player.beforeMove = [&] {
+        return form.TheGame().Table().GameState != kStateHumanToPlay || ++moves <= 1;
+      };
       player.SetPlaying(true);
       QTRY_COMPARE(form.TheGame().Table().Players[0].Tefuda == savedTable.Players[0].Tefuda, false);
       player.SetPlaying(false);
