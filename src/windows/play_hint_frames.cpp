@@ -78,7 +78,8 @@ void PlayHintFrames::Hide() {
 
 void PlayHintFrames::Refresh() {
   for (int i = 0; i < kTefudaSlots; ++i) {
-    if (form_.Table()->MyTefudas(i)->underMouse()) {
+    const QWidget* card = form_.Table()->MyTefudas(i);
+    if (card->underMouse() || card->hasFocus()) {
       ShowFor(i);
       return;
     }
@@ -89,10 +90,13 @@ void PlayHintFrames::Refresh() {
 bool PlayHintFrames::Framed(int bafudaSlot) const { return frames_[bafudaSlot]->isVisible(); }
 
 bool PlayHintFrames::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+  // The pointer resting on a hand card, or the keyboard's focus moving to it.
+  const QEvent::Type type = event->type();
+  if (type == QEvent::Enter || type == QEvent::Leave || type == QEvent::FocusIn ||
+      type == QEvent::FocusOut) {
     for (int i = 0; i < kTefudaSlots; ++i) {
       if (watched != form_.Table()->MyTefudas(i)) continue;
-      if (event->type() == QEvent::Enter)
+      if (type == QEvent::Enter || type == QEvent::FocusIn)
         ShowFor(i);
       else
         Hide();

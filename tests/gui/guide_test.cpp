@@ -176,6 +176,15 @@ class GuideTest : public QObject {
       QVERIFY(FramedSlots(guide).empty());
       QVERIFY(!guide.StatusLine()->text().contains(QLatin1Char('\n')));
     }
+    // The keyboard's focus on a hand card gives the same hint as the pointer.
+    {
+      QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+      QCoreApplication::sendEvent(form.Table()->MyTefudas(twoMatch), &in);
+      QCOMPARE(FramedSlots(guide).size(), std::size_t{2});
+      QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+      QCoreApplication::sendEvent(form.Table()->MyTefudas(twoMatch), &out);
+      QVERIFY(FramedSlots(guide).empty());
+    }
     Hover(form, twoMatch, true);
     QCOMPARE(FramedSlots(guide).size(), std::size_t{2});
     for (int s : FramedSlots(guide)) {
