@@ -64,9 +64,16 @@ class KeyboardTest : public QObject {
     QString drawName;
     int handPlays = 0;
     int choices = 0;
+    int fieldClicks = 0;
     QStringList monthTitles;
     bool recordRoomSeen = false;
     bool done = false;
+    // A fault is kept for the end and the game is carried on by the mouse's way, so that a
+    // key that went astray fails the test instead of leaving it waiting for a key forever.
+    auto Fault = [&faults](const QString& what) {
+      if (!faults.contains(what)) qWarning("keyboard fault: %s", qPrintable(what));
+      faults << what;
+    };
     std::array<PictureBox*, kTefudaSlots> hand{};
     for (int i = 0; i < kTefudaSlots; ++i) hand[i] = table.MyTefudas(i);
     std::array<PictureBox*, kBafudaSlots> field{};
@@ -75,13 +82,27 @@ class KeyboardTest : public QObject {
     auto step = [&] {
       QWidget* modal = QApplication::activeModalWidget();
       if (auto* draw = qobject_cast<OyaKime*>(modal)) {
-        if (drawPickedCard != -1) return;
-        // Down once from the first card, then Enter: the human takes card 1.
-        if (!draw->Fuda(0)->hasFocus()) faults << QStringLiteral("draw without focus");
-        Press(Qt::Key_Down);
-        if (!draw->Fuda(1)->hasFocus()) faults << QStringLiteral("draw arrows");
-        drawPickedCard = 1;
-        Press(Qt::Key_Return);
+        // Picked: the draw plays itself out.
+        if (!draw->Fuda(1)->isEnabled()) return;
+        // The window manager's part: a new window is made active before keys reach it.
+        if (QApplication::activeWindow() != draw) {
+          draw->activateWindow();
+          return;
+        }
+        // Down once from the first card, then Enter: the human takes card 1. A key the
+        // table did not take is tried again at the next step rather than taken as done.
+        if (draw->Fuda(0)->hasFocus()) {
+          Press(Qt::Key_Down);
+          if (!draw->Fuda(1)->hasFocus()) Fault(QStringLiteral("draw arrows"));
+        }
+        if (draw->Fuda(1)->hasFocus()) {
+          drawPickedCard = 1;
+          Press(Qt::Key_Return);
+        } else {
+          Fault(QStringLiteral("draw without focus"));
+          drawPickedCard = 1;
+          draw->Pick(1);  // the mouse's way, so that the game goes on to be reported
+        }
         return;
       }
       if (qobject_cast<QMessageBox*>(modal)) {
@@ -122,7 +143,12 @@ class KeyboardTest : public QObject {
       if (t.GameState == kStateHumanToPlay && !game.Busy()) {
         const int at = IndexOfFocused(hand);
         if (at == -1 || t.Players[kHuman].Tefuda[at] == kNoFuda) {
-          faults << QStringLiteral("hand without focus");
+          Fault(QStringLiteral("hand without focus"));
+          for (int i = 0; i < kTefudaSlots; ++i)
+            if (t.Players[kHuman].Tefuda[i] != kNoFuda) {
+              QTest::mouseDClick(hand[i], Qt::LeftButton);
+              break;
+            }
           return;
         }
         // Now and then one card to the right first.
@@ -132,12 +158,14 @@ class KeyboardTest : public QObject {
       } else if (t.GameState == kStateChooseBafuda) {
         const int at = IndexOfFocused(field);
         if (at == -1) {
-          faults << QStringLiteral("choice without focus");
+          Fault(QStringLiteral("choice without focus"));
+          // Round the field until a click lands on one of the two cards.
+          QTest::mouseClick(field[fieldClicks++ % kBafudaSlots], Qt::LeftButton);
           return;
         }
         ++choices;
         Press(Qt::Key_Right);
-        if (IndexOfFocused(field) == at) faults << QStringLiteral("choice arrows");
+        if (IndexOfFocused(field) == at) Fault(QStringLiteral("choice arrows"));
         Press(Qt::Key_Return);
       }
     };
