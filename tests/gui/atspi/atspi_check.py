@@ -1,0 +1,300 @@
+#!/usr/bin/python3
+"""The table as a screen reader hears it, over AT-SPI.
+
+Starts a virtual X display, a session bus of its own (dbus-run-session) and on it the
+accessibility bus, then the game program given as the argument, which plays a fixed deal to the
+human's first turn. Reads the game's tree with pyatspi: the hand cards, an empty field slot, the
+stock, a computer hand, the captured panels and the menus; then presses the right arrow through
+the X server and waits for the reader to be told of the newly focused card.
+
+Exits 0 when all was heard, 1 on any fault (a game that never shows up over AT-SPI included),
+77 (skipped) only when the machine has no AT-SPI at all. Every wait has its own time limit.
+
+  YAMAGARA_ATSPI_DUMP=1  prints the whole tree as it is read
+"""
+
+import os
+import random
+import select
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77
+INNER = "YAMAGARA_ATSPI_INNER"
+BUS_LAUNCHERS = ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher")
+
+# The fixed deal (seed 15, the first card of the dealer draw picked) at the human's first turn.
+EXPECTED_HAND = [
+    "紅葉に青短、10月、5点", "松のカス、1月、1点", "桜に幕、3月、20点", "牡丹に青短、6月、5点",
+    "紅葉のカス、10月、1点", "桐のカス、12月、1点", "桜のカス、3月、1点",
+]
+EXPECTED_FIELD = [
+    "萩に短冊、7月、5点", "紅葉のカス、10月、1点", "菖蒲に短冊、5月、5点", "菊のカス、9月、1点",
+    "牡丹に蝶、6月、10点", "松に鶴、1月、20点", "空き", "空き", "空き", "空き", "空き", "空き",
+]
+# Heard anywhere in the table: the stock, the computer hands (喜多八 is the dealer and has
+# played), the captured panels.
+EXPECTED_NAMES = [
+    "山札、残り20枚", "弥次朗兵衛の手札、伏せて7枚", "喜多八の手札、伏せて6枚",
+    "人間の取り札なし", "弥次朗兵衛の取り札なし", "喜多八の取り札2枚: 梅に赤短、梅のカス",
+]
+MENUS = ["ゲーム", "オプション", "バージョン情報", "ヘルプ"]
+GAME_MENU = ["新規ゲーム", "保存ゲーム再開", "終了"]
+HELP_MENU = ["遊び方", "札の一覧", "役の進み", "対局の記録"]
+
+
+def fail(message):
+    print("FAIL: " + message, flush=True)
+    sys.exit(1)
+
+
+def skip(message):
+    print("SKIP: " + message, flush=True)
+    sys.exit(SKIP)
+
+
+def wait_for(what, seconds, probe, pump=None):
+    """Calls probe until it gives something true, pumping events in between; fails at the limit."""
+    deadline = time.monotonic() + seconds
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            fail("gave up after %g s waiting for %s" % (seconds, what))
+        if pump:
+            pump(0.05)
+        else:
+            time.sleep(0.05)
+
+
+# ---- the outer part: prerequisites, the display and the session bus ----
+
+
+def missing_prerequisite():
+    if not shutil.which("dbus-run-session"):
+        return "dbus-run-session is not installed (Debian's dbus-daemon)"
+    if not any(os.access(p, os.X_OK) for p in BUS_LAUNCHERS):
+        return "at-spi-bus-launcher is not installed (Debian's at-spi2-core)"
+    if not shutil.which("Xvfb"):
+        return "Xvfb is not installed (Debian's xvfb)"
+    probe = subprocess.run([sys.executable, "-c", "import pyatspi"], capture_output=True)
+    if probe.returncode != 0:
+        return "%s cannot import pyatspi (Debian's python3-pyatspi)" % sys.executable
+    return None
+
+
+def read_line(fd, seconds):
+    """One line from fd, or what came before the limit or the end. The writer is let finish its
+    line: Xvfb stops when the newline after its display number cannot be written."""
+    deadline = time.monotonic() + seconds
+    line = b""
+    while not line.endswith(b"\n"):
+        ready, _, _ = select.select([fd], [], [], max(deadline - time.monotonic(), 0))
+        chunk = os.read(fd, 64) if ready else b""
+        if not chunk:
+            break
+        line += chunk
+    return line.decode(errors="replace").strip()
+
+
+def start_display(log):
+    """An X server on a display number of its own, picked at random and asked for by name: the
+    server takes that display's lock before it opens a socket, and one that finds it taken stops
+    and is replaced by another."""
+    picker = random.Random(os.getpid() ^ time.time_ns())
+    for _ in range(20):
+        number = picker.randrange(1000, 30000)
+        read_end, write_end = os.pipe()
+        xvfb = subprocess.Popen(
+            ["Xvfb", ":%d" % number, "-displayfd", str(write_end), "-screen", "0",
+             "1280x1024x24", "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,), stdout=log, stderr=log)
+        os.close(write_end)
+        said = read_line(read_end, 20)
+        os.close(read_end)
+        if said == str(number):
+            return xvfb, ":%d" % number
+        xvfb.kill()
+        xvfb.wait()
+    fail("no X server could be started")
+
+
+def outer(game):
+    why = missing_prerequisite()
+    if why:
+        skip(why)
+    log = tempfile.TemporaryFile()
+    xvfb, display = start_display(log)
+    # The bus and the registry daemon are started by the session bus on demand, with its
+    # environment: they must see the display to turn generated key events into X events.
+    env = dict(os.environ, DISPLAY=display)
+    env[INNER] = "1"
+    env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+    env.pop("AT_SPI_BUS_ADDRESS", None)
+    try:
+        inner = subprocess.run(["dbus-run-session", "--", sys.executable, __file__, game], env=env,
+                               timeout=150)
+        code = inner.returncode
+    except subprocess.TimeoutExpired:
+        print("FAIL: the check did not end within 150 s", flush=True)
+        code = 1
+    finally:
+        # Terminated, not killed: the server removes its lock and socket on the way out.
+        xvfb.terminate()
+        try:
+            xvfb.wait(10)
+        except subprocess.TimeoutExpired:
+            xvfb.kill()
+            xvfb.wait()
+    if code != 0:
+        log.seek(0)
+        print("the X server %s said:\n%s" % (display, log.read().decode(errors="replace")))
+    sys.exit(code)
+
+
+# ---- the inner part, on the session bus: the game and its tree ----
+
+
+class Game:
+    def __init__(self, program):
+        self.folder = tempfile.TemporaryDirectory(prefix="yamagara-atspi-")
+        root = self.folder.name
+        for sub in ("data", "config", "runtime"):
+            os.mkdir(os.path.join(root, sub), 0o700)
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                   XDG_CONFIG_HOME=os.path.join(root, "config"),
+                   XDG_RUNTIME_DIR=os.path.join(root, "runtime"))
+        env.pop("QT_QPA_PLATFORMTHEME", None)
+        self.process = subprocess.Popen([program, os.path.join(root, "data")], env=env,
+                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+
+    def wait_ready(self, seconds):
+        deadline = time.monotonic() + seconds
+        line = b""
+        while not line.endswith(b"\n"):
+            left = deadline - time.monotonic()
+            ready, _, _ = select.select([self.process.stdout], [], [], max(left, 0))
+            if not ready:
+                fail("the game did not reach the human's turn within %g s" % seconds)
+            chunk = os.read(self.process.stdout.fileno(), 1)
+            if not chunk:
+                fail("the game ended before the human's turn (exit %s)" % self.process.wait(5))
+            line += chunk
+        if line.strip() != b"ready":
+            fail("the game said %r" % line)
+
+    def end(self):
+        if self.process.poll() is None:
+            self.process.stdin.close()
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        self.folder.cleanup()
+
+
+def walk(node, depth=0, dump=False):
+    """Every object under node, depth first, in the order the reader meets them."""
+    if node is None:
+        return
+    if dump:
+        print("%s%s %r %r" % ("  " * depth, node.getRoleName(), node.name, node.description))
+    yield node
+    for i in range(node.childCount):
+        yield from walk(node.getChildAtIndex(i), depth + 1, dump)
+
+
+def check_tree(app):
+    nodes = list(walk(app, dump=bool(os.environ.get("YAMAGARA_ATSPI_DUMP"))))
+
+    def described(text):
+        found = [n for n in nodes if n.description == text]
+        if len(found) != 1:
+            fail("%d objects described %r" % (len(found), text))
+        return found[0]
+
+    hand = [described("人間の手札%d" % (i + 1)).name for i in range(7)]
+    if hand != EXPECTED_HAND:
+        fail("the hand reads %r, not %r" % (hand, EXPECTED_HAND))
+    field = [described("場札%d" % (i + 1)).name for i in range(12)]
+    if field != EXPECTED_FIELD:
+        fail("the field reads %r, not %r" % (field, EXPECTED_FIELD))
+    names = [n.name for n in nodes]
+    for name in EXPECTED_NAMES:
+        if name not in names:
+            fail("nothing reads %r" % name)
+    menu_bar = [n for n in nodes if n.getRoleName() == "menu bar"]
+    if len(menu_bar) != 1:
+        fail("%d menu bars" % len(menu_bar))
+    bar = [menu_bar[0].getChildAtIndex(i).name for i in range(menu_bar[0].childCount)]
+    if bar != MENUS:
+        fail("the menu bar reads %r" % bar)
+    items = [n.name for n in walk(menu_bar[0]) if n.getRoleName() == "menu item"]
+    for name in GAME_MENU + HELP_MENU:
+        if name not in items:
+            fail("no menu item %r in %r" % (name, items))
+    return hand
+
+
+def inner(program):
+    import pyatspi
+    from gi.repository import GLib
+
+    context = GLib.MainContext.default()
+
+    # A tick that wakes the loop when no event comes, so that every wait sees its time limit.
+    GLib.timeout_add(50, lambda: True)
+
+    def pump(_seconds):
+        context.iteration(True)
+
+    focused = []
+
+    def on_focus(event):
+        if event.detail1 == 1:
+            focused.append((event.source.name, event.source.description))
+
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+
+    game = Game(program)
+    try:
+        game.wait_ready(60)
+
+        def find_app():
+            desktop = pyatspi.Registry.getDesktop(0)
+            for i in range(desktop.childCount):
+                app = desktop.getChildAtIndex(i)
+                if app is not None and app.get_process_id() == game.process.pid:
+                    return app
+            return None
+
+        app = wait_for("the game on the accessibility bus", 20, find_app, pump)
+        hand = check_tree(app)
+
+        # The right arrow, through the X server as a keyboard would send it.
+        del focused[:]
+        pyatspi.Registry.generateKeyboardEvent(0xFF53, None, pyatspi.KEY_SYM)  # XK_Right
+        heard = wait_for("the focus event of the second hand card", 10,
+                         lambda: [f for f in focused if f[1] == "人間の手札2"], pump)
+        if heard[0][0] != hand[1]:
+            fail("the focused card was announced as %r, not %r" % (heard[0][0], hand[1]))
+        print("heard: %s; focus moved to %s" % ("、".join(hand), heard[0][0]))
+    finally:
+        pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
+        game.end()
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        print("usage: atspi_check.py GAME-PROGRAM")
+        sys.exit(2)
+    if os.environ.get(INNER):
+        inner(sys.argv[1])
+    else:
+        outer(sys.argv[1])
