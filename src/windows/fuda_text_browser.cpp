@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QTextDocument>
 #include <QUrl>
 
 #include "model/cards.h"
@@ -23,6 +25,15 @@ QVariant FudaTextBrowser::loadResource(int type, const QUrl& name) {
   TheCardSheet().Draw(p, static_cast<FudaNo>(f), QRect(0, 0, kFudaWidth, kFudaHeight));
   p.end();
   return card;
+}
+
+QString FudaTextSpoken(const QString& html) {
+  static const QRegularExpression picture(QStringLiteral("<img\\b[^>]*\\balt=\"([^\"]*)\"[^>]*>"));
+  QString spoken = html;
+  spoken.replace(picture, QStringLiteral("（\\1）"));
+  QTextDocument document;
+  document.setHtml(spoken);
+  return document.toPlainText();
 }
 
 }  // namespace yamagara

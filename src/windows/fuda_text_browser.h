@@ -14,4 +14,8 @@ class FudaTextBrowser : public QTextBrowser {
   QVariant loadResource(int type, const QUrl& name) override;
 };
 
+// The text of such a view as a screen reader is to hear it: each card picture is read as its
+// name in brackets (the reader is otherwise given one blank character for a picture).
+QString FudaTextSpoken(const QString& html);
+
 }  // namespace yamagara

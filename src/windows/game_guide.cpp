@@ -35,6 +35,8 @@ GameGuide::GameGuide(Form1& form)
   status_ = NewLabel(form.Table(), QStringLiteral("TurnStatus"), QString(), kMsPMincho, 10, true,
                      Qt::AlignLeft | Qt::AlignVCenter);
   status_->setWordWrap(true);
+  // Its text is what is read; this says what the line is for.
+  status_->setAccessibleDescription(QStringLiteral("手番と取れる札の案内"));
   statusOn_ = ShowTurnStatus();
   status_->setVisible(statusOn_);
   hints_ = std::make_unique<PlayHintFrames>(form, [this](const std::string& text) {

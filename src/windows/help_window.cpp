@@ -15,6 +15,7 @@ HelpWindow::HelpWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
   setWindowIcon(GameIcon());
   text_ = new FudaTextBrowser(this);
   text_->setObjectName(QStringLiteral("HelpText"));
+  text_->setAccessibleName(QStringLiteral("遊び方の本文"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(text_);

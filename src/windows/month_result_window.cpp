@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <utility>
 
 #include "windows/window_support.h"
 
@@ -55,6 +56,7 @@ MonthResult::MonthResult(QWidget* parent)
   endGameButton_ = NewButton(this, QStringLiteral("Command2"), QStringLiteral("１ゲーム終了です"),
                              kMsPGothic, kSizeB, true);
   endGameButton_->hide();
+  DescribeForReader();
   connect(nextMonthButton_, &QPushButton::clicked, this, [this] {
     choice_ = MonthResultChoice::NextMonth;
     done(QDialog::Accepted);
@@ -64,6 +66,29 @@ MonthResult::MonthResult(QWidget* parent)
     done(QDialog::Accepted);
   });
   LayoutMonthResult();
+}
+
+void MonthResult::DescribeForReader() {
+  // Read as the window is looked at: the names, then each row from its caption on, then the
+  // buttons. A box heard alone says whose it is and what it holds.
+  for (int i = 0; i < 3; ++i) {
+    const QString player = QString::fromUtf8(kColumnNames[i]);
+    torifudaScores_[i]->setAccessibleDescription(player + QStringLiteral("の取札点数"));
+    dekiyakuLists_[i]->setAccessibleDescription(player + QStringLiteral("の出来役"));
+    monthScores_[i]->setAccessibleDescription(player + QStringLiteral("の今月の得点"));
+    gameTotals_[i]->setAccessibleDescription(player + QStringLiteral("の合計得点"));
+  }
+  SetReadingOrder({playerNames_[0], playerNames_[1], playerNames_[2]});
+  const std::pair<QLabel*, const std::array<QLabel*, 3>*> rows[] = {
+      {torifudaCaption_, &torifudaScores_},
+      {dekiyakuCaption_, &dekiyakuLists_},
+      {monthScoreCaption_, &monthScores_},
+      {gameTotalCaption_, &gameTotals_}};
+  for (const auto& [caption, boxes] : rows) {
+    SetReadingOrder({caption});
+    for (QLabel* box : *boxes) SetReadingOrder({box});
+  }
+  SetReadingOrder({separator_, nextMonthButton_, endGameButton_});
 }
 
 void MonthResult::LayoutMonthResult() {

@@ -28,6 +28,8 @@ class MonthResult : public GameDialog {
   MonthResultChoice Run();
 
  private:
+  void DescribeForReader();
+
   // Each control's object name is its name in the window's design (Label1_0 .. Label5,
   // TorifudaScore0, DekiyakuItiran0, Score0, ProgressScore0, Line1, Command1, Command2).
   std::array<QLabel*, 3> playerNames_{};

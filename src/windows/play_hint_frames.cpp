@@ -19,6 +19,8 @@ class HintFrame : public QWidget {
   explicit HintFrame(QWidget* table, int slot) : QWidget(table) {
     setObjectName(ControlName("HintFrame", slot));
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The field card inside says that it would be taken; the ring itself only says what it is.
+    setAccessibleName(QStringLiteral("取れる札の印"));
     hide();
   }
 
@@ -67,12 +69,16 @@ void PlayHintFrames::ShowFor(int slot) {
         QRegion(0, 0, w + 2 * kEdge, h + 2 * kEdge).subtracted(QRegion(kEdge, kEdge, w, h)));
     frame->show();
     frame->raise();
+    form_.Table()->MarkTakable(hint.Slots[i], true);
   }
   say_(hint.Text);
 }
 
 void PlayHintFrames::Hide() {
-  for (QWidget* f : frames_) f->hide();
+  for (int i = 0; i < kBafudaSlots; ++i) {
+    frames_[i]->hide();
+    form_.Table()->MarkTakable(i, false);
+  }
   say_("");
 }
 

@@ -12,6 +12,25 @@ namespace yamagara {
 TotalsChart::TotalsChart(QWidget* parent, const PlayLog& log) : QWidget(parent), log_(log) {
   setObjectName(QStringLiteral("TotalsChart"));
   setMinimumSize(240, 200);
+  setAccessibleName(QStringLiteral("合計得点の移り変わり"));
+  Refresh();
+}
+
+QString TotalsChart::Spoken() const {
+  const auto& totals = log_.TotalsByMonth();
+  if (totals.size() < 2) return QStringLiteral("まだ月の結果はありません");
+  QStringList players;
+  for (int player = 0; player < kPlayerCount; ++player)
+    players << QStringLiteral("%1 %2点")
+                   .arg(QString::fromUtf8(PlayerNameOf(player).data()))
+                   .arg(totals.back()[player]);
+  const int month = log_.FirstMonth() + static_cast<int>(totals.size()) - 1;
+  return QStringLiteral("%1月まで: %2").arg(month).arg(players.join(QStringLiteral("、")));
+}
+
+void TotalsChart::Refresh() {
+  setAccessibleDescription(Spoken());
+  update();
 }
 
 void TotalsChart::paintEvent(QPaintEvent*) {
@@ -69,6 +88,7 @@ PlayLogWindow::PlayLogWindow(QWidget* mainWindow, const PlayLog& log)
   setWindowIcon(GameIcon());
   lines_ = new QListWidget(this);
   lines_->setObjectName(QStringLiteral("LogLines"));
+  lines_->setAccessibleName(QStringLiteral("対局の記録の行"));
   lines_->setWordWrap(true);
   chart_ = new TotalsChart(this, log);
   auto* layout = new QHBoxLayout(this);
@@ -88,7 +108,7 @@ void PlayLogWindow::Update() {
   for (auto i = static_cast<std::size_t>(lines_->count()); i < lines.size(); ++i)
     lines_->addItem(QString::fromStdString(lines[i]));
   lines_->scrollToBottom();
-  chart_->update();
+  chart_->Refresh();
 }
 
 }  // namespace yamagara

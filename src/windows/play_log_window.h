@@ -13,6 +13,10 @@ namespace yamagara {
 class TotalsChart : public QWidget {
  public:
   TotalsChart(QWidget* parent, const PlayLog& log);
+  // What the chart shows, in words for a screen reader: the totals after the last month.
+  QString Spoken() const;
+  // Draws the chart again and tells its totals anew.
+  void Refresh();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -180,7 +180,7 @@ void TableWidget::Describe(const TableState& t) {
   }
   for (int slot = 0; slot < kBafudaSlots; ++slot) {
     bafuda_[slot]->setAccessibleName(CardSpokenName(t.BafudaCards[slot]));
-    bafuda_[slot]->setAccessibleDescription(QStringLiteral("場札%1").arg(slot + 1));
+    MarkTakable(slot, takable_[slot]);
   }
   yamafuda_->setAccessibleName(t.YamafudaCount > 0
                                    ? QStringLiteral("山札、残り%1枚").arg(t.YamafudaCount)
@@ -190,6 +190,12 @@ void TableWidget::Describe(const TableState& t) {
   // A played card's slot gives its focus to a neighbour.
   for (int slot = 0; slot < kTefudaSlots; ++slot)
     if (!handHolds_[slot] && IsFocused(myTefudas_[slot])) FocusHand();
+}
+
+void TableWidget::MarkTakable(int slot, bool takable) {
+  takable_[slot] = takable;
+  bafuda_[slot]->setAccessibleDescription(takable ? QStringLiteral("場札%1、取れる札").arg(slot + 1)
+                                                  : QStringLiteral("場札%1").arg(slot + 1));
 }
 
 // ---- the keyboard ----

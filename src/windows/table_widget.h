@@ -45,6 +45,9 @@ class TableWidget : public QWidget {
   // Names every picture after the table: each card, empty slots, the computer hands' and the
   // stock's counts, the captured panels' lists. Hand slots without a card take no focus.
   void Describe(const TableState& t);
+  // Whether field slot `slot` is framed as a card the hand card in question would take; its
+  // description then says so.
+  void MarkTakable(int slot, bool takable);
 
  signals:
   // The human double-clicked hand slot `slot`, or pressed Enter on it (the play of that card).
@@ -71,6 +74,7 @@ class TableWidget : public QWidget {
   QLabel* progressResult_ = nullptr;
 
   std::array<bool, kTefudaSlots> handHolds_{};
+  std::array<bool, kBafudaSlots> takable_{};
   int lastHandSlot_ = 0;
   std::array<int, 2> choice_{-1, -1};
 };

@@ -71,6 +71,12 @@ QPushButton* NewButton(QWidget* parent, const QString& objectName, const QString
   return button;
 }
 
+void SetReadingOrder(std::initializer_list<QWidget*> controls) {
+  // Raising a widget moves it to the end of its parent's children, where the accessibility
+  // interface takes its order from.
+  for (QWidget* control : controls) control->raise();
+}
+
 QWidget* NewLine(QWidget* parent, const QString& objectName, int x1, int y1, int x2, int y2) {
   auto* line = new QWidget(parent);
   line->setObjectName(objectName);

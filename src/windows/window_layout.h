@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QString>
 #include <cstdint>
+#include <initializer_list>
 
 namespace yamagara {
 
@@ -34,6 +35,11 @@ QPushButton* NewButton(QWidget* parent, const QString& objectName, const QString
 
 // A black line, one pixel wide, from (x1, y1) to (x2, y2) along one axis.
 QWidget* NewLine(QWidget* parent, const QString& objectName, int x1, int y1, int x2, int y2);
+
+// Puts the controls, first to last, in the order in which a screen reader reads its window's
+// children: their order among their siblings. The last one also lies on top of the others, so
+// that the controls are to be ones that never overlap.
+void SetReadingOrder(std::initializer_list<QWidget*> controls);
 
 // Sets the client area of a top-level window to exactly width x height pixels.
 void SetClientSize(QWidget* window, int width, int height);

@@ -60,6 +60,7 @@ YakuProgressWindow::YakuProgressWindow(QWidget* mainWindow) : QWidget(mainWindow
   setWindowIcon(GameIcon());
   text_ = new FudaTextBrowser(this);
   text_->setObjectName(QStringLiteral("YakuProgressText"));
+  text_->setAccessibleName(QStringLiteral("役の進みの一覧"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(text_);
@@ -68,7 +69,10 @@ YakuProgressWindow::YakuProgressWindow(QWidget* mainWindow) : QWidget(mainWindow
 
 void YakuProgressWindow::Update(const TableState& t, const RuleSet& rules) {
   const int keep = text_->verticalScrollBar()->value();
-  text_->setHtml(YakuProgressHtml(t, rules));
+  const QString html = YakuProgressHtml(t, rules);
+  text_->setHtml(html);
+  // The wanted cards are pictures only; the reader hears their names.
+  text_->setAccessibleDescription(FudaTextSpoken(html));
   text_->verticalScrollBar()->setValue(keep);
 }
 

@@ -1,14 +1,30 @@
 // What a screen reader hears: the accessible names of a fixture table's pictures, read back
-// through Qt's accessibility interface, and the focus events as the arrows move over the hand.
+// through Qt's accessibility interface, the focus events as the arrows move over the hand, the
+// hint and the turn line, the windows beside the table, and the order in which the month and
+// game results are read.
 #include <QAccessible>
+#include <QListWidget>
+#include <QRegularExpression>
 #include <QtTest>
 
+#include "flow/play_log.h"
+#include "scoring/game_result.h"
+#include "scoring/month_settlement.h"
 #include "support/gui_support.h"
 #include "windows/form1.h"
+#include "windows/fuda_text_browser.h"
+#include "windows/game_guide.h"
+#include "windows/game_result_window.h"
+#include "windows/help_text.h"
+#include "windows/help_window.h"
+#include "windows/month_result_window.h"
 #include "windows/oya_kime_window.h"
+#include "windows/play_hint_frames.h"
+#include "windows/play_log_window.h"
 #include "windows/startup.h"
 #include "windows/table_view_qt.h"
 #include "windows/window_support.h"
+#include "windows/yaku_progress_window.h"
 
 using namespace yamagara;
 using namespace yamagara::testing;
@@ -18,6 +34,50 @@ namespace {
 QString NameOf(QObject* object) {
   QAccessibleInterface* a = QAccessible::queryAccessibleInterface(object);
   return a ? a->text(QAccessible::Name) : QStringLiteral("<no interface>");
+}
+
+QString DescriptionOf(QObject* object) {
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(object);
+  return a ? a->text(QAccessible::Description) : QStringLiteral("<no interface>");
+}
+
+// The names of a window's shown children, in the order a screen reader reads them.
+QStringList ReadingOrder(QWidget* window) {
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(window);
+  QStringList names;
+  for (int i = 0; a && i < a->childCount(); ++i) {
+    QAccessibleInterface* child = a->child(i);
+    auto* widget = qobject_cast<QWidget*>(child->object());
+    if (widget && !widget->isHidden()) names << child->text(QAccessible::Name);
+  }
+  return names;
+}
+
+// A seeded game at the human's first turn, the main window active.
+std::unique_ptr<GameProgram> StartAtHumansTurn(const DataDir& dir) {
+  std::unique_ptr<GameProgram> program = StartIn(dir, 15);
+  Form1& form = program->Window();
+  ModalDriver driver;
+  driver.Add([](QWidget* w) {
+    auto* draw = qobject_cast<OyaKime*>(w);
+    if (!draw || !draw->Fuda(0)->isEnabled()) return draw != nullptr;
+    draw->Pick(0);
+    return true;
+  });
+  driver.AnswerMessages(QStringLiteral("OK"));
+  form.NewGameCommand();
+  const Game& game = form.TheGame();
+  if (!QTest::qWaitFor(
+          [&] {
+            return game.Table().GameState == kStateHumanToPlay && !game.Busy() &&
+                   !QApplication::activeModalWidget();
+          },
+          20000))
+    return nullptr;
+  driver.Stop();
+  form.activateWindow();
+  if (!QTest::qWaitForWindowActive(&form)) return nullptr;
+  return program;
 }
 
 }  // namespace
@@ -94,6 +154,180 @@ class AccessibilityTest : public QObject {
     QTest::keyClick(table.MyTefudas(2), Qt::Key_Right);
     QCOMPARE(focusedChild(), static_cast<QObject*>(table.MyTefudas(0)));  // round past the gaps
     view.Watch(form.TheGame().Table());
+  }
+
+  // The field cards the focused hand card would take say so, beside their rings; the turn line
+  // is read as its text.
+  void theHintAndTheTurnLineAreTold() {
+    DataDir dir;
+    auto program = StartAtHumansTurn(dir);
+    QVERIFY(program);
+    Form1& form = program->Window();
+    TableWidget& table = *form.Table();
+    GameGuide& guide = form.Guide();
+    auto toldTaken = [&] {
+      std::vector<int> told;
+      for (int s = 0; s < kBafudaSlots; ++s) {
+        const QString own = QStringLiteral("場札%1").arg(s + 1);
+        const QString description = DescriptionOf(table.Bafuda(s));
+        if (description == own + QStringLiteral("、取れる札"))
+          told.push_back(s);
+        else if (description != own)
+          return std::vector<int>{-1};
+      }
+      return told;
+    };
+    auto framed = [&] {
+      std::vector<int> ringed;
+      for (int s = 0; s < kBafudaSlots; ++s)
+        if (guide.Hints().Framed(s)) ringed.push_back(s);
+      return ringed;
+    };
+
+    table.FocusHand();
+    QVERIFY(!framed().empty());
+    QCOMPARE(toldTaken(), framed());
+    const int ring = framed().front();
+    QCOMPARE(NameOf(Find(&form, ControlName("HintFrame", ring))), QStringLiteral("取れる札の印"));
+    QLabel* line = guide.StatusLine();
+    QCOMPARE(NameOf(line), line->text());
+    QVERIFY2(line->text().startsWith(QStringLiteral("あなたの番です")), qPrintable(line->text()));
+    QCOMPARE(DescriptionOf(line), QStringLiteral("手番と取れる札の案内"));
+
+    // Another card, another hint; with the hint switched off, nothing is said to be taken.
+    QTest::keyClick(&table, Qt::Key_Right);
+    QCOMPARE(toldTaken(), framed());
+    guide.SetPlayHints(false);
+    QCOMPARE(toldTaken(), std::vector<int>{});
+    guide.SetPlayHints(true);
+    QCOMPARE(toldTaken(), framed());
+    QVERIFY(!framed().empty());
+  }
+
+  // 遊び方, 役の進み and 対局の記録 say what they are and what they hold; the pictures of the
+  // wanted cards are heard as the cards' names.
+  void theWindowsBesideTheTableAreNamed() {
+    DataDir dir;
+    auto program = StartAtHumansTurn(dir);
+    QVERIFY(program);
+    Form1& form = program->Window();
+    GameGuide& guide = form.Guide();
+
+    guide.HowToPlayCommand();
+    HelpWindow* help = guide.HelpWindowShown();
+    QCOMPARE(NameOf(help), QStringLiteral("遊び方"));
+    QCOMPARE(NameOf(Find(help, QStringLiteral("HelpText"))), QStringLiteral("遊び方の本文"));
+
+    guide.YakuProgressCommand();
+    YakuProgressWindow* progress = guide.YakuProgressWindowShown();
+    QCOMPARE(NameOf(progress), QStringLiteral("役の進み"));
+    QWidget* list = Find(progress, QStringLiteral("YakuProgressText"));
+    QCOMPARE(NameOf(list), QStringLiteral("役の進みの一覧"));
+    const QString html = YakuProgressHtml(form.TheGame().Table(), form.TheGame().Rules());
+    const QString spoken = DescriptionOf(list);
+    QVERIFY(spoken.contains(QStringLiteral("取り札から見た役の進み")));
+    QVERIFY(!spoken.contains(QChar::ObjectReplacementCharacter));
+    static const QRegularExpression picture(QStringLiteral("alt=\"([^\"]+)\""));
+    int pictures = 0;
+    for (const QRegularExpressionMatch& m : picture.globalMatch(html)) {
+      ++pictures;
+      QVERIFY2(spoken.contains(QStringLiteral("（%1）").arg(m.captured(1))), qPrintable(spoken));
+    }
+    QVERIFY(pictures > 0);
+
+    guide.PlayLogCommand();
+    PlayLogWindow* log = guide.PlayLogWindowShown();
+    QCOMPARE(NameOf(log), QStringLiteral("対局の記録"));
+    QCOMPARE(NameOf(log->Lines()), QStringLiteral("対局の記録の行"));
+    QVERIFY(log->Lines()->count() > 0);
+    QCOMPARE(NameOf(log->Chart()), QStringLiteral("合計得点の移り変わり"));
+    QCOMPARE(DescriptionOf(log->Chart()), QStringLiteral("まだ月の結果はありません"));
+    for (QWidget* w : std::initializer_list<QWidget*>{help, progress, log}) w->close();
+  }
+
+  void aCardPictureInRichTextIsHeardAsItsName_data() {
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("one card") << QStringLiteral("<p>あと1枚 ") + FudaImageHtml(8, 30) +
+                                     QStringLiteral("</p>")
+                              << QStringLiteral("あと1枚 （桜に幕）");
+    QTest::newRow("two cards") << FudaImageHtml(0, 30) + FudaImageHtml(47, 45)
+                               << QStringLiteral("（松に鶴）（桐のカス）");
+    QTest::newRow("no picture") << QStringLiteral("<b>できた</b>") << QStringLiteral("できた");
+    QTest::newRow("a picture without a name")
+        << QStringLiteral("a<img src=\"fuda:3\">b") << QStringLiteral("a\uFFFCb");
+  }
+  void aCardPictureInRichTextIsHeardAsItsName() {
+    QFETCH(QString, html);
+    QFETCH(QString, spoken);
+    QCOMPARE(FudaTextSpoken(html), spoken);
+  }
+
+  // The chart says the totals after the last month settled, also in a resumed game.
+  void theTotalsChartIsToldInWords() {
+    PlayLog log;
+    log.OnGameStart(RuleSet{});
+    TotalsChart chart(nullptr, log);
+    QCOMPARE(DescriptionOf(&chart), QStringLiteral("まだ月の結果はありません"));
+    MonthSettlement month;
+    month.SettledMonth = 1;
+    month.Title = "1月の結果";
+    month.Total = {30, -10, -20};
+    log.OnSettle(month, 0);
+    chart.Refresh();
+    QCOMPARE(DescriptionOf(&chart),
+             QStringLiteral("1月まで: 人間 30点、弥次郎兵衛 -10点、喜多八 -20点"));
+    log.Resumed(5, {100, 0, -100});
+    chart.Refresh();
+    QCOMPARE(DescriptionOf(&chart), QStringLiteral("まだ月の結果はありません"));
+    month.SettledMonth = 5;
+    month.Total = {110, -5, -105};
+    log.OnSettle(month, 0);
+    chart.Refresh();
+    QCOMPARE(DescriptionOf(&chart),
+             QStringLiteral("5月まで: 人間 110点、弥次郎兵衛 -5点、喜多八 -105点"));
+  }
+
+  // The month result is read as it is looked at: the names, each row from its caption on, then
+  // the button; each box heard alone says whose it is.
+  void theMonthResultReadsRowByRow() {
+    MonthResult window(nullptr);
+    MonthSettlement m;
+    m.SettledMonth = 3;
+    m.Title = "3月の結果";
+    m.Torifuda = {12, -4, -8};
+    m.DekiyakuItiran = {"三光  120点\n", "", "赤短  60点\n"};
+    m.Score = {240, -120, -120};
+    m.Total = {300, -100, -200};
+    window.Fill(m, false);
+    QCOMPARE(NameOf(&window), QStringLiteral("3月の結果"));
+    const QStringList expected{
+        "人間",   "弥次朗兵衛",  "喜多八", "取札点数",   "12",         "-4",  "-8",
+        "出来役", "三光  120点", "",       "赤短  60点", "今月の得点", "240", "-120",
+        "-120",   "合計得点",    "300",    "-100",       "-200",       "",    "次の月"};
+    QCOMPARE(ReadingOrder(&window), expected);
+    QCOMPARE(DescriptionOf(Find(&window, QStringLiteral("TorifudaScore0"))),
+             QStringLiteral("人間の取札点数"));
+    QCOMPARE(DescriptionOf(Find(&window, QStringLiteral("DekiyakuItiran1"))),
+             QStringLiteral("弥次朗兵衛の出来役"));
+    QCOMPARE(DescriptionOf(Find(&window, QStringLiteral("Score2"))),
+             QStringLiteral("喜多八の今月の得点"));
+    QCOMPARE(DescriptionOf(Find(&window, QStringLiteral("ProgressScore0"))),
+             QStringLiteral("人間の合計得点"));
+    // After the twelfth month the other button is read in its place.
+    m.SettledMonth = 12;
+    window.Fill(m, true);
+    QCOMPARE(ReadingOrder(&window).back(), QStringLiteral("１ゲーム終了です"));
+  }
+
+  // The game result is read row by row, each row placing, player and score, then the buttons.
+  void theGameResultReadsRowByRow() {
+    GameResult window(nullptr);
+    window.Fill(MakeGameResultRows({120, -20, -100}));
+    QCOMPARE(NameOf(&window), QStringLiteral("このゲームの結果"));
+    const QStringList expected{"１着：", "人間",   "120点",  "２着：", "弥次郎兵衛",  "-20点",
+                               "３着：", "喜多八", "-100点", "O.K.",   "記録室を見る"};
+    QCOMPARE(ReadingOrder(&window), expected);
   }
 
   void theDealerDrawCardsAreNamedWhenTurned() {

@@ -222,9 +222,10 @@ def check_tree(app):
     hand = [described("人間の手札%d" % (i + 1)).name for i in range(7)]
     if hand != EXPECTED_HAND:
         fail("the hand reads %r, not %r" % (hand, EXPECTED_HAND))
-    field = [described("場札%d" % (i + 1)).name for i in range(12)]
-    if field != EXPECTED_FIELD:
-        fail("the field reads %r, not %r" % (field, EXPECTED_FIELD))
+    field = field_slots(nodes)
+    names = [n.name for n in field]
+    if names != EXPECTED_FIELD:
+        fail("the field reads %r, not %r" % (names, EXPECTED_FIELD))
     names = [n.name for n in nodes]
     for name in EXPECTED_NAMES:
         if name not in names:
@@ -239,7 +240,24 @@ def check_tree(app):
     for name in GAME_MENU + HELP_MENU:
         if name not in items:
             fail("no menu item %r in %r" % (name, items))
-    return hand
+    return hand, field
+
+
+def field_slots(nodes):
+    """The twelve field slots, by their descriptions ("場札3", or "場札3、取れる札")."""
+    slots = []
+    for i in range(12):
+        own = "場札%d" % (i + 1)
+        found = [n for n in nodes if n.description in (own, own + "、取れる札")]
+        if len(found) != 1:
+            fail("%d objects described as %s" % (len(found), own))
+        slots.append(found[0])
+    return slots
+
+
+def takable(field):
+    """The field slots (1 to 12) whose description says the hand card in question takes them."""
+    return [i + 1 for i, n in enumerate(field) if n.description.endswith("、取れる札")]
 
 
 def inner(program):
@@ -275,7 +293,10 @@ def inner(program):
             return None
 
         app = wait_for("the game on the accessibility bus", 20, find_app, pump)
-        hand = check_tree(app)
+        hand, field = check_tree(app)
+        # The first hand card, 紅葉に青短, has the focus and would take 紅葉のカス.
+        if takable(field) != [2]:
+            fail("the field slots said to be taken are %r, not [2]" % takable(field))
 
         # The right arrow, through the X server as a keyboard would send it.
         del focused[:]
@@ -284,6 +305,8 @@ def inner(program):
                          lambda: [f for f in focused if f[1] == "人間の手札2"], pump)
         if heard[0][0] != hand[1]:
             fail("the focused card was announced as %r, not %r" % (heard[0][0], hand[1]))
+        # 松のカス takes 松に鶴 and nothing else.
+        wait_for("松に鶴 said to be taken", 10, lambda: takable(field) == [6], pump)
         print("heard: %s; focus moved to %s" % ("、".join(hand), heard[0][0]))
     finally:
         pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
