@@ -1,15 +1,19 @@
 #include "windows/form1.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
+#include <algorithm>
 #include <functional>
 
+#include "windows/card_sheet.h"
 #include "windows/file_messages.h"
 #include "windows/game_guide.h"
+#include "windows/game_settings.h"
 #include "windows/record_room_window.h"
 #include "windows/settings_windows.h"
 #include "windows/table_view_qt.h"
@@ -65,6 +69,7 @@ void Form1::BuildMenus() {
   mnuOptionItem_[2] = mnuOption_->addSeparator();
   mnuOptionItem_[3] =
       mnuOption_->addAction(QStringLiteral("表示速度"), this, &Form1::DisplaySpeedCommand);
+  BuildScaleMenu();
 
   mnuVersion_ = bar->addAction(QStringLiteral("バージョン情報"), this, &Form1::VersionCommand);
   mnuVersion_->setObjectName(QStringLiteral("mnuVersion"));
@@ -101,17 +106,119 @@ void Form1::BuildKeys() {
   add(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] {
     if (mnuGame_->isEnabled()) mnuGameItem_[3]->trigger();
   });
+  // The size changes whenever the window has the keyboard, the computer's turns included: it
+  // touches nothing of the game.
+  auto addAlways = [this](const QKeySequence& keys, std::function<void()> command) {
+    auto* shortcut = new QShortcut(keys, this);
+    connect(shortcut, &QShortcut::activated, this, command);
+  };
+  for (const QKeySequence& keys :
+       {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Equal),
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus),
+        QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus)})
+    addAlways(keys, [this] { StepDisplayScale(1); });
+  for (const QKeySequence& keys :
+       {QKeySequence(Qt::CTRL | Qt::Key_Minus),
+        QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus)})
+    addAlways(keys, [this] { StepDisplayScale(-1); });
+}
+
+// ---- 表示の大きさ ----
+
+void Form1::BuildScaleMenu() {
+  barFont_ = menuBar()->font();
+  menuFont_ = mnuGame_->font();
+  mnuScale_ = mnuOption_->addMenu(QStringLiteral("表示の大きさ"));
+  mnuScale_->setObjectName(QStringLiteral("mnuDisplayScale"));
+  auto* group = new QActionGroup(mnuScale_);
+  group->setExclusive(true);
+  for (std::size_t i = 0; i < kDisplayScaleSteps.size(); ++i) {
+    const int percent = kDisplayScaleSteps[i];
+    QAction* item = mnuScale_->addAction(QStringLiteral("%1%").arg(percent));
+    item->setObjectName(QStringLiteral("mnuDisplayScale%1").arg(percent));
+    item->setCheckable(true);
+    item->setActionGroup(group);
+    connect(item, &QAction::triggered, this, [this, percent] { ChooseDisplayScale(percent); });
+    mnuScaleItem_[i] = item;
+  }
+  connect(mnuScale_, &QMenu::aboutToShow, this, &Form1::UpdateScaleMenu);
+}
+
+// The step shown checked, and only the steps that fit the screen on offer.
+void Form1::UpdateScaleMenu() {
+  for (std::size_t i = 0; i < kDisplayScaleSteps.size(); ++i) {
+    const int percent = kDisplayScaleSteps[i];
+    mnuScaleItem_[i]->setChecked(percent == scalePercent_);
+    mnuScaleItem_[i]->setEnabled(percent <= scalePercent_ || FitsScreenAt(percent));
+  }
+}
+
+bool Form1::FitsScreenAt(int percent) const {
+  const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize();
+  const QSize room = ScreenRoom();
+  const QSize outer = (percent == scalePercent_ ? size() : MainWindowSizeAt(percent)) + frame;
+  return outer.width() <= room.width() && outer.height() <= room.height();
+}
+
+void Form1::StepDisplayScale(int direction) {
+  const int next = NextDisplayScaleStep(scalePercent_, direction);
+  if (next == scalePercent_ || (direction > 0 && !FitsScreenAt(next))) return;
+  ChooseDisplayScale(next);
+}
+
+void Form1::ChooseDisplayScale(int percent) {
+  if (!IsDisplayScaleStep(percent)) return;
+  RememberDisplayScale(percent);
+  SetDisplayScale(percent);
+}
+
+void Form1::SetDisplayScale(int percent) {
+  scalePercent_ = percent;
+  yamagara::SetDisplayScale(percent / 100.0);
+  TheCardSheet().Forget();
+  ScaleMenuFonts();
+  table_->LayoutTable();
+  guide_->Layout();
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  adjustSize();
+  UpdateScaleMenu();
+  if (isVisible()) KeepOnScreen();
+}
+
+// The menu bar and its menus in the application's menu fonts at the display scale.
+void Form1::ScaleMenuFonts() {
+  const double scale = scalePercent_ / 100.0;
+  QFont bar = barFont_;
+  bar.setPointSizeF(barFont_.pointSizeF() * scale);
+  QFont menu = menuFont_;
+  menu.setPointSizeF(menuFont_.pointSizeF() * scale);
+  menuBar()->setFont(bar);
+  for (QMenu* m : menuBar()->findChildren<QMenu*>()) m->setFont(menu);
+}
+
+// The whole frame inside the screen's free area, moved as little as it takes.
+void Form1::KeepOnScreen() {
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  const QRect frame = frameGeometry();
+  int x = std::min(frame.x(), area.x() + area.width() - frame.width());
+  int y = std::min(frame.y(), area.y() + area.height() - frame.height());
+  x = std::max(x, area.x());
+  y = std::max(y, area.y());
+  if (x != frame.x() || y != frame.y()) move(pos() + QPoint(x - frame.x(), y - frame.y()));
 }
 
 void Form1::LayoutForm1() {
-  // The table is exactly 1000 x 680 pixels below the menu bar, whatever the bar and the frame
-  // take; the window keeps that size.
-  table_->LayoutTable();
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
-  adjustSize();
+  // The table is exactly 1000 x 680 pixels below the menu bar at 100 %, whatever the bar and
+  // the frame take; the window keeps that size.
+  const int remembered = RememberedDisplayScale();
+  const int upTo = IsDisplayScaleStep(remembered) ? remembered : kLargestScale;
+  const int fitting = LargestFittingStep(MainWindowSizeAt, ScreenRoom(), upTo);
+  SetDisplayScale(fitting != 0 ? fitting : kSmallestScale);
   table_->TukiHyouzi()->setText(QString::fromStdString(TukiText(game_->Table().TukiNo)));
   table_->ProgressResult()->setText(QString::fromStdString(ScoreLineText(game_->Table())));
-  guide_->Layout();
 
   // Centred across the screen, ten pixels below its top.
   const QScreen* screen = QGuiApplication::primaryScreen();
@@ -120,6 +227,10 @@ void Form1::LayoutForm1() {
   show();
   const QRect frame = frameGeometry();
   if (frame.width() != width()) move(area.x() + (area.width() - frame.width()) / 2, area.y() + 10);
+  // Only now is the frame known: a window that does not fit after all is made a step smaller.
+  while (scalePercent_ > kSmallestScale && !FitsScreenAt(scalePercent_))
+    SetDisplayScale(NextDisplayScaleStep(scalePercent_, -1));
+  KeepOnScreen();
 }
 
 void Form1::EnableInput(bool enabled) {

@@ -10,6 +10,7 @@
 #include "flow/game.h"
 #include "flow/random.h"
 #include "model/table_state.h"
+#include "windows/display_scale.h"
 #include "windows/table_widget.h"
 
 namespace yamagara {
@@ -27,7 +28,18 @@ class Form1 : public QMainWindow {
         std::unique_ptr<Random> random = nullptr);
   ~Form1() override;
 
+  // Lays the window out at the remembered display scale, or with none remembered at the
+  // largest that fits the screen (a remembered one too large for it is lowered), and shows it.
   void LayoutForm1();
+
+  // 表示の大きさ: lays the window and everything on it out again at `percent`, keeping what the
+  // table shows and the window on the screen. ChooseDisplayScale also remembers it.
+  void SetDisplayScale(int percent);
+  void ChooseDisplayScale(int percent);
+  int DisplayScalePercent() const { return scalePercent_; }
+  // Whether the whole window, its frame included, fits the screen at `percent`.
+  bool FitsScreenAt(int percent) const;
+  QMenu* DisplayScaleMenu() const { return mnuScale_; }
 
   Game& TheGame() { return *game_; }
   const Game& TheGame() const { return *game_; }
@@ -64,6 +76,11 @@ class Form1 : public QMainWindow {
   void BuildControls();
   void BuildMenus();
   void BuildKeys();
+  void BuildScaleMenu();
+  void UpdateScaleMenu();
+  void StepDisplayScale(int direction);
+  void ScaleMenuFonts();
+  void KeepOnScreen();
   // The question asked before leaving a game in progress. Gives true when the program may end:
   // "はい" and the game saved, or "いいえ". A failed save is reported and the program stays.
   bool AskToLeaveGame();
@@ -79,6 +96,11 @@ class Form1 : public QMainWindow {
   QAction* mnuVersion_ = nullptr;
   std::array<QAction*, 4> mnuGameItem_{};
   std::array<QAction*, 4> mnuOptionItem_{};
+  QMenu* mnuScale_ = nullptr;
+  std::array<QAction*, kDisplayScaleSteps.size()> mnuScaleItem_{};
+  int scalePercent_ = 100;
+  QFont barFont_;
+  QFont menuFont_;
 
   std::unique_ptr<Random> random_;
   std::unique_ptr<QtTableView> view_;

@@ -13,4 +13,8 @@ void SetShowPlayHints(bool on);
 bool ShowTurnStatus();
 void SetShowTurnStatus(bool on);
 
+// 表示の大きさ in percent, as the player last chose it; 0 when never chosen (or not a number).
+int RememberedDisplayScale();
+void RememberDisplayScale(int percent);
+
 }  // namespace yamagara

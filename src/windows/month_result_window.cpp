@@ -105,7 +105,7 @@ void MonthResult::LayoutMonthResult() {
     for (QLabel* l : {playerNames_[i], torifudaScores_[i], dekiyakuLists_[i], monthScores_[i],
                       gameTotals_[i]}) {
       QFont f = l->font();
-      f.setPointSize(FontPoints(kSizeA));
+      f.setPointSizeF(ScaledFontPoints(kSizeA));
       l->setFont(f);
     }
   }
@@ -119,7 +119,7 @@ void MonthResult::LayoutMonthResult() {
        std::initializer_list<QWidget*>{torifudaCaption_, monthScoreCaption_, dekiyakuCaption_,
                                        gameTotalCaption_, nextMonthButton_, endGameButton_}) {
     QFont f = w->font();
-    f.setPointSize(FontPoints(kSizeB));
+    f.setPointSizeF(ScaledFontPoints(kSizeB));
     w->setFont(f);
   }
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "windows/card_sheet.h"
+#include "windows/window_support.h"
 
 namespace yamagara {
 
@@ -26,18 +27,36 @@ void PictureBox::EnsureBacking() {
   const QSize wanted = size() * ratio;
   if (!backing_.isNull() && backing_.size() == wanted && backing_.devicePixelRatio() == ratio)
     return;
-  QPixmap fresh(wanted.isEmpty() ? QSize(1, 1) : wanted);
-  fresh.setDevicePixelRatio(ratio);
-  fresh.fill(backColor_);
-  if (!backing_.isNull()) {
-    // What was drawn stays where it was when the picture grows or moves to another screen.
-    QPainter p(&fresh);
-    p.drawPixmap(0, 0, backing_);
+  backing_ = QPixmap(wanted.isEmpty() ? QSize(1, 1) : wanted);
+  backing_.setDevicePixelRatio(ratio);
+  Render();
+}
+
+// Everything drawn since the picture was last emptied, again, at the picture's present size.
+void PictureBox::Render() {
+  backing_.fill(backColor_);
+  QPainter p(&backing_);
+  p.scale(scale_, scale_);
+  for (const Drawing& drawing : drawings_) {
+    p.save();
+    drawing(p);
+    p.restore();
   }
-  backing_ = fresh;
+}
+
+void PictureBox::PaintDrawing(Drawing drawing) {
+  EnsureBacking();
+  {
+    QPainter p(&backing_);
+    p.scale(scale_, scale_);
+    drawing(p);
+  }
+  drawings_.push_back(std::move(drawing));
+  update();
 }
 
 void PictureBox::Cls() {
+  drawings_.clear();
   EnsureBacking();
   backing_.fill(backColor_);
   update();
@@ -45,44 +64,35 @@ void PictureBox::Cls() {
 
 void PictureBox::PaintFuda(const CardSheet& sheet, FudaNo fuda, int x, int y, int width,
                            int height) {
-  EnsureBacking();
-  QPainter p(&backing_);
-  sheet.Draw(p, fuda, QRect(x, y, width, height));
-  p.end();
-  update();
+  const QRect target(x, y, width, height);
+  PaintDrawing([&sheet, fuda, target](QPainter& p) { sheet.Draw(p, fuda, target); });
 }
 
 void PictureBox::PaintImage(const QPixmap& image, const QRect& target) {
-  EnsureBacking();
-  QPainter p(&backing_);
-  p.setRenderHint(QPainter::SmoothPixmapTransform);
-  p.drawPixmap(target, image);
-  p.end();
-  update();
+  PaintDrawing([image, target](QPainter& p) {
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(target, image);
+  });
 }
 
 void PictureBox::DrawBox(int x1, int y1, int x2, int y2, QColor color) {
-  EnsureBacking();
   const int left = std::min(x1, x2), right = std::max(x1, x2);
   const int top = std::min(y1, y2), bottom = std::max(y1, y2);
-  QPainter p(&backing_);
-  // Four one-pixel strips: both corners belong to the outline, as the table's frames expect.
-  p.fillRect(QRect(left, top, right - left + 1, 1), color);
-  p.fillRect(QRect(left, bottom, right - left + 1, 1), color);
-  p.fillRect(QRect(left, top, 1, bottom - top + 1), color);
-  p.fillRect(QRect(right, top, 1, bottom - top + 1), color);
-  p.end();
-  update();
+  PaintDrawing([=](QPainter& p) {
+    // Four one-pixel strips: both corners belong to the outline, as the table's frames expect.
+    p.fillRect(QRect(left, top, right - left + 1, 1), color);
+    p.fillRect(QRect(left, bottom, right - left + 1, 1), color);
+    p.fillRect(QRect(left, top, 1, bottom - top + 1), color);
+    p.fillRect(QRect(right, top, 1, bottom - top + 1), color);
+  });
 }
 
 void PictureBox::FillBox(int x1, int y1, int x2, int y2, QColor color) {
-  EnsureBacking();
   const int left = std::min(x1, x2), right = std::max(x1, x2);
   const int top = std::min(y1, y2), bottom = std::max(y1, y2);
-  QPainter p(&backing_);
-  p.fillRect(QRect(left, top, right - left + 1, bottom - top + 1), color);
-  p.end();
-  update();
+  PaintDrawing([=](QPainter& p) {
+    p.fillRect(QRect(left, top, right - left + 1, bottom - top + 1), color);
+  });
 }
 
 QImage PictureBox::Snapshot() const {
@@ -96,6 +106,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
   EnsureBacking();
   QPainter p(this);
   p.drawPixmap(0, 0, backing_);
+  p.scale(scale_, scale_);
   if (hasFocus() && keyboardInUse_) PaintFocusFrame(p);
 }
 
@@ -153,6 +164,9 @@ void PictureBox::focusOutEvent(QFocusEvent* event) {
 
 void PictureBox::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  // A new size is a new layout, made at the display scale of the moment.
+  scale_ = DisplayScale();
+  backing_ = QPixmap();
   EnsureBacking();
 }
 

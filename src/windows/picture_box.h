@@ -1,13 +1,19 @@
 // A picture on a window whose drawing persists: every drawing step paints into a backing pixmap,
-// and the widget repaints itself from it whenever it is exposed again.
+// and the widget repaints itself from it whenever it is exposed again. The steps are given in
+// designed pixels and kept until the picture is emptied, so that a picture shown at another
+// display scale or on a denser screen is drawn afresh at its new size, never stretched.
 #pragma once
 
 #include <QColor>
 #include <QPixmap>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "model/cards.h"
+
+class QPainter;
 
 namespace yamagara {
 
@@ -31,6 +37,11 @@ class PictureBox : public QWidget {
 
   // Draws a picture into the rectangle; whatever lies outside the picture is cut off.
   void PaintImage(const QPixmap& image, const QRect& target);
+
+  // A drawing step of the caller's own, in designed pixels (the painter is scaled to the
+  // picture's display scale).
+  using Drawing = std::function<void(QPainter&)>;
+  void PaintDrawing(Drawing drawing);
 
   // The box with corners (x1, y1) and (x2, y2), both corners included: its outline one pixel
   // wide, or filled.
@@ -64,11 +75,14 @@ class PictureBox : public QWidget {
 
  private:
   void EnsureBacking();
+  void Render();
   void PaintFocusFrame(QPainter& painter) const;
   static void SetKeyboardInUse(bool inUse);
 
   QColor backColor_;
   QPixmap backing_;
+  std::vector<Drawing> drawings_;
+  double scale_ = 1.0;  // of the last layout
   QRect focusRect_{0, 0, kFudaWidth, kFudaHeight};
   static bool keyboardInUse_;
 };

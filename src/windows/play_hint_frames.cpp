@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "flow/play_hint.h"
 #include "windows/form1.h"
@@ -11,8 +12,8 @@
 namespace yamagara {
 namespace {
 
-// Room for a frame just outside a 60 x 80 card.
-constexpr int kEdge = 4;
+// Room for a frame just outside a 60 x 80 card, at the display scale.
+int Edge() { return Scaled(4); }
 
 class HintFrame : public QWidget {
  public:
@@ -31,7 +32,8 @@ class HintFrame : public QWidget {
     p.setBrush(QColor(64, 48, 0));
     p.drawRect(rect());
     p.setBrush(VbColor(kHintColor));
-    p.drawRect(rect().adjusted(1, 1, -1, -1));
+    const int line = std::max(1, Scaled(1));
+    p.drawRect(rect().adjusted(line, line, -line, -line));
   }
 };
 
@@ -63,10 +65,10 @@ void PlayHintFrames::ShowFor(int slot) {
     // The card fills the top left of its field picture, 60 of its 70 pixels wide at any scale.
     const QWidget* slot = form_.Table()->Bafuda(hint.Slots[i]);
     const int w = slot->width() * kFudaWidth / 70, h = w * kFudaHeight / kFudaWidth;
-    frame->setGeometry(slot->x() - kEdge, slot->y() - kEdge, w + 2 * kEdge, h + 2 * kEdge);
+    const int edge = Edge();
+    frame->setGeometry(slot->x() - edge, slot->y() - edge, w + 2 * edge, h + 2 * edge);
     // Only the ring around the card is painted: the card itself stays in sight.
-    frame->setMask(
-        QRegion(0, 0, w + 2 * kEdge, h + 2 * kEdge).subtracted(QRegion(kEdge, kEdge, w, h)));
+    frame->setMask(QRegion(0, 0, w + 2 * edge, h + 2 * edge).subtracted(QRegion(edge, edge, w, h)));
     frame->show();
     frame->raise();
     form_.Table()->MarkTakable(hint.Slots[i], true);

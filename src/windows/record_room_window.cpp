@@ -35,7 +35,7 @@ constexpr RowLabel kRowLabels[9] = {
 // cut off at both ends; every other value keeps the designed size.
 void SetFittedText(QLabel* label, const QString& text, int designPoints) {
   QFont font = label->font();
-  font.setPointSizeF(FontPoints(designPoints));
+  font.setPointSizeF(ScaledFontPoints(designPoints));
   const int room = label->contentsRect().width();
   while (QFontMetrics(font).horizontalAdvance(text) > room && font.pointSizeF() > 4)
     font.setPointSizeF(font.pointSizeF() - 0.5);

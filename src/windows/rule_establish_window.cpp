@@ -285,7 +285,7 @@ void RuleEstablish::LayoutRuleEstablish() {
 
   // The points boxes keep the fractional size: the serif digits must not shrink a point.
   QFont pointsFont(QString::fromUtf8(kTimesNewRoman));
-  pointsFont.setPointSizeF(TwipsPerPixel() * 11.0 / 15.0);
+  pointsFont.setPointSizeF(TwipsPerPixel() * 11.0 / 15.0 * DisplayScale());
   for (int i = 0; i < kDekiyakuKinds; ++i) {
     const bool left = i < 8;
     const int top = 30 + 25 * (i % 8);

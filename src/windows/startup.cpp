@@ -3,13 +3,12 @@
 #include <unistd.h>
 
 #include <QDir>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QStandardPaths>
 
 #include "flow/saved_game.h"
 #include "model/rules.h"
 #include "windows/card_sheet.h"
+#include "windows/display_scale.h"
 #include "windows/file_messages.h"
 #include "windows/window_layout.h"
 #include "windows/window_support.h"
@@ -70,16 +69,17 @@ bool ShowLauncherFailure(const QStringList& arguments) {
   return true;
 }
 
-bool ScreenIsLargeEnough(int widthPixels, int heightPixels) {
-  return widthPixels >= 1000 && heightPixels >= 680;
+bool ScreenIsLargeEnough(QSize room) {
+  const QSize smallest = MainWindowSizeAt(kSmallestScale);
+  return room.width() >= smallest.width() && room.height() >= smallest.height();
 }
 
 std::unique_ptr<GameProgram> StartGameProgram(const StartupOptions& options) {
   LoadGameResources();
   UseGamePalette();
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const QSize screenSize = screen ? screen->geometry().size() : QSize();
-  if (!ScreenIsLargeEnough(screenSize.width(), screenSize.height())) {
+  // The window shrinks to fit the screen; only one it does not fit even at its smallest is
+  // refused.
+  if (!ScreenIsLargeEnough(ScreenRoom())) {
     AskMessage(nullptr, QStringLiteral("謝罪"),
                QStringLiteral("大変申し訳ありませんが、画面の解像度は\n1024*768以上にしてください"),
                MessageButtons::Ok, MessageAnswer::Ok);

@@ -2,6 +2,7 @@
 // saved game's presence, the display speed and the main window.
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <filesystem>
@@ -46,7 +47,8 @@ std::unique_ptr<GameProgram> StartGameProgram(const StartupOptions& options);
 // menu that fails is seen in a window. Shows it and gives true when the arguments carry one.
 bool ShowLauncherFailure(const QStringList& arguments);
 
-// Screens smaller than the table cannot show it.
-bool ScreenIsLargeEnough(int widthPixels, int heightPixels);
+// Whether the main window fits in `room` (the screen's free area, in Qt's pixels) at its smallest
+// display scale, the frame not counted.
+bool ScreenIsLargeEnough(QSize room);
 
 }  // namespace yamagara

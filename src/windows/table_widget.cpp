@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QSvgRenderer>
+#include <cmath>
 
 #include "model/card_names.h"
 #include "scoring/card_points.h"
@@ -35,7 +37,7 @@ struct NamePlace {
 constexpr NamePlace kPlayerNames[3] = {
     {"人間", 60, 325, 65}, {"弥次朗兵衛", 540, 10, 129}, {"喜多八", 540, 333, 81}};
 
-void PaintOyaMark(PictureBox* mark) {
+QPixmap OyaMarkGlyph() {
   QPixmap glyph;
   if (QFile::exists(QStringLiteral(":/oyamark.png"))) glyph.load(QStringLiteral(":/oyamark.png"));
   if (glyph.isNull()) {
@@ -47,9 +49,26 @@ void PaintOyaMark(PictureBox* mark) {
     p.setFont(GameFont(kMsPMincho, 16, true));
     p.drawText(QRect(0, 0, 31, 33), Qt::AlignCenter, QStringLiteral("親"));
   }
-  // 31 x 33, shown clipped to the 30 x 32 picture.
+  return glyph;
+}
+
+void PaintOyaMark(PictureBox* mark) {
+  // 31 x 33, shown clipped to the 30 x 32 picture; drawn from its vector picture wherever a
+  // designed pixel is not one device pixel.
+  const QPixmap glyph = OyaMarkGlyph();
   mark->Cls();
-  mark->PaintImage(glyph, QRect(0, 0, 31, 33));
+  mark->PaintDrawing([glyph](QPainter& p) {
+    const QRect target(0, 0, 31, 33);
+    const qreal density = p.device()->devicePixelRatioF() * p.worldTransform().m11();
+    QSvgRenderer svg(QStringLiteral(":/cards/oyamark.svg"));
+    if (std::abs(density - 1.0) > 1e-9 && svg.isValid()) {
+      p.setRenderHint(QPainter::Antialiasing);
+      svg.render(&p, QRectF(target));
+      return;
+    }
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(target, glyph);
+  });
 }
 
 }  // namespace
@@ -91,7 +110,7 @@ TableWidget::TableWidget(QWidget* parent) : QWidget(parent) {
 }
 
 void TableWidget::LayoutTable() {
-  setFixedSize(1000, 680);
+  setFixedSize(Scaled(1000), Scaled(680));
   for (int i = 0; i < kTefudaSlots; ++i) {
     PlaceControl(myTefudas_[i], 60, 80, 20 + 65 * i, 355);
     PlaceControl(com1Tefudas_[i], 57, 76, 520 + 62 * i, 38);
@@ -105,8 +124,11 @@ void TableWidget::LayoutTable() {
   PlaceControl(yamafuda_, 65, 90, 55, 110);
   for (int p = 0; p < kPlayerCount; ++p) {
     PlaceControl(oyaMark_[p], 30, 32, kOyaMarkLeft[p], kOyaMarkTop[p]);
-    oyaMark_[p]->hide();
-    PaintOyaMark(oyaMark_[p]);
+    // The marks start hidden; a later layout at another scale keeps the dealer's shown.
+    if (!laidOut_) {
+      oyaMark_[p]->hide();
+      PaintOyaMark(oyaMark_[p]);
+    }
   }
   for (int p = 0; p < kPlayerCount; ++p) {
     PlaceControl(playerName_[p], kPlayerNames[p].width, 25, kPlayerNames[p].left,
@@ -117,6 +139,7 @@ void TableWidget::LayoutTable() {
   tukiHyouzi_->setFont(GameFont(kMsPMincho, 14, true));
   PlaceControl(progressResult_, 673, 25, 130, 650);
   progressResult_->setFont(GameFont(kMsPMincho, 14, true));
+  laidOut_ = true;
 }
 
 QString CardSpokenName(FudaNo card) {

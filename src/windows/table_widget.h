@@ -18,7 +18,8 @@ class TableWidget : public QWidget {
  public:
   explicit TableWidget(QWidget* parent);
 
-  // Places every control at its designed place and size; the table is 1000 x 680.
+  // Places every control at its designed place and size at the display scale; the table is
+  // 1000 x 680 as designed. Laid out again at another scale, it keeps what it shows.
   void LayoutTable();
 
   PictureBox* MyTefudas(int i) const { return myTefudas_[i]; }
@@ -73,6 +74,7 @@ class TableWidget : public QWidget {
   QLabel* tukiHyouzi_ = nullptr;
   QLabel* progressResult_ = nullptr;
 
+  bool laidOut_ = false;
   std::array<bool, kTefudaSlots> handHolds_{};
   std::array<bool, kBafudaSlots> takable_{};
   int lastHandSlot_ = 0;

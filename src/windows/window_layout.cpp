@@ -88,7 +88,9 @@ QWidget* NewLine(QWidget* parent, const QString& objectName, int x1, int y1, int
   return line;
 }
 
-void SetClientSize(QWidget* window, int width, int height) { window->setFixedSize(width, height); }
+void SetClientSize(QWidget* window, int width, int height) {
+  window->setFixedSize(Scaled(width), Scaled(height));
+}
 
 void CentreOnScreen(QWidget* window) {
   const QScreen* screen = QGuiApplication::primaryScreen();

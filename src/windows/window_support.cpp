@@ -21,9 +21,26 @@ int TwipsPerPixel() {
 
 int FontPoints(int designPoints) { return TwipsPerPixel() * designPoints / 15; }
 
+namespace {
+double displayScale = 1.0;
+}
+
+double DisplayScale() { return displayScale; }
+
+void SetDisplayScale(double scale) { displayScale = scale > 0 ? scale : 1.0; }
+
+int Scaled(int designPixels) { return static_cast<int>(std::lround(designPixels * displayScale)); }
+
+double ScaledFontPoints(int designPoints) { return FontPoints(designPoints) * displayScale; }
+
 void PlaceControl(QWidget* control, int width, int height, int left, int top) {
-  control->resize(width, height);
-  control->move(left, top);
+  const int x = Scaled(left), y = Scaled(top);
+  // A one-pixel line stays at least one pixel thick when shrunk.
+  auto span = [](int from, int length) {
+    return length > 0 ? std::max(1, Scaled(from + length) - Scaled(from)) : length;
+  };
+  control->resize(span(left, width), span(top, height));
+  control->move(x, y);
 }
 
 void InstallFontSubstitutions() {
@@ -36,7 +53,7 @@ void InstallFontSubstitutions() {
 
 QFont GameFont(const char* face, int designPoints, bool bold) {
   QFont f(QString::fromUtf8(face));
-  f.setPointSize(FontPoints(designPoints));
+  f.setPointSizeF(ScaledFontPoints(designPoints));
   f.setBold(bold);
   return f;
 }

@@ -18,7 +18,19 @@ int TwipsPerPixel();
 // A designed point size n kept at the same height in pixels: Int(t x n / 15).
 int FontPoints(int designPoints);
 
-// Sets width, height, left and top, in that order, in pixels.
+// The size every window is laid out at, as a factor of its designed size (1.0 as designed).
+// Controls placed and fonts made after a change take the new size.
+double DisplayScale();
+void SetDisplayScale(double scale);
+
+// A designed length in pixels at the display scale, rounded.
+int Scaled(int designPixels);
+
+// A designed point size n at the display scale: FontPoints(n) times the scale.
+double ScaledFontPoints(int designPoints);
+
+// Sets width, height, left and top, in that order, in designed pixels: the control lies at the
+// display scale's place, its edges rounded, so that controls that touch as designed still touch.
 void PlaceControl(QWidget* control, int width, int height, int left, int top);
 
 // Maps the Windows faces the windows are designed with to the Debian faces that stand in for
@@ -26,7 +38,7 @@ void PlaceControl(QWidget* control, int width, int height, int left, int top);
 // ＭＳ ゴシック -> IPAGothic, Times New Roman -> Liberation Serif. Call once after QApplication.
 void InstallFontSubstitutions();
 
-// A font by its designed face and point size (scaled by FontPoints).
+// A font by its designed face and point size (scaled by FontPoints and the display scale).
 QFont GameFont(const char* face, int designPoints, bool bold);
 
 inline constexpr const char* kMsPMincho = "ＭＳ Ｐ明朝";

@@ -1,4 +1,5 @@
-// Start-up on a screen one pixel too narrow for the table: the apology, and nothing else.
+// Start-up on a screen one pixel too narrow for the table at its smallest size (75 %, 750 pixels
+// wide): the apology, and nothing else.
 #include <QtTest>
 
 #include "support/gui_support.h"
@@ -12,7 +13,7 @@ class SmallScreenTest : public QObject {
   Q_OBJECT
 
  public:
-  static void initMain() { UseScreen(999, 680); }
+  static void initMain() { UseScreen(749, 680, 1.0, 0); }
 
  private slots:
   void theGameApologisesAndEnds() {

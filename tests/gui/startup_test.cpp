@@ -10,6 +10,7 @@
 
 #include "model/record_file.h"
 #include "support/gui_support.h"
+#include "windows/display_scale.h"
 #include "windows/form1.h"
 #include "windows/window_support.h"
 
@@ -214,19 +215,27 @@ class StartupTest : public QObject {
     QVERIFY(!program->Window().ResumeItem()->isEnabled());
   }
 
-  void theTableNeedsAScreenOfAtLeast1000By680_data() {
+  // The window shrinks to 75 % before a screen is refused: the table, 750 x 510, and the menu
+  // bar at that size.
+  void theTableNeedsRoomForItsSmallestSize_data() {
+    const QSize smallest = MainWindowSizeAt(75);
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<bool>("fits");
-    QTest::newRow("exactly") << QSize(1000, 680) << true;
-    QTest::newRow("one narrower") << QSize(999, 680) << false;
-    QTest::newRow("one lower") << QSize(1000, 679) << false;
+    QTest::newRow("exactly") << smallest << true;
+    QTest::newRow("one narrower") << smallest - QSize(1, 0) << false;
+    QTest::newRow("one lower") << smallest - QSize(0, 1) << false;
+    QTest::newRow("1000x680, once the least") << QSize(1000, 680) << true;
+    QTest::newRow("999x680, once refused") << QSize(999, 680) << true;
     QTest::newRow("1024x768") << QSize(1024, 768) << true;
-    QTest::newRow("wide but low") << QSize(1920, 600) << false;
+    QTest::newRow("wide but low") << QSize(1920, 600) << true;
+    QTest::newRow("640x480") << QSize(640, 480) << false;
+    QTest::newRow("wide but 500 high") << QSize(1920, 500) << false;
   }
-  void theTableNeedsAScreenOfAtLeast1000By680() {
+  void theTableNeedsRoomForItsSmallestSize() {
     QFETCH(QSize, screen);
     QFETCH(bool, fits);
-    QCOMPARE(ScreenIsLargeEnough(screen.width(), screen.height()), fits);
+    QCOMPARE(MainWindowSizeAt(75).width(), 750);
+    QCOMPARE(ScreenIsLargeEnough(screen), fits);
   }
 };
 

@@ -16,10 +16,15 @@
 
 namespace yamagara::testing {
 
-void UseScreen(int width, int height) {
+void UseScreen(int width, int height, double dpr, int rememberedScale) {
   // The game's own settings file goes to a folder of this test program, never the user's.
   static QTemporaryDir settings;
   qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
+  if (rememberedScale != 0 && QDir(settings.path()).mkpath(QStringLiteral("yamagara"))) {
+    QFile conf(settings.filePath(QStringLiteral("yamagara/yamagara.conf")));
+    if (conf.open(QIODevice::WriteOnly | QIODevice::Truncate))
+      conf.write(QByteArray("[display]\nscale=") + QByteArray::number(rememberedScale) + "\n");
+  }
   const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
   if (!platform.isEmpty() && !platform.startsWith("offscreen")) return;
   const QString config = QDir::temp().filePath(QStringLiteral("yamagara-screen-%1x%2-%3.json")
@@ -38,7 +43,14 @@ void UseScreen(int width, int height) {
   }
   qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
   qputenv("QT_QPA_OFFSCREEN_NO_GLX", "1");
-  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  // A denser screen, as a desktop scaled by that factor has it: the size over the ratio in
+  // Qt's pixels, each drawn with ratio x ratio device pixels.
+  if (dpr == 1.0) {
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  } else {
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "1");
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(dpr));
+  }
 }
 
 DataDir::DataDir(bool withRule, int speedHundredths) {

@@ -23,9 +23,11 @@ class Form1;
 
 namespace yamagara::testing {
 
-// For a test class's initMain(): the offscreen platform with one screen of this size at 96 dpi
-// (unless the tests were asked to run on a real display).
-void UseScreen(int width, int height);
+// For a test class's initMain(): the offscreen platform with one screen of this size in device
+// pixels at 96 dpi and `dpr` device pixels to one of Qt's (unless the tests were asked to run on
+// a real display), and a settings file in which the player chose 表示の大きさ `rememberedScale`
+// (0: none chosen, the game picks one for the screen). Tests of the designed layout play at 100 %.
+void UseScreen(int width, int height, double dpr = 1.0, int rememberedScale = 100);
 
 // A temporary directory holding the installed Rule file, at display speed 0 unless given (and,
 // when `withRule` is false, nothing).

@@ -1,0 +1,418 @@
+// 表示の大きさ: the size the game starts at on the screens that matter, the steps through the
+// menu and the keys, a change in the middle of a game, and cards as sharp at 200 % as their
+// vector pictures.
+#include "windows/display_scale.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QProcess>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <QtTest>
+#include <cstdio>
+#include <map>
+
+#include "flow/saved_game.h"
+#include "model/record_file.h"
+#include "support/gui_support.h"
+#include "windows/card_sheet.h"
+#include "windows/form1.h"
+#include "windows/game_settings.h"
+#include "windows/startup.h"
+#include "windows/table_view_qt.h"
+#include "windows/window_support.h"
+
+using namespace yamagara;
+using namespace yamagara::testing;
+
+namespace {
+
+// A run of this program on a screen of its own: "width height dpr remembered".
+constexpr const char* kProbeScreen = "YAMAGARA_PROBE_SCREEN";
+
+QString ProbeLine(const QByteArray& output) {
+  for (const QByteArray& line : output.split('\n'))
+    if (line.startsWith("PROBE ")) return QString::fromUtf8(line.mid(6)).trimmed();
+  return QStringLiteral("no probe line in: ") + QString::fromUtf8(output);
+}
+
+// Every named control of the window but the menus, with where it lies in its parent.
+std::map<QString, QRect> Places(Form1& form) {
+  std::map<QString, QRect> places;
+  for (QWidget* w : form.findChildren<QWidget*>()) {
+    if (qobject_cast<QMenu*>(w) || w->objectName().isEmpty() ||
+        w->objectName().startsWith(QLatin1String("qt_")))
+      continue;
+    places[w->objectName()] = w->geometry();
+  }
+  return places;
+}
+
+// What every picture of the table says it shows.
+QStringList Spoken(Form1& form) {
+  QStringList names;
+  for (auto* picture : form.Table()->findChildren<PictureBox*>())
+    names << picture->objectName() + QLatin1Char('=') + picture->accessibleName() +
+                 (picture->isVisible() ? QString() : QStringLiteral(" (hidden)"));
+  return names;
+}
+
+// The mean difference per channel of two pictures of one size.
+double MeanDifference(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return 255;
+  double sum = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+      sum += std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) +
+             std::abs(p.blue() - q.blue());
+    }
+  return sum / (3.0 * a.width() * a.height());
+}
+
+// A resumed game on the human's last turn of month 3: the dealer's mark shown, a card in hand,
+// player 1's panel full.
+std::unique_ptr<GameProgram> ResumedGame(const DataDir& dir) {
+  if (!WriteRecord(ProgressFilePath(dir.Path()), kProgressRecordLength, 1,
+                   EncodeProgressRecord(LastTurnWonBy(1, 3))))
+    return nullptr;
+  auto program = StartIn(dir);
+  if (program) program->Window().ResumeGameCommand();
+  return program;
+}
+
+}  // namespace
+
+class DisplayScaleTest : public QObject {
+  Q_OBJECT
+
+ public:
+  static void initMain() {
+    const QList<QByteArray> probe = qgetenv(kProbeScreen).split(' ');
+    if (probe.size() == 4)
+      UseScreen(probe[0].toInt(), probe[1].toInt(), probe[2].toDouble(), probe[3].toInt());
+    else
+      UseScreen(2560, 1600);
+  }
+
+ private slots:
+  void initTestCase() { InstallFontSubstitutions(); }
+  // Each test starts as a player who plays at 100 %.
+  void init() {
+    if (qEnvironmentVariableIsEmpty(kProbeScreen)) RememberDisplayScale(100);
+  }
+
+  // Run in a program of its own by startUpOnScreensThatMatter: starts the game and tells what
+  // it chose.
+  void probeStartUp() {
+    if (qEnvironmentVariableIsEmpty(kProbeScreen)) QSKIP("only run on a screen of its own");
+    DataDir dir;
+    ModalDriver driver;
+    driver.AnswerMessages(QStringLiteral("OK"));
+    auto program = StartIn(dir);
+    if (!program) {
+      const bool apology = driver.Messages().size() == 1 &&
+                           driver.Messages()[0].title == QStringLiteral("謝罪") &&
+                           !dir.Exists("Progress");
+      std::printf("PROBE %s\n", apology ? "apology" : "no window and no apology");
+      return;
+    }
+    Form1& form = program->Window();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect frame = form.frameGeometry();
+    int offered = 0;
+    for (QAction* item : form.DisplayScaleMenu()->actions())
+      if (item->isEnabled()) offered = item->text().chopped(1).toInt();
+    std::printf("PROBE %d%% %s, offers up to %d%%\n", form.DisplayScalePercent(),
+                area.contains(frame) ? "inside" : "outside", offered);
+    std::fflush(stdout);
+  }
+
+  // With nothing remembered the largest size whose whole window fits the screen's free area;
+  // a remembered size too large for the screen is lowered; only a screen too small for 75 %
+  // gets the apology.
+  void startUpOnScreensThatMatter_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("1280x1024 at 1") << "1280 1024 1 0"
+                                    << "125% inside, offers up to 125%";
+    QTest::newRow("1920x1080 at 1.5") << "1920 1080 1.5 0"
+                                      << "100% inside, offers up to 100%";
+    QTest::newRow("1920x1080 at 1.75") << "1920 1080 1.75 0"
+                                       << "80% inside, offers up to 80%";
+    QTest::newRow("2560x1600 at 2") << "2560 1600 2 0"
+                                    << "110% inside, offers up to 110%";
+    QTest::newRow("1024x600 netbook") << "1024 600 1 0"
+                                      << "80% inside, offers up to 80%";
+    QTest::newRow("800x480") << "800 480 1 0"
+                             << "apology";
+    QTest::newRow("200% remembered, 1280x1024") << "1280 1024 1 200"
+                                                << "125% inside, offers up to 125%";
+    QTest::newRow("90% remembered, 1280x1024") << "1280 1024 1 90"
+                                               << "90% inside, offers up to 125%";
+    QTest::newRow("200% remembered, 1024x600") << "1024 600 1 200"
+                                               << "80% inside, offers up to 80%";
+  }
+  void startUpOnScreensThatMatter() {
+    QFETCH(QString, screen);
+    QFETCH(QString, outcome);
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kProbeScreen), screen);
+    env.remove(QStringLiteral("QT_SCALE_FACTOR"));
+    run.setProcessEnvironment(env);
+    run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("probeStartUp")});
+    QVERIFY(run.waitForFinished(120000));
+    QCOMPARE(ProbeLine(run.readAllStandardOutput()), outcome);
+  }
+
+  // The menu's items and the keys go one step at a time, stop at the ends, and the choice is
+  // there again at the next start.
+  void stepsThroughTheMenuAndTheKeys() {
+    DataDir dir;
+    auto program = StartIn(dir);
+    QVERIFY(program);
+    Form1& form = program->Window();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(form.DisplayScalePercent(), 100);
+    QStringList captions;
+    for (QAction* item : form.DisplayScaleMenu()->actions()) captions << item->text();
+    QCOMPARE(captions,
+             (QStringList{"75%", "80%", "90%", "100%", "110%", "125%", "150%", "175%", "200%"}));
+    auto checked = [&form] {
+      QStringList on;
+      for (QAction* item : form.DisplayScaleMenu()->actions())
+        if (item->isChecked()) on << item->text();
+      return on.join(QLatin1Char(','));
+    };
+    QCOMPARE(checked(), QStringLiteral("100%"));
+
+    Find<QAction>(&form, "mnuDisplayScale150")->trigger();
+    QCOMPARE(form.DisplayScalePercent(), 150);
+    QCOMPARE(checked(), QStringLiteral("150%"));
+    QCOMPARE(form.Table()->size(), QSize(1500, 1020));
+    QCOMPARE(RememberedDisplayScale(), 150);
+
+    struct Press {
+      Qt::Key key;
+      Qt::KeyboardModifiers modifiers;
+      int after;
+    };
+    const Press presses[] = {
+        {Qt::Key_Plus, Qt::ControlModifier, 175},
+        {Qt::Key_Equal, Qt::ControlModifier, 200},
+        {Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, 200},  // the largest already
+        {Qt::Key_Minus, Qt::ControlModifier, 175},
+        {Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, 150},
+        {Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, 175},
+        {Qt::Key_Equal, Qt::ControlModifier | Qt::ShiftModifier, 200},
+        {Qt::Key_Minus, Qt::ControlModifier, 175},
+        {Qt::Key_Plus, Qt::NoModifier, 175},  // a plus alone is no shortcut
+    };
+    for (const Press& p : presses) {
+      QTest::keyClick(&form, p.key, p.modifiers);
+      QCOMPARE(form.DisplayScalePercent(), p.after);
+      QCOMPARE(checked(), QStringLiteral("%1%").arg(p.after));
+    }
+    for (int i = 0; i < 9; ++i) QTest::keyClick(&form, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(form.DisplayScalePercent(), 75);
+    QCOMPARE(form.Table()->size(), QSize(750, 510));
+    Find<QAction>(&form, "mnuDisplayScale175")->trigger();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(area.contains(form.frameGeometry()));
+
+    // The next start takes the size chosen last.
+    program.reset();
+    program = StartIn(dir);
+    QVERIFY(program);
+    QCOMPARE(program->Window().DisplayScalePercent(), 175);
+    QCOMPARE(program->Window().Table()->size(), QSize(1750, 1190));
+    RememberDisplayScale(100);
+  }
+
+  // In the middle of a game: the same table, every control at the factor's place and size, the
+  // fonts at the factor's size; and back at 100 % every picture as it was, pixel for pixel.
+  void aChangeInTheMiddleOfAGameKeepsTheTable() {
+    DataDir dir;
+    auto program = ResumedGame(dir);
+    QVERIFY(program);
+    Form1& form = program->Window();
+    QCOMPARE(form.TheGame().Table().GameState, std::int16_t{kStateHumanToPlay});
+    const auto before =
+        EncodeProgressRecord(ProgressRecordOf(form.TheGame().Table(), form.TheGame().Rules()));
+    const QStringList spoken = Spoken(form);
+    const std::map<QString, QRect> places = Places(form);
+    std::map<QString, QImage> pictures;
+    for (auto* picture : form.Table()->findChildren<PictureBox*>())
+      pictures[picture->objectName()] = picture->Snapshot();
+    std::map<QString, double> points;
+    for (auto* label : form.Table()->findChildren<QLabel*>())
+      points[label->objectName()] = label->font().pointSizeF();
+
+    for (int percent : {200, 75, 150}) {
+      form.ChooseDisplayScale(percent);
+      const double factor = percent / 100.0;
+      QVERIFY(EncodeProgressRecord(
+                  ProgressRecordOf(form.TheGame().Table(), form.TheGame().Rules())) == before);
+      QCOMPARE(Spoken(form), spoken);
+      QVERIFY(form.InputEnabled());
+      for (const auto& [name, was] : places) {
+        if (name == QLatin1String("MenuBar") || name == QLatin1String("Table")) continue;
+        const QRect now = Find(&form, name)->geometry();
+        const QRect want(QPoint(qRound(was.x() * factor), qRound(was.y() * factor)),
+                         QSize(qRound(was.width() * factor), qRound(was.height() * factor)));
+        if (Find(&form, name)->isHidden() && name.startsWith(QLatin1String("HintFrame")))
+          continue;  // laid out when shown
+        QVERIFY2(std::abs(now.x() - want.x()) <= 1 && std::abs(now.y() - want.y()) <= 1 &&
+                     std::abs(now.width() - want.width()) <= 1 &&
+                     std::abs(now.height() - want.height()) <= 1,
+                 qPrintable(QStringLiteral("%1 at %2%: %3,%4 %5x%6")
+                                .arg(name)
+                                .arg(percent)
+                                .arg(now.x())
+                                .arg(now.y())
+                                .arg(now.width())
+                                .arg(now.height())));
+      }
+      for (auto* label : form.Table()->findChildren<QLabel*>())
+        QCOMPARE(label->font().pointSizeF(), points[label->objectName()] * factor);
+      // The same cards: each picture, both brought down to a third of its designed size, looks
+      // as it did (thin strokes differ most: the dealer's mark).
+      for (auto* picture : form.Table()->findChildren<PictureBox*>()) {
+        const QImage& was = pictures[picture->objectName()];
+        auto half = [&was](const QImage& image) {
+          return image.scaled(was.size() / 3, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        };
+        const double difference = MeanDifference(half(picture->Snapshot()), half(was));
+
+        QVERIFY2(difference < 12, qPrintable(QStringLiteral("%1 at %2%: %3")
+                                                 .arg(picture->objectName())
+                                                 .arg(percent)
+                                                 .arg(difference)));
+      }
+      QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(form.frameGeometry()));
+    }
+    form.ChooseDisplayScale(100);
+    QCOMPARE(Places(form), places);
+    for (auto* picture : form.Table()->findChildren<PictureBox*>())
+      QCOMPARE(picture->Snapshot(), pictures[picture->objectName()]);
+    RememberDisplayScale(100);
+  }
+
+  // At 200 % a hand card is its vector picture drawn at 120 x 160, not the 60 x 80 sheet's card
+  // stretched; at 100 % it is the sheet's card, pixel for pixel.
+  void cardsAreAsSharpAsTheirPictures() {
+    DataDir dir;
+    auto program = ResumedGame(dir);
+    QVERIFY(program);
+    Form1& form = program->Window();
+    const FudaNo card = form.TheGame().Table().Players[kHuman].Tefuda[0];
+    QVERIFY(IsFuda(card));
+    PictureBox* hand = form.Table()->MyTefudas(0);
+    const SheetRect s = SheetRectOf(card);
+    const QImage sheetCard = TheCardSheet()
+                                 .Normal()
+                                 .toImage()
+                                 .copy(s.x, s.y, s.width, s.height)
+                                 .convertToFormat(QImage::Format_RGB32);
+    QImage atDesign = hand->Snapshot();
+    QCOMPARE(atDesign, [&] {
+      QImage onTable(60, 80, QImage::Format_RGB32);
+      onTable.fill(QColor(255, 224, 192));
+      QPainter p(&onTable);
+      p.drawImage(0, 0, TheCardSheet().Normal().toImage().copy(s.x, s.y, s.width, s.height));
+      return onTable;
+    }());
+
+    form.ChooseDisplayScale(200);
+    const QImage shown = hand->Snapshot();
+    QCOMPARE(shown.size(), QSize(120, 160));
+    QImage vector(120, 160, QImage::Format_RGB32);
+    vector.fill(QColor(255, 224, 192));
+    {
+      QPainter p(&vector);
+      p.setRenderHint(QPainter::Antialiasing);
+      QSvgRenderer svg(CardPicturePath(card));
+      QVERIFY(svg.isValid());
+      svg.render(&p, QRectF(0, 0, 120, 160));
+    }
+    QVERIFY(MeanDifference(shown, vector) < 0.5);
+    const QImage stretched =
+        atDesign.scaled(120, 160, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QVERIFY(MeanDifference(shown, stretched) > 2 * MeanDifference(shown, vector) + 1);
+    // Not blocky: most 2 x 2 squares of the card hold more than one colour somewhere.
+    int mixed = 0;
+    for (int y = 0; y < 160; y += 2)
+      for (int x = 0; x < 120; x += 2) {
+        const QRgb c = shown.pixel(x, y);
+        mixed += shown.pixel(x + 1, y) != c || shown.pixel(x, y + 1) != c ||
+                 shown.pixel(x + 1, y + 1) != c;
+      }
+    QVERIFY2(mixed > 60 * 80 / 4, qPrintable(QString::number(mixed)));
+    // Rendered once for the size, whatever is painted again.
+    const std::size_t kept = TheCardSheet().RenderedCount();
+    hand->repaint();
+    form.View().DrawTefuda(form.TheGame().Table());
+    QCOMPARE(TheCardSheet().RenderedCount(), kept);
+    form.ChooseDisplayScale(100);
+    QCOMPARE(hand->Snapshot(), atDesign);
+    RememberDisplayScale(100);
+  }
+
+  // A denser screen with the window at 100 %: the cards are drawn from their pictures at the
+  // screen's pixels, not from the designed sheet.
+  void aDenserScreenGetsTheVectorPicture() {
+    QPixmap dense(120, 160);
+    dense.setDevicePixelRatio(2);
+    dense.fill(Qt::white);
+    {
+      QPainter p(&dense);
+      TheCardSheet().Draw(p, 9, QRect(0, 0, 60, 80));
+    }
+    QImage vector(120, 160, QImage::Format_RGB32);
+    vector.fill(Qt::white);
+    {
+      QPainter p(&vector);
+      p.drawImage(0, 0, TheCardSheet().Rendered(9, QSize(120, 160)));
+    }
+    QImage drawn = dense.toImage().convertToFormat(QImage::Format_RGB32);
+    drawn.setDevicePixelRatio(1);
+    QCOMPARE(drawn, vector);
+  }
+
+  // At 100 % every named control lies where the game put it before it had other sizes.
+  void everyControlAtItsDesignedPlaceAt100() {
+    QFile file(QStringLiteral(YAMAGARA_SOURCE_DIR "/tests/gui/data/form1_places_100.txt"));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    DataDir dir;
+    auto program = StartIn(dir);
+    QVERIFY(program);
+    Form1& form = program->Window();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const std::map<QString, QRect> places = Places(form);
+    int compared = 0;
+    while (!file.atEnd()) {
+      const QString line = QString::fromUtf8(file.readLine()).trimmed();
+      if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+      const QStringList f = line.split(QLatin1Char(' '));
+      QCOMPARE(f.size(), 6);
+      const QRect was(f[2].toInt(), f[3].toInt(), f[4].toInt(), f[5].toInt());
+      if (f[0] == QLatin1String("Form1")) {
+        QCOMPARE(form.size(), was.size());
+        continue;
+      }
+      QVERIFY2(places.count(f[0]), qPrintable(f[0]));
+      QCOMPARE(Find(&form, f[0])->metaObject()->className(), f[1].toLatin1().constData());
+      QCOMPARE(places.at(f[0]), was);
+      ++compared;
+    }
+    QCOMPARE(compared, 60);
+  }
+};
+
+QTEST_MAIN(DisplayScaleTest)
+#include "display_scale_test.moc"
