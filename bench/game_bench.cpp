@@ -56,6 +56,7 @@ std::vector<TableState> DealtTables(int count) {
     for (int s = 0; s < 6; ++s) t.BafudaCards[s] = deck[k++];
     for (auto& slot : t.YamafudaCards) slot = deck[k++];
     t.YamafudaCount = kYamafudaSlots;
+    SyncCardSets(t);
     tables.push_back(t);
   }
   return tables;

@@ -46,6 +46,7 @@ void DealUnseen(TableState& t, int player, Unseen u, SearchRandom& random) {
   }
   for (int i = 0; i < t.YamafudaCount; ++i) t.YamafudaCards[i] = u.Cards[k++];
   assert(k == u.Count);
+  SyncCardSets(t);
 }
 
 // What the month's settlement gives the player after the candidate and the rest of the month.

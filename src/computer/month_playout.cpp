@@ -13,6 +13,7 @@ void Capture(TableState& t, int player, FudaNo card) {
   for (FudaNo& slot : PileFor(t.Players[player], card)) {
     if (slot == kNoFuda) {
       slot = card;
+      t.Sets.Torifuda[player] |= FudaBit(card);
       return;
     }
   }
@@ -34,10 +35,12 @@ void MeetBafudaQuietly(TableState& t, int player, FudaNo card) {
     }
   }
   if (n == 0) {
-    if (empty != -1)
+    if (empty != -1) {
       t.BafudaCards[empty] = card;
-    else
+      t.Sets.Bafuda |= FudaBit(card);
+    } else {
       Capture(t, player, card);
+    }
     return;
   }
   Capture(t, player, card);
@@ -47,11 +50,13 @@ void MeetBafudaQuietly(TableState& t, int player, FudaNo card) {
                       ? match[0]
                       : match[1];
     Capture(t, player, t.BafudaCards[s]);
+    t.Sets.Bafuda &= ~FudaBit(t.BafudaCards[s]);
     t.BafudaCards[s] = kNoFuda;
     return;
   }
   for (int k = 0; k < n; ++k) {
     Capture(t, player, t.BafudaCards[match[k]]);
+    t.Sets.Bafuda &= ~FudaBit(t.BafudaCards[match[k]]);
     t.BafudaCards[match[k]] = kNoFuda;
   }
 }
@@ -61,11 +66,13 @@ void PlayTurnQuietly(TableState& t, int player, int slot) {
   const FudaNo played = held;
   assert(IsFuda(played));
   held = kNoFuda;
+  t.Sets.Tefuda[player] &= ~FudaBit(played);
   MeetBafudaQuietly(t, player, played);
   assert(t.YamafudaCount > 0);
   const int top = --t.YamafudaCount;
   const FudaNo drawn = t.YamafudaCards[top];
   t.YamafudaCards[top] = kNoFuda;
+  t.Sets.Yamafuda &= ~FudaBit(drawn);
   MeetBafudaQuietly(t, player, drawn);
 }
 

@@ -244,6 +244,7 @@ bool Replay::Deal(const Json& j, std::string& why) {
   for (int i = 0; i < 6; ++i) t_.BafudaCards[i] = static_cast<FudaNo>(deck[21 + i]);
   for (int i = 0; i < kYamafudaSlots; ++i) t_.YamafudaCards[i] = static_cast<FudaNo>(deck[27 + i]);
   t_.YamafudaCount = kYamafudaSlots;
+  SyncCardSets(t_);
   t_.TukiNo = static_cast<std::int16_t>(month);
   t_.OyaNo = static_cast<std::int16_t>(oya);
   t_.GameState = kStateBusy;

@@ -27,6 +27,7 @@ void Game::DealMonth() {
   for (int i = 0; i < 6; ++i) table_.BafudaCards[i] = deck[21 + i];
   for (int i = 0; i < kYamafudaSlots; ++i) table_.YamafudaCards[i] = deck[27 + i];
   for (int i = 6; i < kBafudaSlots; ++i) table_.BafudaCards[i] = kNoFuda;
+  SyncCardSets(table_);
   if (events_) events_->OnDeal(table_.TukiNo, table_.OyaNo, deck);
 
   // Four of one month on the dealt field go at once to the dealer or the ビキ.

@@ -250,6 +250,7 @@ void RestoreSavedGame(const ProgressFileRecord& r, TableState& t, RuleSet& rules
     to.DekiyakuCount = s.DekiyakuCount;
     to.GameScore = s.GameScore;
   }
+  SyncCardSets(t);
 }
 
 std::filesystem::path ProgressFilePath(const std::filesystem::path& appPath) {

@@ -71,20 +71,24 @@ void ApplyHalfTurn(TableState& t, const HalfTurn& plan) {
   if (plan.NeedsChoice()) return;
   if (plan.FromTefuda) {
     t.Players[plan.Player].Tefuda[plan.Slot] = kNoFuda;
+    t.Sets.Tefuda[plan.Player] &= ~FudaBit(plan.Card);
   } else {
     const int top = t.YamafudaCount - 1;
     assert(t.YamafudaCards[top] == plan.Card);
     t.YamafudaCards[top] = kNoFuda;
     t.YamafudaCount = static_cast<std::int16_t>(top);
+    t.Sets.Yamafuda &= ~FudaBit(plan.Card);
   }
   if (plan.To != -1) {
     t.BafudaCards[plan.To] = plan.Card;
+    t.Sets.Bafuda |= FudaBit(plan.Card);
     return;
   }
   AppendToPile(t, plan.Player, plan.Card);
   for (int i = 0; i < plan.Took.Count; ++i) {
     AppendToPile(t, plan.Player, plan.Took.Cards[i]);
     t.BafudaCards[plan.Took.Slots[i]] = kNoFuda;
+    t.Sets.Bafuda &= ~FudaBit(plan.Took.Cards[i]);
   }
 }
 
@@ -98,8 +102,10 @@ BafudaMatch FindDealtFour(const TableState& t) {
 
 void TakeDealtFour(TableState& t, int taker, const BafudaMatch& four) {
   for (int i = 0; i < four.Count; ++i) {
-    AppendToPile(t, taker, t.BafudaCards[four.Slots[i]]);
+    const FudaNo card = t.BafudaCards[four.Slots[i]];
+    AppendToPile(t, taker, card);
     t.BafudaCards[four.Slots[i]] = kNoFuda;
+    t.Sets.Bafuda &= ~FudaBit(card);
   }
 }
 
@@ -116,6 +122,7 @@ void AppendToPile(TableState& t, int player, FudaNo card) {
   for (FudaNo& slot : pile) {
     if (slot == kNoFuda) {
       slot = card;
+      t.Sets.Torifuda[player] |= FudaBit(card);
       return;
     }
   }

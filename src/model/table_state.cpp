@@ -81,47 +81,109 @@ struct Tally {
   }
 };
 
-// The same conditions without building any text: the simulator checks every half turn.
-bool QuickCheck(const TableState& t) {
-  std::array<std::uint8_t, kFudaCount> seen{};
-  auto count = [&seen](FudaNo f) {
-    if (f == kNoFuda) return true;
-    if (!IsFuda(f)) return false;
-    return ++seen[f] == 1;
-  };
-  auto pile = [&count](std::span<const FudaNo> slots, int points) {
-    bool ended = false;
-    for (FudaNo f : slots) {
-      if (f == kNoFuda) {
-        ended = true;
-        continue;
-      }
-      if (ended || !count(f) || FudaPointsOf(f) != points) return false;
+// One place's slots read in a pass: their cards as a set, how many slots hold a card, and
+// whether every slot holds a card or nothing. Kept to plain locals: the simulator reads every
+// slot after every half turn.
+struct SlotScan {
+  FudaMask cards = 0;
+  int count = 0;
+  bool sound = true;
+
+  // Any slot may be empty: a hand or the field.
+  static SlotScan Scattered(std::span<const FudaNo> slots) {
+    SlotScan scan;
+    unsigned bad = 0;
+    for (FudaNo f : slots) bad |= scan.Add(f);
+    scan.sound = bad == 0;
+    return scan;
+  }
+
+  // Cards from slot 0 up to the first empty slot, and only empty slots after it: a captured pile
+  // or the stock.
+  static SlotScan Packed(std::span<const FudaNo> slots) {
+    SlotScan scan;
+    unsigned bad = 0;
+    std::size_t n = 0;
+    for (; n < slots.size() && slots[n] != kNoFuda; ++n) bad |= scan.Add(slots[n]);
+    // Most of a pile is empty: a plain loop the compiler can take eight slots at a time.
+    for (std::size_t i = n; i < slots.size(); ++i)
+      bad |= static_cast<std::uint16_t>(slots[i] - kNoFuda);
+    scan.sound = bad == 0;
+    return scan;
+  }
+
+  // Adds the slot's card; non-zero for an impossible value.
+  unsigned Add(FudaNo f) {
+    const unsigned card = static_cast<unsigned>(f);  // an empty slot wraps past every card
+    const unsigned held = f != kNoFuda;
+    const unsigned valid = card < kFudaCount;
+    count += static_cast<int>(held);
+    cards |= FudaMask{valid} << (card & 63);
+    return held & ~valid;
+  }
+};
+
+// The card sets and the soundness of every place, in one pass over the slots.
+struct TableScan {
+  CardSets sets;
+  bool sound = true;
+  int count = 0;  // cards in all the slots together
+
+  explicit TableScan(const TableState& t) {
+    for (int p = 0; p < kPlayerCount; ++p) {
+      const PlayerRecord& r = t.Players[p];
+      sets.Tefuda[p] = Take(SlotScan::Scattered(r.Tefuda));
+      sets.Torifuda[p] = Pile(r.Hikari, kHikariFuda) | Pile(r.Tane, kTaneFuda) |
+                         Pile(r.Tanzaku, kTanzakuFuda) | Pile(r.Kasu, kKasuFuda);
     }
-    return true;
-  };
-  for (const PlayerRecord& r : t.Players) {
-    for (FudaNo f : r.Tefuda)
-      if (!count(f)) return false;
-    if (!pile(r.Hikari, 20) || !pile(r.Tane, 10) || !pile(r.Tanzaku, 5) || !pile(r.Kasu, 1))
-      return false;
+    sets.Bafuda = Take(SlotScan::Scattered(t.BafudaCards));
+    // The stock is packed too, its count the cards below the first empty slot.
+    const SlotScan stock = SlotScan::Packed(t.YamafudaCards);
+    sound = sound && stock.count == t.YamafudaCount;
+    sets.Yamafuda = Take(stock);
   }
-  for (FudaNo f : t.BafudaCards)
-    if (!count(f)) return false;
-  if (t.YamafudaCount < 0 || t.YamafudaCount > kYamafudaSlots) return false;
-  for (int i = 0; i < kYamafudaSlots; ++i) {
-    const FudaNo f = t.YamafudaCards[i];
-    if (i < t.YamafudaCount ? (f == kNoFuda || !count(f)) : f != kNoFuda) return false;
+
+  // A pile holds only cards of its value.
+  FudaMask Pile(std::span<const FudaNo> slots, FudaMask value) {
+    const SlotScan pile = SlotScan::Packed(slots);
+    sound = sound && (pile.cards & ~value) == 0;
+    return Take(pile);
   }
-  for (std::uint8_t n : seen)
-    if (n != 1) return false;
-  return true;
+
+  FudaMask Take(const SlotScan& scan) {
+    sound = sound && scan.sound;
+    count += scan.count;
+    return scan.cards;
+  }
+
+  // Forty-eight cards in the slots and every card among them: each lies exactly once.
+  bool EveryCardOnce() const {
+    const FudaMask all = sets.Tefuda[0] | sets.Tefuda[1] | sets.Tefuda[2] | sets.Captured() |
+                         sets.Bafuda | sets.Yamafuda;
+    return sound && count == kFudaCount && all == kAllFuda;
+  }
+};
+
+// Which of the table's card sets disagrees with its slots; empty when none does.
+std::string SetThatDisagrees(const CardSets& kept, const CardSets& slots) {
+  for (int p = 0; p < kPlayerCount; ++p) {
+    const std::string who = "Players(" + std::to_string(p) + ").";
+    if (kept.Tefuda[p] != slots.Tefuda[p]) return who + "Tefuda";
+    if (kept.Torifuda[p] != slots.Torifuda[p]) return who + "captured piles";
+  }
+  if (kept.Bafuda != slots.Bafuda) return "BafudaCards";
+  if (kept.Yamafuda != slots.Yamafuda) return "YamafudaCards";
+  return {};
 }
 
 }  // namespace
 
+CardSets CardSetsOf(const TableState& t) { return TableScan(t).sets; }
+
 bool TableIsConsistent(const TableState& t, std::string* why) {
-  if (QuickCheck(t)) return true;
+  // The simulator checks every half turn, so the usual answer comes without building any text.
+  const TableScan scan(t);
+  if (scan.EveryCardOnce() && scan.sets == t.Sets) return true;
   // Go through it again, saying what is wrong and where.
   Tally tally{{}, why};
   for (int p = 0; p < kPlayerCount; ++p) {
@@ -149,6 +211,10 @@ bool TableIsConsistent(const TableState& t, std::string* why) {
   }
   for (int f = 0; f < kFudaCount && tally.ok; ++f)
     if (tally.seen[f] == 0) tally.Fail("card " + std::to_string(f) + " is nowhere");
+  if (tally.ok && scan.EveryCardOnce()) {
+    tally.Fail("the card set of " + SetThatDisagrees(t.Sets, scan.sets) +
+               " disagrees with its slots");
+  }
   // Both passes check the same conditions; should they ever disagree, the table still counts as
   // broken.
   assert(!tally.ok);

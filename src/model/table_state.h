@@ -1,11 +1,12 @@
 // The game in progress: the three players, the field, the stock, the dealer, the month, the
-// state of play and the computer players' per-month tracking.
+// state of play and the computer players' per-month tracking, with the card sets beside them.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 
+#include "model/card_sets.h"
 #include "model/cards.h"
 #include "model/players.h"
 
@@ -43,9 +44,28 @@ struct TableState {
   std::array<std::int16_t, 4> OyaKimeCards{};
   std::array<std::int16_t, kDekiyakuKinds> YakuPriority{};
   std::array<YakuStatusRecord, kDekiyakuKinds> YakuStatus{};
+  // Follows the card slots above: the half-turn rule keeps it in step, and whatever else writes
+  // the slots calls SyncCardSets after. Never written to a file.
+  CardSets Sets;
 
-  bool operator==(const TableState&) const = default;
+  // The same table: the same cards in the same slots and the same state of play. The card sets
+  // follow from the slots, so they take no part (a member added above belongs here too).
+  bool operator==(const TableState& o) const {
+    return Players == o.Players && BafudaCards == o.BafudaCards &&
+           YamafudaCards == o.YamafudaCards && YamafudaCount == o.YamafudaCount &&
+           OyaNo == o.OyaNo && TukiNo == o.TukiNo && GameState == o.GameState &&
+           SelectedBafuda == o.SelectedBafuda && OyaKimeCards == o.OyaKimeCards &&
+           YakuPriority == o.YakuPriority && YakuStatus == o.YakuStatus;
+  }
 };
+
+// The card sets as the slots say: hands, captured piles, the field and the stock below its
+// count. Impossible values and a count out of range add nothing, so any table may be asked.
+CardSets CardSetsOf(const TableState& t);
+
+// Brings t.Sets in step with the slots, after a writer other than the half-turn rule (the deal,
+// a resumed game, a table built by hand).
+inline void SyncCardSets(TableState& t) { t.Sets = CardSetsOf(t); }
 
 // A table with no card anywhere (every hand, field, stock and pile slot empty), no dekiyaku,
 // no scores, no game: the state before the first game, and the start of a table built by hand.
@@ -62,7 +82,8 @@ void ResetYakuStatus(TableState& t);
 
 // Every card 0..47 lies in exactly one place: a hand slot, a field slot, a stock slot below
 // YamafudaCount, or a captured pile filled from slot 0 without gaps, the pile matching its
-// points. On failure `why` (when given) says what is wrong and where.
+// points, and the card sets agree with the slots. On failure `why` (when given) says what is
+// wrong and where.
 bool TableIsConsistent(const TableState& t, std::string* why = nullptr);
 
 }  // namespace yamagara

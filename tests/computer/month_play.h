@@ -39,6 +39,7 @@ inline TableState Deal(std::mt19937& rng, const RuleSet& rules, int oya) {
     for (int s = 0; s < 6; ++s) t.BafudaCards[s] = deck[k++];
     for (auto& slot : t.YamafudaCards) slot = deck[k++];
     t.YamafudaCount = kYamafudaSlots;
+    SyncCardSets(t);
     if (FindDealtFour(t).Count == 0) break;
   }
   t.OyaNo = static_cast<std::int16_t>(oya);
@@ -77,6 +78,7 @@ inline TableState ShuffleHidden(const TableState& t, int player, std::mt19937& r
   for (FudaNo* s : slots) cards.push_back(*s);
   std::shuffle(cards.begin(), cards.end(), rng);
   for (std::size_t i = 0; i < slots.size(); ++i) *slots[i] = cards[i];
+  SyncCardSets(u);
   return u;
 }
 

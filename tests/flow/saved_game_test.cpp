@@ -50,6 +50,7 @@ std::optional<TableState> PlayedTable(unsigned seed, int oya, int turns) {
   for (int i = 0; i < 6; ++i) t.BafudaCards[i] = deck[21 + i];
   for (int i = 0; i < 21; ++i) t.YamafudaCards[i] = deck[27 + i];
   t.YamafudaCount = 21;
+  SyncCardSets(t);
   t.OyaNo = static_cast<std::int16_t>(oya);
   t.TukiNo = 7;
   TakeDealtFour(t, oya, FindDealtFour(t));

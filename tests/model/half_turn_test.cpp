@@ -258,6 +258,7 @@ TEST(ClearedTable, HoldsNoCardAnywhereAndIsConsistentOnceTheCardsAreDealt) {
       t.YamafudaCards[f - 27] = static_cast<FudaNo>(f);
   }
   t.YamafudaCount = kYamafudaSlots;
+  SyncCardSets(t);
   std::string why;
   EXPECT_TRUE(TableIsConsistent(t, &why)) << why;
 }

@@ -17,6 +17,7 @@ TableState Dealt() {
   for (int i = 0; i < 6; ++i) t.BafudaCards[i] = static_cast<FudaNo>(21 + i);
   for (int i = 0; i < 21; ++i) t.YamafudaCards[i] = static_cast<FudaNo>(27 + i);
   t.YamafudaCount = 21;
+  SyncCardSets(t);
   return t;
 }
 
@@ -42,6 +43,7 @@ TEST(TableIsConsistent, AcceptsADealtTableAndAPileThatIsFull) {
     if (f != 28 && f != 40 && f != 44) full.YamafudaCards[n++] = f;
   full.YamafudaCount = static_cast<std::int16_t>(n);
   full.Players[1].Hikari = {0, 8, 28, 40, 44};
+  SyncCardSets(full);
   EXPECT_TRUE(TableIsConsistent(full, &why)) << why;
 }
 
@@ -75,6 +77,45 @@ TEST(TableIsConsistent, RefusesEveryKindOfDamage) {
     EXPECT_FALSE(TableIsConsistent(t, &why)) << d.name;
     EXPECT_FALSE(why.empty()) << d.name;
   }
+}
+
+// A table whose slots are sound but one of whose card sets has one bit wrong: a card added to a
+// set, or one of its cards missing from it.
+TEST(TableIsConsistent, RefusesCardSetsThatDisagreeWithTheSlots) {
+  const Damage cases[] = {
+      {"a hand set lacks a card it holds", [](TableState& t) { t.Sets.Tefuda[1] &= ~FudaBit(1); }},
+      {"a hand set names a card of another hand",
+       [](TableState& t) { t.Sets.Tefuda[2] |= FudaBit(0); }},
+      {"a captured set names a card still in the stock",
+       [](TableState& t) { t.Sets.Torifuda[0] |= FudaBit(47); }},
+      {"the field set lacks a card", [](TableState& t) { t.Sets.Bafuda &= ~FudaBit(26); }},
+      {"the stock set names a card past its count",
+       [](TableState& t) {
+         t.YamafudaCards[20] = kNoFuda;  // card 47 drawn, and laid on the field
+         t.YamafudaCount = 20;
+         t.BafudaCards[6] = 47;
+         t.Sets.Bafuda |= FudaBit(47);
+       }},
+  };
+  for (const Damage& d : cases) {
+    TableState t = Dealt();
+    d.apply(t);
+    std::string why;
+    EXPECT_FALSE(TableIsConsistent(t, &why)) << d.name;
+    EXPECT_NE(why.find("disagrees"), std::string::npos) << d.name << ": " << why;
+    SyncCardSets(t);
+    EXPECT_TRUE(TableIsConsistent(t, &why)) << d.name << ": " << why;
+  }
+}
+
+// Two tables with the same cards in the same slots are the same table, whatever their sets.
+TEST(TableState, EqualityLooksAtTheSlotsNotTheSets) {
+  TableState a = Dealt();
+  TableState b = a;
+  b.Sets.Bafuda = 0;
+  EXPECT_EQ(a, b);
+  b.BafudaCards[0] = kNoFuda;
+  EXPECT_NE(a, b);
 }
 
 TEST(ResetYakuStatus, SetsEveryMemberToMinusOne) {

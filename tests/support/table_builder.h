@@ -96,6 +96,7 @@ class TableBuilder {
     }
     // Whatever is left stays out of the table, like cards in a hand the choice cannot see.
     BuildYakuPriority(t, rules);
+    SyncCardSets(t);
     return t;
   }
 
