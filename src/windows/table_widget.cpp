@@ -107,6 +107,23 @@ TableWidget::TableWidget(QWidget* parent) : QWidget(parent) {
                              true, Qt::AlignLeft | Qt::AlignTop);
   for (int p = 0; p < kPlayerCount; ++p) oyaMark_[p]->setAccessibleName(QStringLiteral("親"));
   Describe(ClearedTable());
+  ReadInTableOrder();
+}
+
+void TableWidget::ReadInTableOrder() {
+  // Each player's place whole, the human's with the field and the stock after it, then the
+  // month and the scores: not the order the pictures were made in, hand slot by hand slot.
+  auto place = [this](int p, const std::array<PictureBox*, kTefudaSlots>& hand) {
+    SetReadingOrder({oyaMark_[p], playerName_[p]});
+    for (PictureBox* card : hand) SetReadingOrder({card});
+    SetReadingOrder({toriFudas_[p]});
+  };
+  place(kHuman, myTefudas_);
+  for (PictureBox* card : bafuda_) SetReadingOrder({card});
+  SetReadingOrder({yamafuda_});
+  place(1, com1Tefudas_);
+  place(2, com2Tefudas_);
+  SetReadingOrder({tukiHyouzi_, progressResult_});
 }
 
 void TableWidget::LayoutTable() {

@@ -60,6 +60,7 @@ class TableWidget : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void ReadInTableOrder();
   int NearestHandSlot(int from) const;
   void StepHand(int step);
 

@@ -129,6 +129,23 @@ class AccessibilityTest : public QObject {
     };
     for (const auto& [object, name] : expected) QCOMPARE(NameOf(object), name);
 
+    // The table is read place by place: the human's name, hand and captured cards, the field and
+    // the stock, then each computer player's the same way, then the month and the scores.
+    auto times = [](const char* name, int n) {
+      QStringList names;
+      for (int i = 0; i < n; ++i) names << QString::fromUtf8(name);
+      return names;
+    };
+    const QStringList order =
+        QStringList{"人間", "松に鶴、1月、20点", "空き", "桐のカス、12月、1点"} + times("空き", 4) +
+        QStringList{"人間の取り札2枚: 桜に幕、松のカス", "空き", "空き", "梅に鶯、2月、10点"} +
+        times("空き", 9) + QStringList{"山札、残り19枚", "弥次朗兵衛"} +
+        times("弥次朗兵衛の手札、伏せて3枚", 3) + times("空き", 4) +
+        QStringList{"弥次朗兵衛の取り札なし", "喜多八"} + times("空き", 6) +
+        QStringList{"喜多八の手札、伏せて1枚", "喜多八の取り札なし", table.TukiHyouzi()->text(),
+                    table.ProgressResult()->text()};
+    QCOMPARE(ReadingOrder(&table).mid(0, order.size()), order);
+
     // The drawn card is told with the stock; the stock gone says so.
     t.YamafudaCount = 18;
     view.ShowDrawnFuda(16, PlayerColor(0));
