@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "windows/card_sheet.h"
+#include "windows/picture_accessible.h"
 #include "windows/window_support.h"
 
 namespace yamagara {
@@ -16,6 +17,7 @@ bool PictureBox::keyboardInUse_ = false;
 PictureBox::PictureBox(QWidget* parent, const QString& name, QColor backColor)
     : QWidget(parent), backColor_(backColor) {
   setObjectName(name);
+  InstallPictureAccessibility();
   setAttribute(Qt::WA_OpaquePaintEvent);
   // Only the table's own steps give a picture the focus; a click never moves it.
   setFocusPolicy(Qt::NoFocus);

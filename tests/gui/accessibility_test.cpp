@@ -127,7 +127,10 @@ class AccessibilityTest : public QObject {
         {table.ToriFudas(1), "弥次朗兵衛の取り札なし"},
         {table.OyaMark(0), "親"},
     };
-    for (const auto& [object, name] : expected) QCOMPARE(NameOf(object), name);
+    for (const auto& [object, name] : expected) {
+      QCOMPARE(NameOf(object), name);
+      QCOMPARE(QAccessible::queryAccessibleInterface(object)->role(), QAccessible::Graphic);
+    }
 
     // The table is read place by place: the human's name, hand and captured cards, the field and
     // the stock, then each computer player's the same way, then the month and the scores.

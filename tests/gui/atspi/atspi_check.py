@@ -219,7 +219,11 @@ def check_tree(app):
             fail("%d objects described %r" % (len(found), text))
         return found[0]
 
-    hand = [described("人間の手札%d" % (i + 1)).name for i in range(7)]
+    hand_cards = [described("人間の手札%d" % (i + 1)) for i in range(7)]
+    roles = set(n.getRoleName() for n in hand_cards)
+    if roles != {"image"}:
+        fail("the hand cards are %r, not images" % roles)
+    hand = [n.name for n in hand_cards]
     if hand != EXPECTED_HAND:
         fail("the hand reads %r, not %r" % (hand, EXPECTED_HAND))
     field = field_slots(nodes)
