@@ -194,8 +194,31 @@ constexpr bool RowsInNumberOrder() {
 }
 static_assert(RowsInNumberOrder(), "each row stands at its own number");
 
+constexpr std::array<DekiyakuCardSets, kDekiyakuKinds> MakeCardSets() {
+  std::array<DekiyakuCardSets, kDekiyakuKinds> sets{};
+  for (int n = 0; n < kDekiyakuKinds; ++n)
+    sets[n] = {MaskOf(kTable[n].Fudas.Span()), MaskOf(kTable[n].ReachFudas.Span()),
+               MaskOf(kTable[n].WantedFudas.Span())};
+  return sets;
+}
+
+constexpr std::array<DekiyakuCardSets, kDekiyakuKinds> kCardSets = MakeCardSets();
+
+// A card named twice in a list would count twice there and once in its set.
+constexpr bool ListsNameEachCardOnce() {
+  for (int n = 0; n < kDekiyakuKinds; ++n)
+    if (CardCount(kCardSets[n].Fudas) != static_cast<int>(kTable[n].Fudas.size()) ||
+        CardCount(kCardSets[n].Reach) != static_cast<int>(kTable[n].ReachFudas.size()) ||
+        CardCount(kCardSets[n].Wanted) != static_cast<int>(kTable[n].WantedFudas.size()))
+      return false;
+  return true;
+}
+static_assert(ListsNameEachCardOnce(), "the sets count as the lists do");
+
 }  // namespace
 
 const std::array<DekiyakuEntry, kDekiyakuKinds>& DekiyakuTable() { return kTable; }
+
+const std::array<DekiyakuCardSets, kDekiyakuKinds>& DekiyakuSets() { return kCardSets; }
 
 }  // namespace yamagara

@@ -10,6 +10,7 @@
 #include <span>
 #include <string_view>
 
+#include "model/card_sets.h"
 #include "model/cards.h"
 #include "model/players.h"
 
@@ -105,6 +106,16 @@ struct DekiyakuEntry {
 };
 
 const std::array<DekiyakuEntry, kDekiyakuKinds>& DekiyakuTable();
+
+// A dekiyaku's lists of cards as card sets.
+struct DekiyakuCardSets {
+  FudaMask Fudas = 0;   // all captured make it
+  FudaMask Reach = 0;   // the computer players watch them
+  FudaMask Wanted = 0;  // the computer players want them
+};
+
+// By dekiyaku number; each list names a card at most once, so a set counts as its list.
+const std::array<DekiyakuCardSets, kDekiyakuKinds>& DekiyakuSets();
 
 inline const DekiyakuEntry& DekiyakuOf(DekiyakuNo y) { return DekiyakuTable()[IndexOf(y)]; }
 inline const DekiyakuEntry& DekiyakuOf(int n) { return DekiyakuOf(DekiyakuAt(n)); }

@@ -22,23 +22,12 @@ int PileCount(std::span<const FudaNo> pile) {
 
 }  // namespace
 
-std::int16_t HasTorifuda(const TableState& t, int player, FudaNo f) {
+std::int16_t PilesHoldValue(const TableState& t, int player, FudaNo f) {
   assert(player >= 0 && player < kPlayerCount);
   const PlayerRecord& r = t.Players[player];
-  if (!IsFuda(f)) {
-    const bool held = PileHolds(r.Hikari, f) || PileHolds(r.Tane, f) || PileHolds(r.Tanzaku, f) ||
-                      PileHolds(r.Kasu, f);
-    return held ? kTrue : kFalse;
-  }
-  // A captured card only ever lies in the pile of its own value, and a pile ends at its first
-  // empty slot, so one short scan answers for all four piles. The computer players ask this
-  // question thousands of times a month.
-  const std::span<const FudaNo> pile = PileFor(r, f);
-  for (FudaNo slot : pile) {
-    if (slot == f) return kTrue;
-    if (slot == kNoFuda) break;
-  }
-  return kFalse;
+  const bool held = PileHolds(r.Hikari, f) || PileHolds(r.Tane, f) || PileHolds(r.Tanzaku, f) ||
+                    PileHolds(r.Kasu, f);
+  return held ? kTrue : kFalse;
 }
 
 std::int16_t TorifudaTotal(const TableState& t, int player) {

@@ -10,10 +10,9 @@ namespace {
 
 constexpr FudaNo kYanagiTanzaku = 42;  // the willow ribbon counts for neither 七短 nor 六短
 
-bool HoldsAll(const TableState& t, int player, const FudaList& fudas) {
-  for (FudaNo f : fudas)
-    if (HasTorifuda(t, player, f) != kTrue) return false;
-  return true;
+bool HoldsAll(const TableState& t, int player, DekiyakuNo y) {
+  const FudaMask fudas = DekiyakuSets()[IndexOf(y)].Fudas;
+  return (t.Sets.Torifuda[player] & fudas) == fudas;
 }
 
 bool Made(const PlayerRecord& r, DekiyakuNo y) { return r.Dekiyaku[IndexOf(y)] == kTrue; }
@@ -29,16 +28,13 @@ void Withdraw(PlayerRecord& r, DekiyakuNo y) {
 
 int TanzakuCount(const TableState& t, int player) {
   assert(player >= 0 && player < kPlayerCount);
-  int n = 0;
-  for (FudaNo f : t.Players[player].Tanzaku)
-    if (f != kNoFuda && f != kYanagiTanzaku) ++n;
-  return n;
+  return CardCount(t.Sets.Torifuda[player] & kTanzakuFuda & ~FudaBit(kYanagiTanzaku));
 }
 
 bool MeetsDekiyaku(const TableState& t, int player, DekiyakuNo y) {
   if (y == DekiyakuNo::NanaTan) return TanzakuCount(t, player) >= 7;
   if (y == DekiyakuNo::RokuTan) return TanzakuCount(t, player) == 6;
-  return HoldsAll(t, player, DekiyakuOf(y).Fudas);
+  return HoldsAll(t, player, y);
 }
 
 void DetectDekiyaku(TableState& t, const RuleSet& rules) {
@@ -66,7 +62,7 @@ void DetectDekiyaku(TableState& t, const RuleSet& rules) {
 int AmeSimaPlayer(const TableState& t, const RuleSet& rules) {
   if (!FlagIsOn(rules.AmeSimaNagashi)) return -1;
   for (int p = 0; p < kPlayerCount; ++p)
-    if (HoldsAll(t, p, DekiyakuOf(DekiyakuNo::AmeSima).Fudas)) return p;
+    if (HoldsAll(t, p, DekiyakuNo::AmeSima)) return p;
   return -1;
 }
 

@@ -150,15 +150,18 @@ TEST(UpdateYakuStatus, UnreachableStaysSoAndAShimaHolderIsKept) {
 
   // A third willow card: the holder and target stay until the month is cleared.
   t.Players[1].Tanzaku[0] = 42;
+  SyncCardSets(t);
   UpdateYakuStatus(t, rules);
   EXPECT_EQ(t.YakuStatus[kAmeSima], Status(-1, 1, 43));
 
   // Once unreachable, a record is not looked at again this month.
   t.Players[1].Tanzaku[0] = kNoFuda;
   t.Players[0].Tanzaku[0] = 42;  // the willow ribbon lies in the ribbon pile
+  SyncCardSets(t);
   UpdateYakuStatus(t, rules);
   EXPECT_EQ(t.YakuStatus[kAmeSima].Reachable, 0);
   t.Players[0].Tanzaku[0] = kNoFuda;
+  SyncCardSets(t);
   UpdateYakuStatus(t, rules);
   EXPECT_EQ(t.YakuStatus[kAmeSima].Reachable, 0);
 }
