@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "computer/yaku_tracking.h"
+#include "model/card_sets.h"
 #include "model/fuda_order.h"
 #include "model/players.h"
 #include "scoring/card_points.h"
@@ -12,6 +13,7 @@ namespace {
 
 // The 24 cards worth 20, 10 or 5 points stand first in the card order.
 constexpr int kValuableCount = 24;
+constexpr FudaMask kValuable = kHikariFuda | kTaneFuda | kTanzakuFuda;
 
 [[maybe_unused]] bool IsPlayer(int player) { return player >= 0 && player < kPlayerCount; }
 [[maybe_unused]] bool IsTuki(int tuki) { return tuki >= 1 && tuki <= 12; }
@@ -20,27 +22,63 @@ constexpr int kValuableCount = 24;
 std::int16_t Flag(bool b) { return b ? kTrue : kFalse; }
 
 [[maybe_unused]] bool HandHoldsCard(const TableState& t, int player) {
-  for (FudaNo f : t.Players[player].Tefuda)
-    if (f != kNoFuda) return true;
-  return false;
+  return t.Sets.Tefuda[player] != 0;
 }
 
-// A slot is open when playing it can still change who takes its month's cards.
-bool IsOpen(const TableState& t, int player, int slot) {
-  return IsClosedTuki(t, player, slot) == kFalse;
+// The month's cards among a set, 0..4.
+int TukiCount(FudaMask cards, int tuki) { return CardCount(cards & TukiMask(tuki)); }
+
+// Captures take a month's cards in pairs or fours, so each case leaves no card of the month
+// unaccounted for (with three on the field, the fourth is the card played).
+bool TukiIsClosed(const CardSets& sets, int player, int tuki) {
+  const int f = TukiCount(sets.Bafuda, tuki);
+  const int h = TukiCount(sets.Tefuda[player], tuki);
+  const bool c = (sets.Captured() & TukiMask(tuki)) != 0;
+  return f == 3 || (f == 2 && h == 2) || (f == 1 && (h == 3 || c)) || h == 4 || (c && h == 2);
 }
+
+// The month's two top cards (the phoenix alone for month 12).
+FudaMask TopPairOf(int tuki) {
+  const FudaNo first = FirstFudaOfTuki(tuki);
+  return tuki == 12 ? FudaBit(first) : FudaBit(first) | FudaBit(first + 1);
+}
+
+// Every month that has a card in the set, as the set of all four cards of each.
+FudaMask WholeMonthsOf(FudaMask cards) {
+  // Each month's four bits folded onto its lowest, then spread back over all four.
+  FudaMask months = cards | (cards >> 1);
+  months |= months >> 2;
+  return (months & 0x111111111111ULL) * 0xF;
+}
+
+// What a player's hand can do on the field, worked out once for a choice. A slot is open when
+// playing it can still change who takes its month's cards.
+struct HandReach {
+  FudaMask open = 0;      // the months of the hand that are open, all four cards of each
+  FudaMask takeable = 0;  // field cards an open hand card of their month would take
+  FudaMask playable = 0;  // open hand cards that would take a field card of their month
+
+  HandReach(const TableState& t, int player) {
+    const CardSets& sets = t.Sets;
+    const FudaMask hand = sets.Tefuda[player];
+    for (FudaMask rest = hand; rest != 0;) {
+      const int tuki = TukiOf(LowestFuda(rest));
+      rest &= ~TukiMask(tuki);
+      if (!TukiIsClosed(sets, player, tuki)) open |= TukiMask(tuki);
+    }
+    takeable = sets.Bafuda & open;
+    playable = hand & open & WholeMonthsOf(sets.Bafuda);
+  }
+};
 
 // A capture of `target`'s month from the field: the month's best hand card, if it is open.
-int SlotTakingFromField(const TableState& t, int player, FudaNo target) {
-  if (IsOnBafuda(t, target) == kFalse) return -1;
-  const int s = TefudaSlotForTuki(t, player, TukiOf(target));
-  return s != -1 && IsOpen(t, player, s) ? s : -1;
+int SlotTakingFromField(const TableState& t, int player, const HandReach& reach, FudaNo target) {
+  return reach.takeable & FudaBit(target) ? TefudaSlotForTuki(t, player, TukiOf(target)) : -1;
 }
 
 // A capture made by playing `target` itself from the hand onto a field card of its month.
-int SlotPlayingFromHand(const TableState& t, int player, FudaNo target) {
-  const int s = TefudaSlotOf(t, player, target);
-  return s != -1 && TukiOnBafuda(t, TukiOf(target)) == kTrue && IsOpen(t, player, s) ? s : -1;
+int SlotPlayingFromHand(const TableState& t, int player, const HandReach& reach, FudaNo target) {
+  return reach.playable & FudaBit(target) ? TefudaSlotOf(t, player, target) : -1;
 }
 
 // Which holders a dekiyaku step looks at: this player's own dekiyaku, or the other two's.
@@ -52,32 +90,69 @@ bool Targets(const YakuStatusRecord& status, int player, Whose whose) {
 }
 
 // Steps 1 to 4: take a dekiyaku's target card, from the field first, then from the hand.
-int ChooseForTargets(const TableState& t, const RuleSet& rules, int player, Whose whose,
-                     bool fromField) {
+int ChooseForTargets(const TableState& t, const RuleSet& rules, int player, const HandReach& reach,
+                     Whose whose, bool fromField) {
   for (int i = 0; i < kDekiyakuKinds; ++i) {
     const int y = t.YakuPriority[i];
     assert(y >= 0 && y < kDekiyakuKinds);
     if (y < 0 || y >= kDekiyakuKinds || !FlagIsOn(rules.YakuRule[y].Enabled)) continue;
     const YakuStatusRecord& status = t.YakuStatus[y];
     if (!Targets(status, player, whose)) continue;
-    const int s = fromField ? SlotTakingFromField(t, player, status.TargetFuda)
-                            : SlotPlayingFromHand(t, player, status.TargetFuda);
+    const int s = fromField ? SlotTakingFromField(t, player, reach, status.TargetFuda)
+                            : SlotPlayingFromHand(t, player, reach, status.TargetFuda);
     if (s != -1) return s;
   }
   return -1;
 }
 
+// Steps 5 and 6: the wanted cards of every reachable, enabled dekiyaku in priority order, as
+// the wanted list holds them; a card on it that the hand can take (`within`) is taken.
+template <typename Take>
+int ChooseWanted(const TableState& t, const RuleSet& rules, FudaMask within, Take take) {
+  if (within == 0) return -1;
+  const auto& sets = DekiyakuSets();
+  for (int i = 0; i < kDekiyakuKinds; ++i) {
+    const int y = t.YakuPriority[i];
+    assert(IsDekiyakuNo(y));
+    if (!IsDekiyakuNo(y) || t.YakuStatus[y].Reachable != -1 ||
+        !FlagIsOn(rules.YakuRule[y].Enabled) || (sets[y].Wanted & within) == 0)
+      continue;
+    for (FudaNo f : YakuWantedFuda(y))
+      if (within & FudaBit(f)) return take(f);
+  }
+  return -1;
+}
+
+// The first of the valuable cards in the card order that the set holds, or kNoFuda.
+FudaNo FirstValuable(FudaMask cards) {
+  if ((cards & kValuable) == 0) return kNoFuda;
+  const FudaOrderTable& order = StandardFudaOrder();
+  for (int i = 1; i <= kValuableCount; ++i)
+    if (cards & FudaBit(order[i])) return order[i];
+  return kNoFuda;
+}
+
+// Steps 7 and 8: the most valuable card within reach, from the field first, then from the hand.
+int ChooseValuable(const TableState& t, int player, const HandReach& reach) {
+  if (const FudaNo f = FirstValuable(reach.takeable); f != kNoFuda)
+    return TefudaSlotForTuki(t, player, TukiOf(f));
+  if (const FudaNo f = FirstValuable(reach.playable); f != kNoFuda)
+    return TefudaSlotOf(t, player, f);
+  return -1;
+}
+
 // Step 10 (and the child's step 2): a card whose month is settled costs nothing to play.
-int ChooseClosedTuki(const TableState& t, int player) {
+int ChooseClosedTuki(const TableState& t, int player, const HandReach& reach) {
   const auto& hand = t.Players[player].Tefuda;
   for (int s = 0; s < kTefudaSlots; ++s)
-    if (hand[s] != kNoFuda && IsClosedTuki(t, player, s) == kTrue) return s;
+    if (hand[s] != kNoFuda && (reach.open & FudaBit(hand[s])) == 0) return s;
   return -1;
 }
 
 // Step 11 (and the child's step 3): chaff of a month whose two top cards are gone to one player
 // can no longer help anybody.
 int ChooseSpentKasu(const TableState& t, int player) {
+  if ((t.Sets.Tefuda[player] & kKasuFuda) == 0) return -1;
   const auto& hand = t.Players[player].Tefuda;
   for (int s = 0; s < kTefudaSlots; ++s) {
     const FudaNo f = hand[s];
@@ -86,16 +161,25 @@ int ChooseSpentKasu(const TableState& t, int player) {
   return -1;
 }
 
-// The least wanted card among the slots `eligible` admits; the first slot wins a tie, which
-// unique positions never produce.
-template <typename Eligible>
-int LeastWantedSlot(const TableState& t, int player, Eligible eligible) {
+// The months in which another player is one card short of a dekiyaku, all four cards of each.
+FudaMask RivalTargetMonths(const TableState& t, int player) {
+  FudaMask months = 0;
+  for (const YakuStatusRecord& status : t.YakuStatus)
+    if (status.Reachable == -1 && status.Holder != player && status.TargetFuda != kNoFuda &&
+        IsFuda(status.TargetFuda))
+      months |= TukiMask(TukiOf(status.TargetFuda));
+  return months;
+}
+
+// The least wanted card among the hand cards in `eligible`; the first slot wins a tie, which
+// unique positions never produce. -1 when none is eligible.
+int LeastWantedSlot(const TableState& t, int player, FudaMask eligible) {
   const auto& hand = t.Players[player].Tefuda;
   int best = -1;
   int bestPos = 0;
   for (int s = 0; s < kTefudaSlots; ++s) {
     const FudaNo f = hand[s];
-    if (f == kNoFuda || !eligible(f)) continue;
+    if (f == kNoFuda || (eligible & FudaBit(f)) == 0) continue;
     const int pos = FudaOrderPos(f);
     if (best == -1 || pos > bestPos) {
       best = s;
@@ -109,31 +193,23 @@ int LeastWantedSlot(const TableState& t, int player, Eligible eligible) {
 
 std::int16_t IsOnBafuda(const TableState& t, FudaNo f) {
   assert(IsFuda(f));
-  for (FudaNo b : t.BafudaCards)
-    if (b == f) return kTrue;
-  return kFalse;
+  return Flag(t.Sets.Bafuda & FudaBit(f));
 }
 
 std::int16_t TukiOnBafuda(const TableState& t, int tuki) {
   assert(IsTuki(tuki));
-  const FudaNo first = FirstFudaOfTuki(tuki);
-  for (FudaNo b : t.BafudaCards)
-    if (SameTuki(b, first)) return kTrue;
-  return kFalse;
+  return Flag(t.Sets.Bafuda & TukiMask(tuki));
 }
 
 std::int16_t TukiCaptured(const TableState& t, int tuki) {
   assert(IsTuki(tuki));
-  const FudaNo first = FirstFudaOfTuki(tuki);
-  for (int p = 0; p < kPlayerCount; ++p)
-    for (int k = 0; k < 4; ++k)
-      if (HasTorifuda(t, p, static_cast<FudaNo>(first + k)) == kTrue) return kTrue;
-  return kFalse;
+  return Flag(t.Sets.Captured() & TukiMask(tuki));
 }
 
 int TefudaSlotOf(const TableState& t, int player, FudaNo f) {
   assert(IsPlayer(player));
   assert(IsFuda(f));
+  if ((t.Sets.Tefuda[player] & FudaBit(f)) == 0) return -1;
   const auto& hand = t.Players[player].Tefuda;
   for (int s = 0; s < kTefudaSlots; ++s)
     if (hand[s] == f) return s;
@@ -143,22 +219,15 @@ int TefudaSlotOf(const TableState& t, int player, FudaNo f) {
 int TefudaSlotForTuki(const TableState& t, int player, int tuki) {
   assert(IsPlayer(player));
   assert(IsTuki(tuki));
-  const FudaNo first = FirstFudaOfTuki(tuki);
-  const auto& hand = t.Players[player].Tefuda;
-  int best = -1;
-  for (int s = 0; s < kTefudaSlots; ++s)
-    if (SameTuki(hand[s], first) && (best == -1 || hand[s] < hand[best])) best = s;
-  return best;
+  // The lowest card number is the month's most valuable.
+  const FudaMask inHand = t.Sets.Tefuda[player] & TukiMask(tuki);
+  return inHand == 0 ? -1 : TefudaSlotOf(t, player, LowestFuda(inHand));
 }
 
 int TefudaTukiCount(const TableState& t, int player, int tuki) {
   assert(IsPlayer(player));
   assert(IsTuki(tuki));
-  const FudaNo first = FirstFudaOfTuki(tuki);
-  int n = 0;
-  for (FudaNo f : t.Players[player].Tefuda)
-    if (SameTuki(f, first)) ++n;
-  return n;
+  return TukiCount(t.Sets.Tefuda[player], tuki);
 }
 
 std::int16_t IsClosedTuki(const TableState& t, int player, int slot) {
@@ -166,38 +235,21 @@ std::int16_t IsClosedTuki(const TableState& t, int player, int slot) {
   assert(IsSlot(slot));
   const FudaNo card = t.Players[player].Tefuda[slot];
   assert(card != kNoFuda);
-  const int tuki = TukiOf(card);
-  int f = 0;
-  for (FudaNo b : t.BafudaCards)
-    if (SameTuki(b, card)) ++f;
-  const int h = TefudaTukiCount(t, player, tuki);
-  const bool c = TukiCaptured(t, tuki) == kTrue;
-  // Captures take a month's cards in pairs or fours, so each case leaves no card of the month
-  // unaccounted for (with three on the field, the fourth is the card played).
-  return Flag(f == 3 || (f == 2 && h == 2) || (f == 1 && (h == 3 || c)) || h == 4 || (c && h == 2));
+  return Flag(TukiIsClosed(t.Sets, player, TukiOf(card)));
 }
 
 int TopPairHolder(const TableState& t, int tuki) {
   assert(IsTuki(tuki));
-  const FudaNo first = FirstFudaOfTuki(tuki);
-  for (int p = 0; p < kPlayerCount; ++p) {
-    // The paulownia's phoenix stands alone above three chaff cards.
-    const bool holds = tuki == 12 ? HasTorifuda(t, p, first) == kTrue
-                                  : HasTorifuda(t, p, first) == kTrue &&
-                                        HasTorifuda(t, p, static_cast<FudaNo>(first + 1)) == kTrue;
-    if (holds) return p;
-  }
+  const FudaMask pair = TopPairOf(tuki);
+  for (int p = 0; p < kPlayerCount; ++p)
+    if ((t.Sets.Torifuda[p] & pair) == pair) return p;
   return -1;
 }
 
 std::int16_t RivalTargetTuki(const TableState& t, int player, int tuki) {
   assert(IsPlayer(player));
   assert(IsTuki(tuki));
-  for (const YakuStatusRecord& status : t.YakuStatus)
-    if (status.Reachable == -1 && status.Holder != player && status.TargetFuda != kNoFuda &&
-        IsFuda(status.TargetFuda) && TukiOf(status.TargetFuda) == tuki)
-      return kTrue;
-  return kFalse;
+  return Flag(RivalTargetMonths(t, player) & TukiMask(tuki));
 }
 
 int ChooseFudaOrdinary(TableState& t, const RuleSet& rules, int player) {
@@ -205,54 +257,48 @@ int ChooseFudaOrdinary(TableState& t, const RuleSet& rules, int player) {
   assert(HandHoldsCard(t, player));
 
   UpdateYakuStatus(t, rules);
+  const HandReach reach(t, player);
 
   // Dekiyaku targets: this player's own first, then the rivals', each from the field first.
   for (Whose whose : {Whose::kOwn, Whose::kRivals})
     for (bool fromField : {true, false})
-      if (const int s = ChooseForTargets(t, rules, player, whose, fromField); s != -1) return s;
+      if (const int s = ChooseForTargets(t, rules, player, reach, whose, fromField); s != -1)
+        return s;
 
-  WantedList wanted;
-  wanted.fill(kNoFuda);
-  BuildWantedList(t, rules, wanted);
   // A card wanted by several dekiyaku is judged at its first entry; later entries repeat it.
-  for (int i = 1; i <= kWantedListSize; ++i)
-    if (wanted[i] != kNoFuda)
-      if (const int s = SlotTakingFromField(t, player, wanted[i]); s != -1) return s;
-  for (int i = 1; i <= kWantedListSize; ++i)
-    if (wanted[i] != kNoFuda)
-      if (const int s = SlotPlayingFromHand(t, player, wanted[i]); s != -1) return s;
+  if (const int s = ChooseWanted(t, rules, reach.takeable,
+                                 [&](FudaNo f) { return TefudaSlotForTuki(t, player, TukiOf(f)); });
+      s != -1)
+    return s;
+  if (const int s = ChooseWanted(t, rules, reach.playable,
+                                 [&](FudaNo f) { return TefudaSlotOf(t, player, f); });
+      s != -1)
+    return s;
 
-  const FudaOrderTable& order = StandardFudaOrder();
-  for (int i = 1; i <= kValuableCount; ++i)
-    if (const int s = SlotTakingFromField(t, player, order[i]); s != -1) return s;
-  for (int i = 1; i <= kValuableCount; ++i)
-    if (const int s = SlotPlayingFromHand(t, player, order[i]); s != -1) return s;
-
-  if (const int s = ChooseClosedTuki(t, player); s != -1) return s;
+  if (const int s = ChooseValuable(t, player, reach); s != -1) return s;
+  if (const int s = ChooseClosedTuki(t, player, reach); s != -1) return s;
   if (const int s = ChooseSpentKasu(t, player); s != -1) return s;
 
   // Keep away from the months another player is one card short in; if every card lies in
   // such a month, the least wanted goes anyway.
-  const int safe = LeastWantedSlot(
-      t, player, [&](FudaNo f) { return RivalTargetTuki(t, player, TukiOf(f)) == kFalse; });
+  const int safe = LeastWantedSlot(t, player, ~RivalTargetMonths(t, player));
   if (safe != -1) return safe;
-  return LeastWantedSlot(t, player, [](FudaNo) { return true; });
+  return LeastWantedSlot(t, player, kAllFuda);
 }
 
 int ChooseFudaChild(const TableState& t, [[maybe_unused]] const RuleSet& rules, int player) {
   assert(IsPlayer(player));
   assert(HandHoldsCard(t, player));
+  const HandReach reach(t, player);
 
   // The most valuable card within reach, wherever it lies, field or hand.
-  const FudaOrderTable& order = StandardFudaOrder();
-  for (int i = 1; i <= kValuableCount; ++i) {
-    if (const int s = SlotTakingFromField(t, player, order[i]); s != -1) return s;
-    if (const int s = SlotPlayingFromHand(t, player, order[i]); s != -1) return s;
-  }
+  if (const FudaNo f = FirstValuable(reach.takeable | reach.playable); f != kNoFuda)
+    return reach.takeable & FudaBit(f) ? TefudaSlotForTuki(t, player, TukiOf(f))
+                                       : TefudaSlotOf(t, player, f);
 
-  if (const int s = ChooseClosedTuki(t, player); s != -1) return s;
+  if (const int s = ChooseClosedTuki(t, player, reach); s != -1) return s;
   if (const int s = ChooseSpentKasu(t, player); s != -1) return s;
-  return LeastWantedSlot(t, player, [](FudaNo) { return true; });
+  return LeastWantedSlot(t, player, kAllFuda);
 }
 
 }  // namespace yamagara

@@ -53,15 +53,16 @@ int CountHeldFuda(const TableState& t, int player, std::span<const FudaNo> cards
   return n;
 }
 
-void CheckYakuReach(TableState& t, int dekiyakuNo, std::span<const FudaNo> cards) {
-  assert(IsDekiyakuNo(dekiyakuNo));
-  assert(!cards.empty());
+namespace {
+
+// CheckYakuReach with the cards also as a set, which counts them as the list does.
+void CheckReach(TableState& t, int dekiyakuNo, std::span<const FudaNo> cards, FudaMask set) {
   YakuStatusRecord& status = t.YakuStatus[dekiyakuNo];
   const int n = static_cast<int>(cards.size());
   const int a = YakuReachAllowance(dekiyakuNo);
 
   std::array<int, kPlayerCount> held{};
-  for (int p = 0; p < kPlayerCount; ++p) held[p] = CountHeldFuda(t, p, cards);
+  for (int p = 0; p < kPlayerCount; ++p) held[p] = CardCount(t.Sets.Torifuda[p] & set);
 
   // Made by somebody: nothing more to pursue or to guard.
   for (int p = 0; p < kPlayerCount; ++p)
@@ -77,15 +78,25 @@ void CheckYakuReach(TableState& t, int dekiyakuNo, std::span<const FudaNo> cards
     if (held[p] != n - a) continue;
     status.Holder = static_cast<std::int16_t>(p);
     for (FudaNo f : cards)
-      if (HasTorifuda(t, p, f) == kFalse) status.TargetFuda = f;
+      if ((t.Sets.Torifuda[p] & FudaBit(f)) == 0) status.TargetFuda = f;
   }
 }
 
+}  // namespace
+
+void CheckYakuReach(TableState& t, int dekiyakuNo, std::span<const FudaNo> cards) {
+  assert(IsDekiyakuNo(dekiyakuNo));
+  assert(!cards.empty());
+  assert(CardCount(MaskOf(cards)) == static_cast<int>(cards.size()));
+  CheckReach(t, dekiyakuNo, cards, MaskOf(cards));
+}
+
 void UpdateYakuStatus(TableState& t, const RuleSet& rules) {
+  const auto& sets = DekiyakuSets();
   for (int y = 0; y < kDekiyakuKinds; ++y) {
     const std::span<const FudaNo> cards = YakuReachFuda(y);
     if (cards.empty() || !Enabled(rules, y) || t.YakuStatus[y].Reachable != -1) continue;
-    CheckYakuReach(t, y, cards);
+    CheckReach(t, y, cards, sets[y].Reach);
   }
 }
 

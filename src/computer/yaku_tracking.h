@@ -40,7 +40,7 @@ void BuildYakuPriority(TableState& t, const RuleSet& rules);
 // dekiyaku.
 void UpdateYakuStatus(TableState& t, const RuleSet& rules);
 
-// Updates the status record of one dekiyaku from its tracked cards.
+// Updates the status record of one dekiyaku from its tracked cards, each named once.
 void CheckYakuReach(TableState& t, int dekiyakuNo, std::span<const FudaNo> cards);
 
 // How many of the listed cards lie in the player's captured piles.
