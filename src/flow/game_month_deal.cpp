@@ -16,11 +16,11 @@ void Game::DealMonth() {
   std::array<FudaNo, kFudaCount> deck;
   for (int i = 0; i < kFudaCount; ++i) deck[i] = static_cast<FudaNo>(i);
   random_.Reseed();
-  for (int n = 0; n < 1000; ++n) {
-    const int a = random_.Below(kFudaCount);
-    const int b = random_.Below(kFudaCount);
-    std::swap(deck[a], deck[b]);
-  }
+  // A thousand swaps of two positions drawn at random, the draws taken in one go.
+  constexpr int kSwaps = 1000;
+  std::array<int, 2 * kSwaps> draws;
+  random_.BelowEach(kFudaCount, draws);
+  for (int n = 0; n < kSwaps; ++n) std::swap(deck[draws[2 * n]], deck[draws[2 * n + 1]]);
   table_.YamafudaCount = kYamafudaSlots;
   for (int j = 0; j < kTefudaSlots; ++j)
     for (int p = 0; p < kPlayerCount; ++p) table_.Players[p].Tefuda[j] = deck[3 * j + p];

@@ -11,11 +11,18 @@ double UnitOf(std::mt19937_64& engine) {
   return static_cast<double>(engine() >> 11) * (1.0 / 9007199254740992.0);
 }
 
+// The integer part of u x n, kept below n.
+int Scaled(double u, int n) {
+  const int k = static_cast<int>(u * n);
+  return k < n ? k : n - 1;
+}
+
 }  // namespace
 
-int Random::Below(int n) {
-  const int k = static_cast<int>(Uniform() * n);
-  return k < n ? k : n - 1;
+int Random::Below(int n) { return Scaled(Uniform(), n); }
+
+void Random::BelowEach(int n, std::span<int> out) {
+  for (int& k : out) k = Below(n);
 }
 
 ClockRandom::ClockRandom() { Reseed(); }
@@ -58,6 +65,10 @@ std::uint64_t SeededRandom::Next() {
 
 double SeededRandom::Uniform() {
   return static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0);
+}
+
+void SeededRandom::BelowEach(int n, std::span<int> out) {
+  for (int& k : out) k = Scaled(static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0), n);
 }
 
 }  // namespace yamagara

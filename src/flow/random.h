@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <random>
+#include <span>
 
 namespace yamagara {
 
@@ -16,6 +17,8 @@ class Random {
   virtual double Uniform() = 0;
   // An integer 0..n-1: the integer part of Uniform() x n.
   int Below(int n);
+  // As many values of Below(n) as `out` holds, in the order that many calls would give them.
+  virtual void BelowEach(int n, std::span<int> out);
 };
 
 // The game's source: a fresh seed from a high-resolution clock at every Reseed.
@@ -32,11 +35,13 @@ class ClockRandom : public Random {
 
 // A reproducible source: Reseed keeps the stream, so one seed decides every shuffle of a run.
 // It is xoshiro256**, small and quick, since the simulator deals hundreds of thousands of months.
-class SeededRandom : public Random {
+class SeededRandom final : public Random {
  public:
   explicit SeededRandom(std::uint64_t seed);
   void Reseed() override {}
   double Uniform() override;
+  // The deal's two thousand draws in one loop, without a call for each.
+  void BelowEach(int n, std::span<int> out) override;
 
  private:
   std::uint64_t Next();
