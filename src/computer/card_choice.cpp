@@ -25,8 +25,11 @@ std::int16_t Flag(bool b) { return b ? kTrue : kFalse; }
   return t.Sets.Tefuda[player] != 0;
 }
 
-// The month's cards among a set, 0..4.
-int TukiCount(FudaMask cards, int tuki) { return CardCount(cards & TukiMask(tuki)); }
+// The month's cards among a set, 0..4: its four bits counted by a table of sixteen.
+int TukiCount(FudaMask cards, int tuki) {
+  constexpr int kBits[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+  return kBits[(cards >> (4 * (tuki - 1))) & 0xF];
+}
 
 // Captures take a month's cards in pairs or fours, so each case leaves no card of the month
 // unaccounted for (with three on the field, the fourth is the card played).
@@ -89,19 +92,26 @@ bool Targets(const YakuStatusRecord& status, int player, Whose whose) {
   return whose == Whose::kOwn ? status.Holder == player : status.Holder != player;
 }
 
-// Steps 1 to 4: take a dekiyaku's target card, from the field first, then from the hand.
-int ChooseForTargets(const TableState& t, const RuleSet& rules, int player, const HandReach& reach,
-                     Whose whose, bool fromField) {
+// Steps 1 to 4: take a dekiyaku's target card: this player's own first, then the rivals', each
+// from the field first, then from the hand; within each step in priority order. One pass over
+// the priorities finds the first slot of every step.
+int ChooseForTargets(const TableState& t, const RuleSet& rules, int player,
+                     const HandReach& reach) {
+  std::array<int, 4> first{-1, -1, -1, -1};  // own from the field, own from the hand, rivals' ...
   for (int i = 0; i < kDekiyakuKinds; ++i) {
     const int y = t.YakuPriority[i];
     assert(y >= 0 && y < kDekiyakuKinds);
-    if (y < 0 || y >= kDekiyakuKinds || !FlagIsOn(rules.YakuRule[y].Enabled)) continue;
+    if (y < 0 || y >= kDekiyakuKinds) continue;
     const YakuStatusRecord& status = t.YakuStatus[y];
-    if (!Targets(status, player, whose)) continue;
-    const int s = fromField ? SlotTakingFromField(t, player, reach, status.TargetFuda)
-                            : SlotPlayingFromHand(t, player, reach, status.TargetFuda);
-    if (s != -1) return s;
+    if (!Targets(status, player, Whose::kOwn) && !Targets(status, player, Whose::kRivals)) continue;
+    if (!FlagIsOn(rules.YakuRule[y].Enabled)) continue;
+    const int step = status.Holder == player ? 0 : 2;
+    if (first[step] == -1) first[step] = SlotTakingFromField(t, player, reach, status.TargetFuda);
+    if (first[step + 1] == -1)
+      first[step + 1] = SlotPlayingFromHand(t, player, reach, status.TargetFuda);
   }
+  for (int s : first)
+    if (s != -1) return s;
   return -1;
 }
 
@@ -259,11 +269,7 @@ int ChooseFudaOrdinary(TableState& t, const RuleSet& rules, int player) {
   UpdateYakuStatus(t, rules);
   const HandReach reach(t, player);
 
-  // Dekiyaku targets: this player's own first, then the rivals', each from the field first.
-  for (Whose whose : {Whose::kOwn, Whose::kRivals})
-    for (bool fromField : {true, false})
-      if (const int s = ChooseForTargets(t, rules, player, reach, whose, fromField); s != -1)
-        return s;
+  if (const int s = ChooseForTargets(t, rules, player, reach); s != -1) return s;
 
   // A card wanted by several dekiyaku is judged at its first entry; later entries repeat it.
   if (const int s = ChooseWanted(t, rules, reach.takeable,

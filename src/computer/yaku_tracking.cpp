@@ -56,10 +56,13 @@ int CountHeldFuda(const TableState& t, int player, std::span<const FudaNo> cards
 namespace {
 
 // CheckYakuReach with the cards also as a set, which counts them as the list does.
-void CheckReach(TableState& t, int dekiyakuNo, std::span<const FudaNo> cards, FudaMask set) {
+void CheckReach(TableState& t, int dekiyakuNo, std::span<const FudaNo> cards, FudaMask set,
+                int allowance) {
   YakuStatusRecord& status = t.YakuStatus[dekiyakuNo];
   const int n = static_cast<int>(cards.size());
-  const int a = YakuReachAllowance(dekiyakuNo);
+  const int a = allowance;
+  // Until somebody captures one of the cards nothing changes, as the steps below would find.
+  if ((t.Sets.Captured() & set) == 0 && n > a) return;
 
   std::array<int, kPlayerCount> held{};
   for (int p = 0; p < kPlayerCount; ++p) held[p] = CardCount(t.Sets.Torifuda[p] & set);
@@ -88,15 +91,16 @@ void CheckYakuReach(TableState& t, int dekiyakuNo, std::span<const FudaNo> cards
   assert(IsDekiyakuNo(dekiyakuNo));
   assert(!cards.empty());
   assert(CardCount(MaskOf(cards)) == static_cast<int>(cards.size()));
-  CheckReach(t, dekiyakuNo, cards, MaskOf(cards));
+  CheckReach(t, dekiyakuNo, cards, MaskOf(cards), YakuReachAllowance(dekiyakuNo));
 }
 
 void UpdateYakuStatus(TableState& t, const RuleSet& rules) {
+  const auto& table = DekiyakuTable();
   const auto& sets = DekiyakuSets();
   for (int y = 0; y < kDekiyakuKinds; ++y) {
-    const std::span<const FudaNo> cards = YakuReachFuda(y);
-    if (cards.empty() || !Enabled(rules, y) || t.YakuStatus[y].Reachable != -1) continue;
-    CheckReach(t, y, cards, sets[y].Reach);
+    if (t.YakuStatus[y].Reachable != -1 || !Enabled(rules, y)) continue;
+    const std::span<const FudaNo> cards = table[y].ReachFudas.Span();
+    if (!cards.empty()) CheckReach(t, y, cards, sets[y].Reach, table[y].ReachAllowance);
   }
 }
 
