@@ -234,8 +234,16 @@ void TableWidget::Describe(const TableState& t) {
 
 void TableWidget::MarkTakable(int slot, bool takable) {
   takable_[slot] = takable;
-  bafuda_[slot]->setAccessibleDescription(takable ? QStringLiteral("場札%1、取れる札").arg(slot + 1)
-                                                  : QStringLiteral("場札%1").arg(slot + 1));
+  DescribeBafuda(slot);
+}
+
+void TableWidget::DescribeBafuda(int slot) {
+  QString description = QStringLiteral("場札%1").arg(slot + 1);
+  if (slot == choice_[0] || slot == choice_[1])
+    description += QStringLiteral("、取る札の候補");
+  else if (takable_[slot])
+    description += QStringLiteral("、取れる札");
+  bafuda_[slot]->setAccessibleDescription(description);
 }
 
 // ---- the keyboard ----
@@ -277,14 +285,22 @@ void TableWidget::BeginBafudaChoice(int first, int second) {
   for (int slot = 0; slot < kTefudaSlots; ++slot)
     if (IsFocused(myTefudas_[slot])) lastHandSlot_ = slot;
   choice_ = {first, second};
-  for (int slot : choice_) bafuda_[slot]->setFocusPolicy(Qt::TabFocus);
+  // Described before the focus comes, so that the reader hears them as the two to choose from.
+  for (int slot : choice_) {
+    DescribeBafuda(slot);
+    bafuda_[slot]->setFocusPolicy(Qt::TabFocus);
+  }
   bafuda_[first]->setFocus(Qt::OtherFocusReason);
 }
 
 void TableWidget::EndBafudaChoice() {
-  for (int slot : choice_)
-    if (slot != -1) bafuda_[slot]->setFocusPolicy(Qt::NoFocus);
+  const std::array<int, 2> chosen = choice_;
   choice_ = {-1, -1};
+  for (int slot : chosen)
+    if (slot != -1) {
+      bafuda_[slot]->setFocusPolicy(Qt::NoFocus);
+      DescribeBafuda(slot);
+    }
   FocusHand();
 }
 

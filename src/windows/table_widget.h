@@ -61,6 +61,9 @@ class TableWidget : public QWidget {
 
  private:
   void ReadInTableOrder();
+  // "場札3", with "、取る札の候補" while it is one of a choice's two, else "、取れる札" while
+  // marked.
+  void DescribeBafuda(int slot);
   int NearestHandSlot(int from) const;
   void StepHand(int step);
 

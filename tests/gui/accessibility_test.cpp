@@ -173,6 +173,19 @@ class AccessibilityTest : public QObject {
     QVERIFY(QAccessible::queryAccessibleInterface(table.MyTefudas(2))->state().focused);
     QTest::keyClick(table.MyTefudas(2), Qt::Key_Right);
     QCOMPARE(focusedChild(), static_cast<QObject*>(table.MyTefudas(0)));  // round past the gaps
+
+    // In a choice of two field cards, the two say so as the focus reaches them.
+    table.BeginBafudaChoice(2, 5);
+    QCOMPARE(focusedChild(), static_cast<QObject*>(table.Bafuda(2)));
+    QCOMPARE(DescriptionOf(table.Bafuda(2)), QStringLiteral("場札3、取る札の候補"));
+    QCOMPARE(DescriptionOf(table.Bafuda(5)), QStringLiteral("場札6、取る札の候補"));
+    QCOMPARE(DescriptionOf(table.Bafuda(0)), QStringLiteral("場札1"));
+    QTest::keyClick(table.Bafuda(2), Qt::Key_Right);
+    QCOMPARE(focusedChild(), static_cast<QObject*>(table.Bafuda(5)));
+    table.EndBafudaChoice();
+    QCOMPARE(DescriptionOf(table.Bafuda(2)), QStringLiteral("場札3"));
+    QCOMPARE(DescriptionOf(table.Bafuda(5)), QStringLiteral("場札6"));
+    QCOMPARE(focusedChild(), static_cast<QObject*>(table.MyTefudas(0)));
     view.Watch(form.TheGame().Table());
   }
 
