@@ -31,7 +31,9 @@ QPixmap LoadIfPresent(const QString& path) {
 CardSheet::CardSheet() {
   LoadGameResources();
   normal_ = LoadIfPresent(QStringLiteral(":/cards.png"));
-  doubled_ = LoadIfPresent(QStringLiteral(":/cards@2x.png"));
+  // The doubled sheet only stands in for vector pictures that are not there.
+  if (!QFile::exists(CardPicturePath(0)))
+    doubled_ = LoadIfPresent(QStringLiteral(":/cards@2x.png"));
   // A sheet of the wrong size would put every card in the wrong place; better to show the
   // plain stand-in cards than wrong ones.
   if (!normal_.isNull() && normal_.size() != QSize(kSheetWidth, kSheetHeight)) normal_ = {};
@@ -111,9 +113,19 @@ void CardSheet::Draw(QPainter& painter, FudaNo fuda, const QRect& target) const 
   painter.restore();
 }
 
+namespace {
+bool sheetMade = false;
+}
+
 const CardSheet& TheCardSheet() {
   static const CardSheet sheet;
+  sheetMade = true;
   return sheet;
+}
+
+void ForgetRenderedCards() {
+  // A sheet not made yet has nothing to forget, and is not made for it.
+  if (sheetMade) TheCardSheet().Forget();
 }
 
 }  // namespace yamagara

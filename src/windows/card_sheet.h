@@ -13,7 +13,7 @@ namespace yamagara {
 
 class CardSheet {
  public:
-  // Loads ":/cards.png" and, for a sheet without vector pictures, ":/cards@2x.png". A missing
+  // Loads ":/cards.png" and, where the cards have no vector pictures, ":/cards@2x.png". A missing
   // sheet leaves the sheet empty; cards are then drawn as plain white cards with their month
   // written on them.
   CardSheet();
@@ -48,6 +48,9 @@ void LoadGameResources();
 
 // The process's one sheet, loaded on first use.
 const CardSheet& TheCardSheet();
+
+// The process's sheet lets go of the pictures drawn for a former display scale, if it was made.
+void ForgetRenderedCards();
 
 // Where the vector picture of card n lies among the game's resources.
 QString CardPicturePath(FudaNo fuda);

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace yamagara {
 
@@ -33,18 +34,29 @@ int LargestFittingStep(const std::function<QSize(int)>& outerAt, QSize area, int
   return 0;
 }
 
-QSize MainWindowSizeAt(int percent) {
-  // A menu bar of the game's titles in the menu font at that size stands in for the window's.
+namespace {
+
+int MenuBarHeightAt(int percent) {
+  // A menu bar of the game's titles in the menu font at that size stands in for the window's;
+  // the fonts do not change while the game runs, so each size is measured once.
+  static std::map<int, int> measured;
+  if (const auto found = measured.find(percent); found != measured.end()) return found->second;
   QMenuBar bar;
   QFont font = bar.font();
   font.setPointSizeF(font.pointSizeF() * percent / 100.0);
   bar.setFont(font);
   for (const char* title : {"ゲーム", "オプション", "バージョン情報", "ヘルプ"})
     bar.addAction(QString::fromUtf8(title));
+  return measured[percent] = bar.sizeHint().height();
+}
+
+}  // namespace
+
+QSize MainWindowSizeAt(int percent) {
   const auto scaled = [percent](int designed) {
     return static_cast<int>(std::lround(designed * percent / 100.0));
   };
-  return {scaled(1000), scaled(680) + bar.sizeHint().height()};
+  return {scaled(1000), scaled(680) + MenuBarHeightAt(percent)};
 }
 
 QSize ScreenRoom() {

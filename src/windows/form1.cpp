@@ -142,14 +142,18 @@ void Form1::BuildScaleMenu() {
     connect(item, &QAction::triggered, this, [this, percent] { ChooseDisplayScale(percent); });
     mnuScaleItem_[i] = item;
   }
-  connect(mnuScale_, &QMenu::aboutToShow, this, &Form1::UpdateScaleMenu);
+  connect(mnuScale_, &QMenu::aboutToShow, this, &Form1::OfferFittingScales);
 }
 
-// The step shown checked, and only the steps that fit the screen on offer.
-void Form1::UpdateScaleMenu() {
+void Form1::CheckScaleItem() {
+  for (std::size_t i = 0; i < kDisplayScaleSteps.size(); ++i)
+    mnuScaleItem_[i]->setChecked(kDisplayScaleSteps[i] == scalePercent_);
+}
+
+// Only the steps that fit the screen on offer, measured as the menu opens.
+void Form1::OfferFittingScales() {
   for (std::size_t i = 0; i < kDisplayScaleSteps.size(); ++i) {
     const int percent = kDisplayScaleSteps[i];
-    mnuScaleItem_[i]->setChecked(percent == scalePercent_);
     mnuScaleItem_[i]->setEnabled(percent <= scalePercent_ || FitsScreenAt(percent));
   }
 }
@@ -176,13 +180,13 @@ void Form1::ChooseDisplayScale(int percent) {
 void Form1::SetDisplayScale(int percent) {
   scalePercent_ = percent;
   yamagara::SetDisplayScale(percent / 100.0);
-  TheCardSheet().Forget();
+  ForgetRenderedCards();
   ScaleMenuFonts();
   table_->LayoutTable();
   guide_->Layout();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   adjustSize();
-  UpdateScaleMenu();
+  CheckScaleItem();
   if (isVisible()) KeepOnScreen();
 }
 

@@ -77,7 +77,8 @@ class Form1 : public QMainWindow {
   void BuildMenus();
   void BuildKeys();
   void BuildScaleMenu();
-  void UpdateScaleMenu();
+  void CheckScaleItem();
+  void OfferFittingScales();
   void StepDisplayScale(int direction);
   void ScaleMenuFonts();
   void KeepOnScreen();

@@ -125,6 +125,7 @@ class DisplayScaleTest : public QObject {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     const QRect frame = form.frameGeometry();
     int offered = 0;
+    emit form.DisplayScaleMenu()->aboutToShow();
     for (QAction* item : form.DisplayScaleMenu()->actions())
       if (item->isEnabled()) offered = item->text().chopped(1).toInt();
     std::printf("PROBE %d%% %s, offers up to %d%%\n", form.DisplayScalePercent(),
