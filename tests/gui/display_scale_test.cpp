@@ -385,6 +385,47 @@ class DisplayScaleTest : public QObject {
     QCOMPARE(drawn, vector);
   }
 
+  // The windows opened from the menus take the size of the moment, and lie whole on the screen.
+  void theWindowsOpenAtTheSizeOfTheMoment() {
+    DataDir dir;
+    auto program = StartIn(dir);
+    QVERIFY(program);
+    Form1& form = program->Window();
+    form.ChooseDisplayScale(200);
+    ModalDriver driver;
+    std::map<QString, QSize> opened;
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QStringList outside;
+    driver.Add([&](QWidget* w) {
+      opened[w->objectName()] = w->size();
+      if (!area.contains(w->frameGeometry())) outside << w->objectName();
+      if (!qEnvironmentVariableIsEmpty("YAMAGARA_KEEP_GRABS"))
+        w->grab().save(QStringLiteral("/tmp/scaling-%1.png").arg(w->objectName()));
+      if (auto* dialog = qobject_cast<QDialog*>(w)) dialog->done(0);
+      return true;
+    });
+    form.RecordRoomCommand();
+    form.VersionCommand();
+    form.DisplaySpeedCommand();
+    const std::map<QString, QSize> designed{
+        {"RecordRoom", QSize(730, 440)}, {"VerInfo", QSize(245, 140)}, {"Sokudo", QSize(260, 130)}};
+    for (const auto& [name, size] : designed) {
+      QVERIFY2(opened.count(name), qPrintable(name));
+      QCOMPARE(opened[name], size * 2);
+    }
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1Char(' '))));
+    form.RuleSettingsCommand();
+    QWidget* rules = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QLatin1String("RuleEstablish") && w->isVisible()) rules = w;
+    QVERIFY(rules);
+    QCOMPARE(rules->size(), QSize(1640, 850));
+    QVERIFY(area.contains(rules->frameGeometry()));
+    if (!qEnvironmentVariableIsEmpty("YAMAGARA_KEEP_GRABS"))
+      rules->grab().save(QStringLiteral("/tmp/scaling-RuleEstablish.png"));
+    if (auto* dialog = qobject_cast<QDialog*>(rules)) dialog->done(0);
+  }
+
   // At 100 % every named control lies where the game put it before it had other sizes.
   void everyControlAtItsDesignedPlaceAt100() {
     QFile file(QStringLiteral(YAMAGARA_SOURCE_DIR "/tests/gui/data/form1_places_100.txt"));
