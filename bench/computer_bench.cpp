@@ -1,7 +1,10 @@
 // How long the computer players take to choose a card: one choice on a table in mid-month at
-// each strength, and whole months in which every seat chooses at ordinary strength.
+// each strength, the master through whole months, and whole months in which every seat chooses
+// at ordinary strength.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <random>
 #include <vector>
 
@@ -109,6 +112,39 @@ void BM_ChooseFudaMasterFirstTurn(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ChooseFudaMasterFirstTurn)->Unit(benchmark::kMillisecond);
+
+// Every choice the master makes in whole months, one seat in turn, the plays seen so far in
+// hand: the median and the worst time of one choice, besides the mean.
+void BM_MasterChoicesThroughMonths(benchmark::State& state) {
+  const RuleSet rules = DefaultRuleSet();
+  std::mt19937 rng(2026);
+  SearchRandom random(1);
+  std::vector<double> seconds;
+  int month = 0;
+  for (auto _ : state) {
+    const int seat = month % kPlayerCount;
+    TableState t = month_play::Deal(rng, rules, month++ % kPlayerCount);
+    SeenPlays seen;
+    month_play::PlayMonth(t, [&](TableState& table, int player) {
+      int slot;
+      if (player == seat) {
+        const auto start = std::chrono::steady_clock::now();
+        slot = ChooseFudaMaster(table, rules, player, SeatStrengthsOf(rules), random, {}, &seen);
+        seconds.push_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+      } else {
+        slot = ChooseFudaOrdinary(table, rules, player);
+      }
+      seen.Record(table, player, slot);
+      return slot;
+    });
+  }
+  std::sort(seconds.begin(), seconds.end());
+  state.counters["median_ms"] = seconds.empty() ? 0 : 1e3 * seconds[seconds.size() / 2];
+  state.counters["worst_ms"] = seconds.empty() ? 0 : 1e3 * seconds.back();
+  state.counters["choices"] = static_cast<double>(seconds.size());
+}
+BENCHMARK(BM_MasterChoicesThroughMonths)->Unit(benchmark::kMillisecond)->Iterations(60);
 
 // A whole month, 21 ordinary choices and the plays between them; items are choices.
 void BM_MonthOfOrdinaryChoices(benchmark::State& state) {

@@ -28,10 +28,9 @@ int SlotTakingHikari(const TableState& t, int player) {
 
 // Whether playing the slot would make a dekiyaku the player has not made yet this month.
 bool CompletesDekiyaku(const TableState& t, const RuleSet& rules, int player, int slot) {
+  // Judged as if the more valuable of two field cards went with it, as the ordinary rule takes.
   TableState after = t;
-  const FudaNo card = after.Players[player].Tefuda[slot];
-  after.Players[player].Tefuda[slot] = kNoFuda;
-  MeetBafudaQuietly(after, player, card);
+  ApplyHalfTurnAs(after, PlanTefudaPlay(t, player, slot), ComStrength::Ordinary);
   for (int n = 0; n < kDekiyakuKinds; ++n)
     if (rules.YakuRule[n].Enabled == kTrue && MeetsDekiyaku(after, player, n) &&
         !MeetsDekiyaku(t, player, n))

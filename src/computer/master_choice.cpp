@@ -6,56 +6,102 @@
 #include <cmath>
 
 #include "computer/card_choice.h"
-#include "scoring/card_points.h"
+#include "computer/hidden_deal.h"
+#include "model/half_turn.h"
 #include "scoring/month_settlement.h"
 
 namespace yamagara {
 namespace {
 
-// The cards this player cannot see, in card order: none of its hand, the field or any captured
-// pile. Sorted so that where they really lie can make no difference to the search.
-struct Unseen {
-  std::array<FudaNo, kFudaCount> Cards{};
-  int Count = 0;
-};
-
-Unseen UnseenBy(const TableState& t, int player) {
-  std::array<bool, kFudaCount> seen{};
-  for (FudaNo f : t.Players[player].Tefuda)
-    if (f != kNoFuda) seen[f] = true;
-  for (FudaNo f : t.BafudaCards)
-    if (f != kNoFuda) seen[f] = true;
-  Unseen u;
-  for (int f = 0; f < kFudaCount; ++f)
-    if (!seen[f] && HasTorifuda(t, 0, static_cast<FudaNo>(f)) == kFalse &&
-        HasTorifuda(t, 1, static_cast<FudaNo>(f)) == kFalse &&
-        HasTorifuda(t, 2, static_cast<FudaNo>(f)) == kFalse)
-      u.Cards[u.Count++] = static_cast<FudaNo>(f);
-  return u;
-}
-
-// One guess at the hidden cards: the unseen cards shuffled into the other hands' occupied slots
-// and the stock.
-void DealUnseen(TableState& t, int player, Unseen u, SearchRandom& random) {
-  for (int i = u.Count - 1; i > 0; --i) std::swap(u.Cards[i], u.Cards[random.Below(i + 1)]);
-  int k = 0;
-  for (int p = 0; p < kPlayerCount; ++p) {
-    if (p == player) continue;
-    for (FudaNo& slot : t.Players[p].Tefuda)
-      if (slot != kNoFuda) slot = u.Cards[k++];
-  }
-  for (int i = 0; i < t.YamafudaCount; ++i) t.YamafudaCards[i] = u.Cards[k++];
-  assert(k == u.Count);
-  SyncCardSets(t);
-}
-
 // What the month's settlement gives the player after the candidate and the rest of the month.
 int PlayedOutScore(const TableState& guess, const RuleSet& rules, int player, int slot,
                    const SeatStrengths& seats) {
   TableState t = guess;
-  PlayTurnQuietly(t, player, slot);
+  PlayTurnAs(t, player, slot, ComStrength::Ordinary);
   PlayOutMonth(t, rules, seats, (player + 1) % kPlayerCount);
   return SettleMonthScores(t, rules).Score[player];
+}
+
+// A candidate's gain over the ordinary choice, deal by deal.
+struct Gain {
+  double Sum = 0;
+  double Squares = 0;
+  int Count = 0;
+  bool Alive = true;
+
+  void Add(double d) {
+    Sum += d;
+    Squares += d * d;
+    ++Count;
+  }
+  double Mean() const { return Count == 0 ? 0 : Sum / Count; }
+  double Error() const {
+    if (Count == 0) return 0;
+    const double m = Mean();
+    return std::sqrt(std::max(0.0, Squares / Count - m * m) / Count);
+  }
+  double Lower(double z) const { return Mean() - z * Error(); }
+  double Upper(double z) const { return Mean() + z * Error(); }
+};
+
+// Stops playing out the cards that are clearly worse than another (the ordinary choice counts
+// as a gain of exactly 0); true when the choice is made.
+bool Prune(std::array<Gain, kTefudaSlots>& gains, int n, int base, double z) {
+  double bestLower = 0;
+  for (int c = 0; c < n; ++c)
+    if (gains[c].Alive) bestLower = std::max(bestLower, gains[c].Lower(z));
+  int alive = 0;
+  for (int c = 0; c < n; ++c) {
+    if (c == base || !gains[c].Alive) continue;
+    if (gains[c].Upper(z) < bestLower) gains[c].Alive = false;
+    if (gains[c].Alive) ++alive;
+  }
+  // Only the ordinary choice left, or one card left that clearly beats it.
+  return alive == 0 || (alive == 1 && bestLower > 0);
+}
+
+// The candidate 0..n-1 to play: `base` (the ordinary choice) unless another's mean gain over
+// it, guess by guess, clears `options.Margin` standard errors. Every candidate still in the
+// running meets the same guess, so their differences are the candidates' own.
+template <typename Score>
+int PickByLookAhead(int n, int base, HiddenDeals& deals, TableState guess,
+                    const MasterOptions& options, Score score) {
+  std::array<Gain, kTefudaSlots> gains{};
+  std::array<int, kTefudaSlots> scores{};
+  const int minSamples = std::min(options.MinSamples, options.Samples);
+  for (int k = 1; k <= options.Samples; ++k) {
+    deals.Next(guess);
+    for (int c = 0; c < n; ++c)
+      if (gains[c].Alive) scores[c] = score(guess, c);
+    for (int c = 0; c < n; ++c)
+      if (gains[c].Alive) gains[c].Add(scores[c] - scores[base]);
+    if (k >= minSamples && k % options.Batch == 0 && Prune(gains, n, base, options.Drop)) break;
+  }
+  int best = base;
+  double bestGain = 0;
+  for (int c = 0; c < n; ++c) {
+    const double lower = gains[c].Lower(options.Margin);
+    if (gains[c].Alive && lower > bestGain) {
+      best = c;
+      bestGain = lower;
+    }
+  }
+  return best;
+}
+
+// The table as the drawing player sees it while its drawn card waits for its choice: the card
+// in its hand's empty slot (its hand card is already played), out of the stock.
+TableState WithDrawnCardInHand(const TableState& t, int player, int& slot) {
+  TableState v = t;
+  auto& hand = v.Players[player].Tefuda;
+  slot = static_cast<int>(std::find(hand.begin(), hand.end(), kNoFuda) - hand.begin());
+  assert(slot < kTefudaSlots && v.YamafudaCount > 0);
+  --v.YamafudaCount;
+  hand[slot] = v.YamafudaCards[v.YamafudaCount];
+  v.YamafudaCards[v.YamafudaCount] = kNoFuda;
+  v.Sets.Yamafuda &= ~FudaBit(hand[slot]);
+  v.Sets.Tefuda[player] |= FudaBit(hand[slot]);
+  return v;
 }
 
 }  // namespace
@@ -66,8 +112,8 @@ SeatStrengths SeatStrengthsOf(const RuleSet& rules) {
 }
 
 int ChooseFudaMaster(const TableState& t, const RuleSet& rules, int player,
-                     const SeatStrengths& seats, SearchRandom& random,
-                     const MasterOptions& options) {
+                     const SeatStrengths& seats, SearchRandom& random, const MasterOptions& options,
+                     const SeenPlays* seen) {
   std::array<int, kTefudaSlots> candidates{};
   int n = 0;
   for (int s = 0; s < kTefudaSlots; ++s)
@@ -75,42 +121,50 @@ int ChooseFudaMaster(const TableState& t, const RuleSet& rules, int player,
   assert(n > 0);
   if (n == 1) return candidates[0];
 
-  // The ordinary choice is the master's default; the look-ahead must show a clear gain over it,
-  // measured sample by sample against it, to play another card.
+  // The ordinary choice is the master's default; the look-ahead must show a clear gain over it
+  // to play another card.
   TableState ordinaryView = t;
   const int ordinarySlot = ChooseFudaOrdinary(ordinaryView, rules, player);
   int base = 0;
   while (candidates[base] != ordinarySlot) ++base;
 
-  const Unseen unseen = UnseenBy(t, player);
-  std::array<double, kTefudaSlots> sum{};
-  std::array<double, kTefudaSlots> squares{};
-  std::array<int, kTefudaSlots> score{};
-  TableState guess = t;
-  for (int k = 0; k < options.Samples; ++k) {
-    // Every candidate meets the same guess, so their differences are the candidates' own.
-    DealUnseen(guess, player, unseen, random);
-    for (int c = 0; c < n; ++c)
-      score[c] = PlayedOutScore(guess, rules, player, candidates[c], seats);
-    for (int c = 0; c < n; ++c) {
-      const double d = score[c] - score[base];
-      sum[c] += d;
-      squares[c] += d * d;
+  HiddenDeals deals(t, rules, player, seats, seen, random);
+  return candidates[PickByLookAhead(
+      n, base, deals, t, options, [&](const TableState& guess, int c) {
+        return PlayedOutScore(guess, rules, player, candidates[c], seats);
+      })];
+}
+
+int ChooseBafudaMaster(const TableState& t, const RuleSet& rules, const HalfTurn& plan,
+                       const SeatStrengths& seats, SearchRandom& random,
+                       const MasterOptions& options, const SeenPlays* seen) {
+  assert(plan.NeedsChoice());
+  const int player = plan.Player;
+  const std::array<int, 2> slots = {plan.Match.Slots[0], plan.Match.Slots[1]};
+  const int base = ComChooseBafuda(t, slots[0], slots[1]) == slots[0] ? 0 : 1;
+  int drawnSlot = -1;
+  const TableState view = plan.FromTefuda ? t : WithDrawnCardInHand(t, player, drawnSlot);
+  HiddenDeals deals(view, rules, player, seats, seen, random);
+  const auto score = [&](const TableState& guess, int c) {
+    TableState g = guess;
+    if (!plan.FromTefuda) {
+      // The drawn card back on top of the stock, where it waits.
+      const FudaNo drawn = g.Players[player].Tefuda[drawnSlot];
+      g.YamafudaCards[g.YamafudaCount++] = drawn;
+      g.Players[player].Tefuda[drawnSlot] = kNoFuda;
+      g.Sets.Yamafuda |= FudaBit(drawn);
+      g.Sets.Tefuda[player] &= ~FudaBit(drawn);
     }
-  }
-  const double samples = options.Samples;
-  int best = base;
-  double bestGain = 0;
-  for (int c = 0; c < n; ++c) {
-    const double mean = sum[c] / samples;
-    const double variance = std::max(0.0, squares[c] / samples - mean * mean);
-    const double margin = options.Margin * std::sqrt(variance / samples);
-    if (mean > margin && mean - margin > bestGain) {
-      best = c;
-      bestGain = mean - margin;
-    }
-  }
-  return candidates[best];
+    HalfTurn again =
+        plan.FromTefuda ? PlanTefudaPlay(g, player, plan.Slot) : PlanYamafudaDraw(g, player);
+    [[maybe_unused]] const bool chosen = ChooseMatch(g, again, slots[c]);
+    assert(chosen);
+    ApplyHalfTurn(g, again);
+    if (plan.FromTefuda) ApplyHalfTurnAs(g, PlanYamafudaDraw(g, player), ComStrength::Ordinary);
+    PlayOutMonth(g, rules, seats, (player + 1) % kPlayerCount);
+    return static_cast<int>(SettleMonthScores(g, rules).Score[player]);
+  };
+  return slots[PickByLookAhead(2, base, deals, view, options, score)];
 }
 
 }  // namespace yamagara

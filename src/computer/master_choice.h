@@ -1,31 +1,47 @@
 // The master strength (名人): for every card it may play, it deals the cards it cannot see (the
 // other hands and the stock) at random a number of times, plays the month out each time with
 // every seat at its own simple strength, and plays the card whose month settles best for it,
-// when that is clearly better than what the ordinary strength would play.
+// when that is clearly better than what the ordinary strength would play. Its deals agree with
+// what the others were seen to play this month (see hidden_deal.h). Deals go where the choice is
+// close: a card clearly worse than another stops being played out.
 // It reads only what a player at the table sees: its own hand, the field, the captured piles,
-// how many cards each hand and the stock hold, and the scores.
+// how many cards each hand and the stock hold, the scores and the plays seen this month.
 #pragma once
 
 #include "computer/com_strength.h"
 #include "computer/month_playout.h"
 #include "computer/search_random.h"
+#include "computer/seen_plays.h"
+#include "model/half_turn.h"
 #include "model/rules.h"
 #include "model/table_state.h"
 
 namespace yamagara {
 
 struct MasterOptions {
-  int Samples = 32;  // deals of the unseen cards; every candidate is played out on each
+  int Samples = 96;  // deals of the unseen cards at most
   // How many standard errors a card's mean gain over the ordinary choice must clear.
   double Margin = 2.0;
+  int MinSamples = 16;  // deals before any card stops being played out
+  int Batch = 8;        // deals between two looks at which cards are still worth playing out
+  // How many standard errors a card's gain may lie below the best card's before it stops.
+  double Drop = 2.0;
 };
 
 // The hand slot 0..6 the player plays at master strength; `seats` says how the others (and the
-// player's own later turns) are played out. Changes nothing on the table; draws from `random`.
-// The hand must hold a card.
+// player's own later turns) are played out, and how the others chose the plays `seen` holds
+// (none when null). Changes nothing on the table; draws from `random`. The hand must hold a
+// card.
 int ChooseFudaMaster(const TableState& t, const RuleSet& rules, int player,
                      const SeatStrengths& seats, SearchRandom& random,
-                     const MasterOptions& options = {});
+                     const MasterOptions& options = {}, const SeenPlays* seen = nullptr);
+
+// Of the two field slots the plan's card matches, the one the master takes, by the same
+// look-ahead: the more valuable card unless the other is clearly better. The plan is the
+// player's hand play or its draw, not yet applied to `t`.
+int ChooseBafudaMaster(const TableState& t, const RuleSet& rules, const HalfTurn& plan,
+                       const SeatStrengths& seats, SearchRandom& random,
+                       const MasterOptions& options = {}, const SeenPlays* seen = nullptr);
 
 // The seats' strengths as the rule set gives them, the human's seat played as ordinary.
 SeatStrengths SeatStrengthsOf(const RuleSet& rules);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "computer/search_random.h"
+#include "computer/seen_plays.h"
 #include "flow/game_events.h"
 #include "flow/random.h"
 #include "flow/table_view.h"
@@ -66,6 +67,8 @@ class Game {
   const std::filesystem::path& AppPath() const { return appPath_; }
   // How often a card had to go to a full field since this Game was made.
   int FullFieldCount() const { return fullFieldCount_; }
+  // The hand cards played so far this month, as everybody at the table saw them.
+  const SeenPlays& Seen() const { return seen_; }
 
   // An observer of the game's events (the simulator's log and checks); may be null.
   void SetEvents(GameEvents* events) { events_ = events; }
@@ -105,6 +108,7 @@ class Game {
   TableState table_;
   RuleSet rules_;
   SearchRandom search_;
+  SeenPlays seen_;
   GameEvents* events_ = nullptr;
   bool keepRecords_ = true;
   bool running_ = false;       // a new game or a turn cycle is under way

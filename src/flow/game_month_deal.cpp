@@ -8,6 +8,7 @@ namespace yamagara {
 
 void Game::ClearMonth() {
   table_ = MonthStartOf(table_);
+  seen_.Clear();
   view_.EmptyMonthPictures();
   view_.DrawYamafudaFaceDown();
 }

@@ -43,6 +43,8 @@ FileStatus Game::ResumeGame() {
   }
   BuildYakuPriority(table_, rules_);
   ResetYakuStatus(table_);
+  // The plays before the save are not in the file: the month is remembered from here on.
+  seen_.Clear();
   for (PlayerRecord& r : table_.Players) r.Dekiyaku.fill(0);
   table_.SelectedBafuda = -1;
   for (int p = 0; p < kPlayerCount; ++p) {

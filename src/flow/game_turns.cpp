@@ -50,7 +50,7 @@ int Game::ComChoose(int player) {
       slot = ChooseFudaChild(table_, rules_, player);
       break;
     case ComStrength::Master:
-      slot = ChooseFudaMaster(table_, rules_, player, SeatStrengthsOf(rules_), search_);
+      slot = ChooseFudaMaster(table_, rules_, player, SeatStrengthsOf(rules_), search_, {}, &seen_);
       break;
     case ComStrength::Beginner:
       slot = ChooseFudaBeginner(table_, rules_, player);
@@ -84,12 +84,19 @@ int Game::ChooseBafuda(int player, int first, int second) {
 }
 
 void Game::AskChoice(HalfTurn& plan) {
-  [[maybe_unused]] const bool chosen = ChooseMatch(
-      table_, plan, ChooseBafuda(plan.Player, plan.Match.Slots[0], plan.Match.Slots[1]));
+  int slot;
+  if (plan.Player != kHuman && !openingTurns_ &&
+      ComStrengthOf(plan.Player == 1 ? rules_.Com1Strength : rules_.Com2Strength) ==
+          ComStrength::Master)
+    slot = ChooseBafudaMaster(table_, rules_, plan, SeatStrengthsOf(rules_), search_, {}, &seen_);
+  else
+    slot = ChooseBafuda(plan.Player, plan.Match.Slots[0], plan.Match.Slots[1]);
+  [[maybe_unused]] const bool chosen = ChooseMatch(table_, plan, slot);
   assert(chosen);
 }
 
 void Game::PlayFromTefuda(int player, int slot, std::uint32_t colour) {
+  seen_.Record(table_, player, slot);
   HalfTurn plan = PlanTefudaPlay(table_, player, slot);
   if (player != kHuman) view_.EraseComTefuda(player, slot);
   if (plan.NeedsChoice()) {

@@ -2,12 +2,14 @@
 // cards nor move anything, and the one play each is there for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
 #include "computer/beginner_choice.h"
 #include "computer/card_choice.h"
 #include "computer/com_strength.h"
+#include "computer/hidden_deal.h"
 #include "computer/master_choice.h"
 #include "computer/month_playout.h"
 #include "month_play.h"
@@ -36,10 +38,11 @@ TEST(ComStrength, StoredValuesReadAsTheirStrengthAndAnythingElseAsChild) {
 
 enum class Tried { Master, Beginner };
 
-int Choose(Tried tried, const TableState& t, const RuleSet& rules, int player, std::uint64_t seed) {
+int Choose(Tried tried, const TableState& t, const RuleSet& rules, int player, std::uint64_t seed,
+           const SeenPlays& seen) {
   if (tried == Tried::Beginner) return ChooseFudaBeginner(t, rules, player);
   SearchRandom random(seed);
-  return ChooseFudaMaster(t, rules, player, SeatStrengthsOf(rules), random, {8, 2.0});
+  return ChooseFudaMaster(t, rules, player, SeatStrengthsOf(rules), random, {8, 2.0}, &seen);
 }
 
 // Months in which one seat plays the strength under test: every choice holds a card, leaves the
@@ -53,19 +56,25 @@ TEST_P(NeverPeeks, HiddenCardsNeverChangeTheChoice) {
     TableState t = month_play::Deal(rng, rules, month % kPlayerCount);
     const int seat = month % kPlayerCount;
     bool failed = false;
+    SeenPlays seen;
     month_play::PlayMonth(t, [&](TableState& table, int player) -> int {
-      if (player != seat) return ChooseFudaOrdinary(table, rules, player);
+      if (player != seat) {
+        const int slot = ChooseFudaOrdinary(table, rules, player);
+        seen.Record(table, player, slot);
+        return slot;
+      }
       const std::uint64_t seed = rng();
       const TableState before = table;
-      const int slot = Choose(GetParam(), table, rules, player, seed);
+      const int slot = Choose(GetParam(), table, rules, player, seed, seen);
       EXPECT_EQ(table, before) << "the choice moved something";
       const TableState other = month_play::ShuffleHidden(table, player, rng);
-      EXPECT_EQ(Choose(GetParam(), other, rules, player, seed), slot)
+      EXPECT_EQ(Choose(GetParam(), other, rules, player, seed, seen), slot)
           << "month " << month << ": the choice depended on hidden cards";
       const bool holds =
           slot >= 0 && slot < kTefudaSlots && table.Players[player].Tefuda[slot] != kNoFuda;
       EXPECT_TRUE(holds) << "slot " << slot;
       if (!holds) failed = true;
+      seen.Record(table, player, slot);
       return slot;
     });
     ASSERT_FALSE(failed);
@@ -152,12 +161,204 @@ TEST(ChooseFudaMaster, FindsTheDekiyakuTheOrdinaryStrengthPassesBy) {
   EXPECT_EQ(ChooseFudaMaster(t, rules, 1, SeatStrengthsOf(rules), random), 1);
 }
 
-TEST(ChooseFudaMaster, KeepsToTheOrdinaryChoiceWithoutAClearGain) {
-  // At the default 30 points the two dekiyaku are worth the same: no reason to leave 36.
+// Player 1 holds the plum's chaff 6 against the plum's warbler 4 and red ribbon 5 on the field,
+// with the pine's and the cherry's red ribbons already taken: the ribbon makes 赤短, where the
+// more valuable warbler is what the ordinary rule takes.
+TableState AkaTanTable(const RuleSet& rules) {
+  TableState t = TableBuilder()
+                     .Hand(1, {6, 18, 26, 30})
+                     .Hand(0, {3, 11, 42, 45})
+                     .Hand(2, {16, 28, 36, 41})
+                     .Field({4, 5, 14, 22, 35})
+                     .Captured(1, {1, 9, 7, 31})
+                     .Captured(0, {0, 8, 12, 13, 24, 25, 32})
+                     .Captured(2, {20, 21, 29, 33, 37, 38, 43, 47})
+                     .Build(rules);
+  t.OyaNo = 1;
+  return t;
+}
+
+TEST(ChooseBafudaMaster, TakesTheCheaperCardThatCompletesADekiyaku) {
   const RuleSet rules = DefaultRuleSet();
-  const TableState t = RokuTanTable(rules);
+  const TableState t = AkaTanTable(rules);
+  std::string why;
+  ASSERT_TRUE(TableIsConsistent(t, &why)) << why;
+  ASSERT_EQ(t.YamafudaCount, 12);
+  const HalfTurn play = PlanTefudaPlay(t, 1, 0);
+  ASSERT_TRUE(play.NeedsChoice());
+  EXPECT_EQ(ComChooseBafuda(t, play.Match.Slots[0], play.Match.Slots[1]), 0) << "the warbler";
   SearchRandom random(5);
-  EXPECT_EQ(ChooseFudaMaster(t, rules, 1, SeatStrengthsOf(rules), random), 0);
+  EXPECT_EQ(ChooseBafudaMaster(t, rules, play, SeatStrengthsOf(rules), random), 1);
+
+  // The same choice for the plum's chaff drawn from the stock, its hand card already played.
+  TableState drawn = t;
+  std::swap(drawn.Players[1].Tefuda[0], drawn.YamafudaCards[drawn.YamafudaCount - 1]);
+  SyncCardSets(drawn);
+  ASSERT_TRUE(TableIsConsistent(drawn, &why)) << why;
+  const HalfTurn draw = PlanYamafudaDraw(drawn, 1);
+  ASSERT_TRUE(draw.NeedsChoice());
+  const TableState before = drawn;
+  EXPECT_EQ(ChooseBafudaMaster(drawn, rules, draw, SeatStrengthsOf(rules), random), 1);
+  EXPECT_EQ(drawn, before) << "the choice moved something";
+}
+
+// Late in a month player 1 holds the two chaff cards of the paulownia left, the other two
+// already captured: whichever it plays, the month ends the same.
+TableState EqualChoicesTable(const RuleSet& rules) {
+  const std::vector<FudaNo> stock = {1, 5, 9, 13, 17, 21};
+  TableBuilder b;
+  b.Hand(1, {45, 46}).Hand(2, {2, 6}).Hand(0, {10, 14}).Field({0, 4, 8, 12});
+  std::vector<FudaNo> named = {45, 46, 2, 6, 10, 14, 0, 4, 8, 12, 44, 47};
+  named.insert(named.end(), stock.begin(), stock.end());
+  std::array<std::vector<FudaNo>, kPlayerCount> piles;
+  piles[0] = {44, 47};
+  int k = 0;
+  for (FudaNo f = 0; f < kFudaCount; ++f)
+    if (std::find(named.begin(), named.end(), f) == named.end())
+      piles[k++ % kPlayerCount].push_back(f);
+  for (int p = 0; p < kPlayerCount; ++p) b.Captured(p, piles[p]);
+  TableState t = b.Build(rules);
+  t.YamafudaCount = 0;
+  for (FudaNo f : stock) t.YamafudaCards[t.YamafudaCount++] = f;
+  SyncCardSets(t);
+  t.OyaNo = 1;
+  return t;
+}
+
+TEST(ChooseFudaMaster, KeepsToTheOrdinaryChoiceWithoutAClearGain) {
+  // At the default points 六短 and 猪鹿蝶 are worth the same, yet the look-ahead finds taking the
+  // ribbon first the better order; two cards that make no difference leave no reason at all.
+  const RuleSet rules = DefaultRuleSet();
+  const TableState t = EqualChoicesTable(rules);
+  std::string why;
+  ASSERT_TRUE(TableIsConsistent(t, &why)) << why;
+  TableState ordinary = t;
+  const int slot = ChooseFudaOrdinary(ordinary, rules, 1);
+  for (std::uint64_t seed : {5, 6, 7}) {
+    SearchRandom random(seed);
+    EXPECT_EQ(ChooseFudaMaster(t, rules, 1, SeatStrengthsOf(rules), random), slot) << seed;
+  }
+}
+
+TEST(SeenPlays, KeepNoHandAndNoStockCard) {
+  const RuleSet rules = DefaultRuleSet();
+  std::mt19937 rng(9);
+  TableState t = month_play::Deal(rng, rules, 0);
+  SeenPlays seen;
+  int turns = 0;
+  month_play::PlayMonth(t, [&](TableState& table, int player) {
+    const int slot = ChooseFudaOrdinary(table, rules, player);
+    seen.Record(table, player, slot);
+    const SeenPlay& last = seen.Plays().back();
+    EXPECT_EQ(last.Player, player);
+    EXPECT_EQ(last.Slot, slot);
+    EXPECT_EQ(last.Card, table.Players[player].Tefuda[slot]);
+    for (const PlayerRecord& r : last.Before.Players)
+      for (FudaNo f : r.Tefuda) EXPECT_EQ(f, kNoFuda);
+    for (FudaNo f : last.Before.YamafudaCards) EXPECT_EQ(f, kNoFuda);
+    EXPECT_EQ(last.Before.BafudaCards, table.BafudaCards);
+    EXPECT_EQ(last.Before.YamafudaCount, table.YamafudaCount);
+    EXPECT_EQ(last.Before.Players[2].Hikari, table.Players[2].Hikari);
+    ++turns;
+    return slot;
+  });
+  EXPECT_EQ(seen.Plays().size(), static_cast<std::size_t>(turns));
+  seen.Clear();
+  EXPECT_TRUE(seen.Plays().empty());
+}
+
+TEST(AgreesWithSeenPlays, EveryHandAsItReallyWasAgreesWithItsPlays) {
+  const RuleSet rules = DefaultRuleSet();
+  const SeatStrengths seats = {ComStrength::Ordinary, ComStrength::Child, ComStrength::Beginner};
+  std::mt19937 rng(21);
+  for (int month = 0; month < 6; ++month) {
+    TableState t = month_play::Deal(rng, rules, month % kPlayerCount);
+    SeenPlays seen;
+    month_play::PlayMonth(t, [&](TableState& table, int player) {
+      for (int p = 0; p < kPlayerCount; ++p)
+        EXPECT_TRUE(AgreesWithSeenPlays(table, rules, p, seats[p], seen))
+            << "month " << month << " player " << p << " after " << seen.Plays().size();
+      const int slot = ChooseBySimpleStrength(table, rules, seats[player], player);
+      seen.Record(table, player, slot);
+      return slot;
+    });
+  }
+}
+
+// Player 2 was seen putting a card down while the crane lay on the field: at ordinary strength
+// it held no card of the pine, which would have taken the crane.
+struct CraneFixture {
+  RuleSet rules = DefaultRuleSet();
+  TableState t;
+  SeenPlays seen;
+  int played = -1;
+
+  CraneFixture() {
+    t = TableBuilder()
+            .Hand(1, {4, 12, 25, 40, 45, 33, 9})
+            .Hand(2, {18, 26, 30, 38, 43, 47, 19})
+            .Field({0, 14, 22, 35, 6, 10})
+            .Build(rules);
+    t.OyaNo = 2;
+    TableState view = t;
+    played = ChooseFudaOrdinary(view, rules, 2);
+    seen.Record(t, 2, played);
+    month_play::PlayHalfTurn(t, PlanTefudaPlay(t, 2, played));
+  }
+
+  // The pine's chaff 2 (in the stock or player 0's hand) changes places with a card player 2
+  // still holds.
+  void GivePine() {
+    FudaNo* pine = nullptr;
+    for (FudaNo& f : t.YamafudaCards)
+      if (f == 2) pine = &f;
+    for (FudaNo& f : t.Players[0].Tefuda)
+      if (f == 2) pine = &f;
+    ASSERT_NE(pine, nullptr);
+    FudaNo& held = t.Players[2].Tefuda[played == 0 ? 1 : 0];
+    std::swap(*pine, held);
+    SyncCardSets(t);
+  }
+};
+
+TEST(AgreesWithSeenPlays, AHandThatWouldHavePlayedOtherwiseDoesNot) {
+  CraneFixture f;
+  const SeatStrengths seats = SeatStrengthsOf(f.rules);
+  EXPECT_TRUE(AgreesWithSeenPlays(f.t, f.rules, 2, seats[2], f.seen));
+  f.GivePine();
+  EXPECT_FALSE(AgreesWithSeenPlays(f.t, f.rules, 2, seats[2], f.seen));
+}
+
+TEST(HiddenDeals, HandsThatContradictTheSeenPlaysAreRare) {
+  CraneFixture f;
+  const SeatStrengths seats = SeatStrengthsOf(f.rules);
+  const auto holdsPine = [](const TableState& t) {
+    for (FudaNo c : t.Players[2].Tefuda)
+      if (c != kNoFuda && TukiOf(c) == 1) return true;
+    return false;
+  };
+  SearchRandom random(3);
+  HiddenDeals learnt(f.t, f.rules, 1, seats, &f.seen, random);
+  HiddenDeals blind(f.t, f.rules, 1, seats, nullptr, random);
+  int pine = 0;
+  int contradicting = 0;
+  int pineWhenBlind = 0;
+  constexpr int kGuesses = 400;
+  for (int k = 0; k < kGuesses; ++k) {
+    TableState guess = f.t;
+    learnt.Next(guess);
+    std::string why;
+    ASSERT_TRUE(TableIsConsistent(guess, &why)) << why;
+    ASSERT_EQ(guess.Players[1].Tefuda, f.t.Players[1].Tefuda) << "its own hand stays";
+    if (holdsPine(guess)) ++pine;
+    if (!AgreesWithSeenPlays(guess, f.rules, 2, seats[2], f.seen)) ++contradicting;
+    TableState uniform = f.t;
+    blind.Next(uniform);
+    if (holdsPine(uniform)) ++pineWhenBlind;
+  }
+  EXPECT_LT(pine, kGuesses / 40);
+  EXPECT_LT(contradicting, kGuesses / 20);
+  EXPECT_GT(pineWhenBlind, kGuesses / 4) << "without the memory, pine cards reach the hand";
 }
 
 TEST(PlayOutMonth, EndsWithTheStockEmptyAndEveryCardInPlace) {

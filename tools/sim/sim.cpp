@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <mutex>
@@ -74,7 +75,12 @@ class SimView : public SilentView {
 
   int ChooseBafuda(const TableState& t, int first, int second) override {
     if (strategy_ == Seat0::Random) return choices_.Below(2) == 0 ? first : second;
+    if (strategy_ == Seat0::Master && master_) return master_(t, first, second);
     return ComChooseBafuda(t, first, second);
+  }
+  // How a master in seat 0 chooses between two field cards.
+  void SetMasterChoice(std::function<int(const TableState&, int, int)> choose) {
+    master_ = std::move(choose);
   }
   int ChooseOyaKimeFuda() override { return choices_.Below(4); }
   void OnMessage(std::string_view title, std::string_view text) override {
@@ -84,6 +90,7 @@ class SimView : public SilentView {
  private:
   Seat0 strategy_;
   Random& choices_;
+  std::function<int(const TableState&, int, int)> master_;
 };
 
 struct SeatStats {
@@ -285,6 +292,9 @@ class Table {
     game_.SetSearchSeed(seed ^ kComSearchSalt);
     view_.Attach(game_);
     game_.SetEvents(&watcher_);
+    view_.SetMasterChoice([this](const TableState& t, int first, int second) {
+      return Seat0MasterBafuda(t, first, second);
+    });
   }
 
   // Every random source from the game's own seed, so that the game is the same whichever
@@ -327,7 +337,8 @@ class Table {
       case Seat0::Beginner:
         return ChooseFudaBeginner(t, game_.Rules(), 0);
       case Seat0::Master:
-        return ChooseFudaMaster(t, game_.Rules(), 0, SeatStrengthsOf(game_.Rules()), seat0Search_);
+        return lastSlot_ = ChooseFudaMaster(t, game_.Rules(), 0, SeatStrengthsOf(game_.Rules()),
+                                            seat0Search_, {}, &game_.Seen());
       case Seat0::Ordinary:
         break;
     }
@@ -337,9 +348,23 @@ class Table {
     return ChooseFudaOrdinary(copy, game_.Rules(), 0);
   }
 
+  // The master's choice of two field cards: for its hand card while that is still in its hand,
+  // else for the card it drew.
+  int Seat0MasterBafuda(const TableState& t, int first, int second) {
+    const FudaNo held = lastSlot_ >= 0 ? t.Players[0].Tefuda[lastSlot_] : kNoFuda;
+    const HalfTurn plan = held != kNoFuda && SameTuki(held, t.BafudaCards[first])
+                              ? PlanTefudaPlay(t, 0, lastSlot_)
+                              : PlanYamafudaDraw(t, 0);
+    if (!plan.NeedsChoice() || plan.Match.Slots[0] != first || plan.Match.Slots[1] != second)
+      return ComChooseBafuda(t, first, second);
+    return ChooseBafudaMaster(t, game_.Rules(), plan, SeatStrengthsOf(game_.Rules()), seat0Search_,
+                              {}, &game_.Seen());
+  }
+
   SeededRandom deals_;
   SeededRandom choices_;
   SearchRandom seat0Search_;
+  int lastSlot_ = -1;
   Seat0 seat0_;
   RuleSet rules_;
   SimView view_;
