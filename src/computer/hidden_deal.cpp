@@ -13,7 +13,7 @@ constexpr double kOddsPerContradiction = 1.0 / 1024;
 // Exchanges tried before the first guess, and between two guesses, for every card in the
 // others' hands.
 constexpr int kStartSteps = 8;
-constexpr int kStepsBetween = 2;
+constexpr int kStepsBetween = 1;
 
 bool WasSeenPlaying(const SeenPlays* seen, int player) {
   if (seen == nullptr) return false;
@@ -25,7 +25,7 @@ bool WasSeenPlaying(const SeenPlays* seen, int player) {
 }  // namespace
 
 int ContradictedPlays(const TableState& t, const RuleSet& rules, int player, ComStrength strength,
-                      const SeenPlays& seen) {
+                      const SeenPlays& seen, int enough) {
   const auto plays = seen.Plays();
   std::array<FudaNo, kTefudaSlots> hand = t.Players[player].Tefuda;
   int contradicted = 0;
@@ -36,14 +36,16 @@ int ContradictedPlays(const TableState& t, const RuleSet& rules, int player, Com
     TableState before = p->Before;
     before.Players[player].Tefuda = hand;
     before.Sets.Tefuda[player] = MaskOf(hand);
-    if (ChooseBySimpleStrength(before, rules, strength, player) != p->Slot) ++contradicted;
+    if (ChooseBySimpleStrength(before, rules, strength, player) != p->Slot &&
+        ++contradicted > enough)
+      break;
   }
   return contradicted;
 }
 
 bool AgreesWithSeenPlays(const TableState& t, const RuleSet& rules, int player,
                          ComStrength strength, const SeenPlays& seen) {
-  return ContradictedPlays(t, rules, player, strength, seen) == 0;
+  return ContradictedPlays(t, rules, player, strength, seen, 0) == 0;
 }
 
 HiddenDeals::HiddenDeals(const TableState& t, const RuleSet& rules, int player,
@@ -76,8 +78,8 @@ void HiddenDeals::Shuffle(int from, int to) {
     std::swap(cards_[i], cards_[from + random_.Below(i - from + 1)]);
 }
 
-int HiddenDeals::Contradicted(int p) const {
-  return judged_[p] ? ContradictedPlays(hands_, rules_, p, seats_[p], *seen_) : 0;
+int HiddenDeals::Contradicted(int p, int enough) const {
+  return judged_[p] ? ContradictedPlays(hands_, rules_, p, seats_[p], *seen_, enough) : 0;
 }
 
 void HiddenDeals::Step() {
@@ -93,13 +95,14 @@ void HiddenDeals::Step() {
   std::swap(cards_[i], cards_[j]);
   put(i);
   if (other != -1) put(j);
+  // Counting stops past one contradiction more than before: two more are never kept.
   const int before = contradicted_[owner] + (other != -1 ? contradicted_[other] : 0);
-  const int ownerNow = Contradicted(owner);
-  const int otherNow = other != -1 ? Contradicted(other) : 0;
+  const int ownerNow = Contradicted(owner, before + 1);
+  const int otherNow =
+      other != -1 && ownerNow <= before + 1 ? Contradicted(other, before + 1 - ownerNow) : 0;
   const int worse = ownerNow + otherNow - before;
-  double odds = 1;
-  for (int k = 0; k < worse; ++k) odds *= kOddsPerContradiction;
-  if (worse <= 0 || static_cast<double>(random_.Next() >> 11) * 0x1.0p-53 < odds) {
+  if (worse <= 0 || (worse == 1 && static_cast<double>(random_.Next() >> 11) * 0x1.0p-53 <
+                                       kOddsPerContradiction)) {
     contradicted_[owner] = ownerNow;
     if (other != -1) contradicted_[other] = otherNow;
     return;
@@ -116,7 +119,7 @@ void HiddenDeals::Next(TableState& guess) {
     Shuffle(0, count_);
     for (int k = 0; k < handCards_; ++k)
       hands_.Players[places_[k].Player].Tefuda[places_[k].Slot] = cards_[k];
-    for (int p = 0; p < kPlayerCount; ++p) contradicted_[p] = Contradicted(p);
+    for (int p = 0; p < kPlayerCount; ++p) contradicted_[p] = Contradicted(p, kTefudaSlots);
   }
   if (learning && handCards_ > 0) {
     const int steps = (started_ ? kStepsBetween : kStartSteps) * handCards_;

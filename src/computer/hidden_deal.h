@@ -1,8 +1,8 @@
 // The master's guesses at the cards it cannot see (the other hands and the stock): deals of the
 // unseen cards that agree with what the others were seen to play this month. Each other player
 // is taken to choose at its own simple strength; a hand with which it would have played
-// otherwise is unlikely in proportion to how many of its plays it contradicts, so that a player
-// who plays unlike its model only weakens what is learnt from it.
+// otherwise is the rarer the more of its plays it contradicts, so that a player who plays unlike
+// its model only weakens what is learnt from it.
 #pragma once
 
 #include <array>
@@ -20,9 +20,10 @@ namespace yamagara {
 bool AgreesWithSeenPlays(const TableState& t, const RuleSet& rules, int player,
                          ComStrength strength, const SeenPlays& seen);
 
-// How many of the player's seen plays this month its hand on `t` contradicts.
+// How many of the player's seen plays this month its hand on `t` contradicts, counted no
+// further than `enough` + 1.
 int ContradictedPlays(const TableState& t, const RuleSet& rules, int player, ComStrength strength,
-                      const SeenPlays& seen);
+                      const SeenPlays& seen, int enough = kTefudaSlots);
 
 class HiddenDeals {
  public:
@@ -36,7 +37,7 @@ class HiddenDeals {
  private:
   // One proposed exchange of two unseen cards between two places, kept as the odds allow.
   void Step();
-  int Contradicted(int p) const;
+  int Contradicted(int p, int enough) const;
   void Shuffle(int from, int to);
 
   const RuleSet& rules_;
