@@ -17,6 +17,7 @@ import os
 import random
 import select
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -135,12 +136,15 @@ def outer(game):
     env[INNER] = "1"
     env.pop("DBUS_SESSION_BUS_ADDRESS", None)
     env.pop("AT_SPI_BUS_ADDRESS", None)
+    # A session of its own, so that on a time-out the bus, the reader's side and the game all go.
+    inner = subprocess.Popen(["dbus-run-session", "--", sys.executable, __file__, game], env=env,
+                             start_new_session=True)
     try:
-        inner = subprocess.run(["dbus-run-session", "--", sys.executable, __file__, game], env=env,
-                               timeout=150)
-        code = inner.returncode
+        code = inner.wait(150)
     except subprocess.TimeoutExpired:
         print("FAIL: the check did not end within 150 s", flush=True)
+        os.killpg(inner.pid, signal.SIGKILL)
+        inner.wait()
         code = 1
     finally:
         # Terminated, not killed: the server removes its lock and socket on the way out.
@@ -150,9 +154,10 @@ def outer(game):
         except subprocess.TimeoutExpired:
             xvfb.kill()
             xvfb.wait()
-    if code != 0:
-        log.seek(0)
-        print("the X server %s said:\n%s" % (display, log.read().decode(errors="replace")))
+    log.seek(0)
+    said = log.read().decode(errors="replace").strip()
+    if code != 0 and said:
+        print("the X server %s said:\n%s" % (display, said))
     sys.exit(code)
 
 
