@@ -17,11 +17,7 @@ void Game::DealMonth() {
   std::array<FudaNo, kFudaCount> deck;
   for (int i = 0; i < kFudaCount; ++i) deck[i] = static_cast<FudaNo>(i);
   random_.Reseed();
-  // A thousand swaps of two positions drawn at random, the draws taken in one go.
-  constexpr int kSwaps = 1000;
-  std::array<int, 2 * kSwaps> draws;
-  random_.BelowEach(kFudaCount, draws);
-  for (int n = 0; n < kSwaps; ++n) std::swap(deck[draws[2 * n]], deck[draws[2 * n + 1]]);
+  random_.SwapShuffle(deck, 1000);
   table_.YamafudaCount = kYamafudaSlots;
   for (int j = 0; j < kTefudaSlots; ++j)
     for (int p = 0; p < kPlayerCount; ++p) table_.Players[p].Tefuda[j] = deck[3 * j + p];

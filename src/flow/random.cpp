@@ -1,6 +1,7 @@
 #include "flow/random.h"
 
 #include <chrono>
+#include <utility>
 
 namespace yamagara {
 
@@ -21,8 +22,13 @@ int Scaled(double u, int n) {
 
 int Random::Below(int n) { return Scaled(Uniform(), n); }
 
-void Random::BelowEach(int n, std::span<int> out) {
-  for (int& k : out) k = Below(n);
+void Random::SwapShuffle(std::span<FudaNo> deck, int swaps) {
+  const int n = static_cast<int>(deck.size());
+  for (int i = 0; i < swaps; ++i) {
+    const int a = Below(n);
+    const int b = Below(n);
+    std::swap(deck[a], deck[b]);
+  }
 }
 
 ClockRandom::ClockRandom() { Reseed(); }
@@ -64,11 +70,21 @@ std::uint64_t SeededRandom::Next() {
 }
 
 double SeededRandom::Uniform() {
-  return static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0);
+  return static_cast<double>(static_cast<std::int64_t>(Next() >> 11)) * (1.0 / 9007199254740992.0);
 }
 
-void SeededRandom::BelowEach(int n, std::span<int> out) {
-  for (int& k : out) k = Scaled(static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0), n);
+void SeededRandom::SwapShuffle(std::span<FudaNo> deck, int swaps) {
+  const int n = static_cast<int>(deck.size());
+  // The 53 bits converted as a signed value, which they fit: the same double in one instruction.
+  const auto unit = [this] {
+    return static_cast<double>(static_cast<std::int64_t>(Next() >> 11)) *
+           (1.0 / 9007199254740992.0);
+  };
+  for (int i = 0; i < swaps; ++i) {
+    const int a = Scaled(unit(), n);
+    const int b = Scaled(unit(), n);
+    std::swap(deck[a], deck[b]);
+  }
 }
 
 }  // namespace yamagara

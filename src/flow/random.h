@@ -6,6 +6,8 @@
 #include <random>
 #include <span>
 
+#include "model/cards.h"
+
 namespace yamagara {
 
 class Random {
@@ -17,8 +19,9 @@ class Random {
   virtual double Uniform() = 0;
   // An integer 0..n-1: the integer part of Uniform() x n.
   int Below(int n);
-  // As many values of Below(n) as `out` holds, in the order that many calls would give them.
-  virtual void BelowEach(int n, std::span<int> out);
+  // `swaps` times, two positions a and b drawn by Below(size) in that order, and their cards
+  // exchanged: the deal's shuffle.
+  virtual void SwapShuffle(std::span<FudaNo> deck, int swaps);
 };
 
 // The game's source: a fresh seed from a high-resolution clock at every Reseed.
@@ -41,7 +44,7 @@ class SeededRandom final : public Random {
   void Reseed() override {}
   double Uniform() override;
   // The deal's two thousand draws in one loop, without a call for each.
-  void BelowEach(int n, std::span<int> out) override;
+  void SwapShuffle(std::span<FudaNo> deck, int swaps) override;
 
  private:
   std::uint64_t Next();
