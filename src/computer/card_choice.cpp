@@ -116,20 +116,31 @@ int ChooseForTargets(const TableState& t, const RuleSet& rules, int player,
 }
 
 // Steps 5 and 6: the wanted cards of every reachable, enabled dekiyaku in priority order, as
-// the wanted list holds them; a card on it that the hand can take (`within`) is taken.
-template <typename Take>
-int ChooseWanted(const TableState& t, const RuleSet& rules, FudaMask within, Take take) {
+// the wanted list holds them; the first the hand can take from the field, else the first it can
+// take by playing it. One pass over the list finds both.
+int ChooseWanted(const TableState& t, const RuleSet& rules, int player, const HandReach& reach) {
+  const FudaMask within = reach.takeable | reach.playable;
   if (within == 0) return -1;
+  const auto& table = DekiyakuTable();
   const auto& sets = DekiyakuSets();
-  for (int i = 0; i < kDekiyakuKinds; ++i) {
+  FudaNo fromField = kNoFuda;
+  FudaNo fromHand = kNoFuda;
+  for (int i = 0; i < kDekiyakuKinds && fromField == kNoFuda; ++i) {
     const int y = t.YakuPriority[i];
     assert(IsDekiyakuNo(y));
-    if (!IsDekiyakuNo(y) || t.YakuStatus[y].Reachable != -1 ||
-        !FlagIsOn(rules.YakuRule[y].Enabled) || (sets[y].Wanted & within) == 0)
+    if (!IsDekiyakuNo(y) || (sets[y].Wanted & within) == 0 || t.YakuStatus[y].Reachable != -1 ||
+        !FlagIsOn(rules.YakuRule[y].Enabled))
       continue;
-    for (FudaNo f : YakuWantedFuda(y))
-      if (within & FudaBit(f)) return take(f);
+    for (FudaNo f : table[y].WantedFudas) {
+      if (reach.takeable & FudaBit(f)) {
+        fromField = f;
+        break;
+      }
+      if (fromHand == kNoFuda && (reach.playable & FudaBit(f))) fromHand = f;
+    }
   }
+  if (fromField != kNoFuda) return TefudaSlotForTuki(t, player, TukiOf(fromField));
+  if (fromHand != kNoFuda) return TefudaSlotOf(t, player, fromHand);
   return -1;
 }
 
@@ -272,14 +283,7 @@ int ChooseFudaOrdinary(TableState& t, const RuleSet& rules, int player) {
   if (const int s = ChooseForTargets(t, rules, player, reach); s != -1) return s;
 
   // A card wanted by several dekiyaku is judged at its first entry; later entries repeat it.
-  if (const int s = ChooseWanted(t, rules, reach.takeable,
-                                 [&](FudaNo f) { return TefudaSlotForTuki(t, player, TukiOf(f)); });
-      s != -1)
-    return s;
-  if (const int s = ChooseWanted(t, rules, reach.playable,
-                                 [&](FudaNo f) { return TefudaSlotOf(t, player, f); });
-      s != -1)
-    return s;
+  if (const int s = ChooseWanted(t, rules, player, reach); s != -1) return s;
 
   if (const int s = ChooseValuable(t, player, reach); s != -1) return s;
   if (const int s = ChooseClosedTuki(t, player, reach); s != -1) return s;

@@ -61,27 +61,28 @@ void CheckReach(TableState& t, int dekiyakuNo, std::span<const FudaNo> cards, Fu
   YakuStatusRecord& status = t.YakuStatus[dekiyakuNo];
   const int n = static_cast<int>(cards.size());
   const int a = allowance;
-  // Until somebody captures one of the cards nothing changes, as the steps below would find.
-  if ((t.Sets.Captured() & set) == 0 && n > a) return;
 
-  std::array<int, kPlayerCount> held{};
-  for (int p = 0; p < kPlayerCount; ++p) held[p] = CardCount(t.Sets.Torifuda[p] & set);
-
-  // Made by somebody: nothing more to pursue or to guard.
-  for (int p = 0; p < kPlayerCount; ++p)
-    if (held[p] == n) status.Reachable = 0;
-  // Cards in two players' piles: nobody can make it any more.
+  std::array<FudaMask, kPlayerCount> held{};
   int playersHolding = 0;
+  for (int p = 0; p < kPlayerCount; ++p) {
+    held[p] = t.Sets.Torifuda[p] & set;
+    playersHolding += held[p] != 0;
+  }
+  // Until somebody captures one of the cards nothing changes: a holder lacks fewer cards than
+  // all of them.
+  if (playersHolding == 0 && n > a) return;
+  // Cards in two players' piles: nobody can make it any more. Made by somebody: nothing more to
+  // pursue or to guard.
   for (int p = 0; p < kPlayerCount; ++p)
-    if (held[p] > 0) ++playersHolding;
+    if (held[p] == set) status.Reachable = 0;
   if (playersHolding >= 2) status.Reachable = 0;
   if (status.Reachable == 0) return;
 
   for (int p = 0; p < kPlayerCount; ++p) {
-    if (held[p] != n - a) continue;
+    if (CardCount(held[p]) != n - a) continue;
     status.Holder = static_cast<std::int16_t>(p);
     for (FudaNo f : cards)
-      if ((t.Sets.Torifuda[p] & FudaBit(f)) == 0) status.TargetFuda = f;
+      if ((held[p] & FudaBit(f)) == 0) status.TargetFuda = f;
   }
 }
 
@@ -97,10 +98,14 @@ void CheckYakuReach(TableState& t, int dekiyakuNo, std::span<const FudaNo> cards
 void UpdateYakuStatus(TableState& t, const RuleSet& rules) {
   const auto& table = DekiyakuTable();
   const auto& sets = DekiyakuSets();
+  const FudaMask captured = t.Sets.Captured();
   for (int y = 0; y < kDekiyakuKinds; ++y) {
     if (t.YakuStatus[y].Reachable != -1 || !Enabled(rules, y)) continue;
     const std::span<const FudaNo> cards = table[y].ReachFudas.Span();
-    if (!cards.empty()) CheckReach(t, y, cards, sets[y].Reach, table[y].ReachAllowance);
+    const int allowance = table[y].ReachAllowance;
+    // The first test CheckReach makes, made here for the many dekiyaku nobody has a card of.
+    if ((captured & sets[y].Reach) == 0 && static_cast<int>(cards.size()) > allowance) continue;
+    if (!cards.empty()) CheckReach(t, y, cards, sets[y].Reach, allowance);
   }
 }
 
