@@ -5,6 +5,7 @@
 
 #include "windows/fuda_text_browser.h"
 #include "windows/help_text.h"
+#include "windows/window_layout.h"
 #include "windows/window_support.h"
 
 namespace yamagara {
@@ -19,7 +20,7 @@ HelpWindow::HelpWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(text_);
-  resize(720, 600);
+  SizeFreeWindow(this, 720, 600, text_);
 }
 
 void HelpWindow::ShowAt(const RuleSet& rules, const QString& anchor) {

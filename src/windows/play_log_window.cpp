@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "model/players.h"
+#include "windows/window_layout.h"
 #include "windows/window_support.h"
 
 namespace yamagara {
@@ -94,7 +95,7 @@ PlayLogWindow::PlayLogWindow(QWidget* mainWindow, const PlayLog& log)
   auto* layout = new QHBoxLayout(this);
   layout->addWidget(lines_, 3);
   layout->addWidget(chart_, 2);
-  resize(900, 420);
+  SizeFreeWindow(this, 900, 420, lines_);
   Update();
 }
 

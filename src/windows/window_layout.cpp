@@ -92,6 +92,21 @@ void SetClientSize(QWidget* window, int width, int height) {
   window->setFixedSize(Scaled(width), Scaled(height));
 }
 
+void SizeFreeWindow(QWidget* window, int width, int height, QWidget* content) {
+  QSize size(Scaled(width), Scaled(height));
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    // Room for a title bar and the frame's edges, which are not known before the window shows.
+    const QSize room = screen->availableGeometry().size() - QSize(16, 48);
+    size = size.boundedTo(room);
+  }
+  window->resize(size);
+  if (content && DisplayScale() != 1.0) {
+    QFont font = content->font();
+    font.setPointSizeF(font.pointSizeF() * DisplayScale());
+    content->setFont(font);
+  }
+}
+
 void CentreOnScreen(QWidget* window) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return;

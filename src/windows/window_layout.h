@@ -44,6 +44,10 @@ void SetReadingOrder(std::initializer_list<QWidget*> controls);
 // Sets the client area of a top-level window to exactly width x height pixels.
 void SetClientSize(QWidget* window, int width, int height);
 
+// Gives a free-size window its designed size at the display scale, no larger than the screen's
+// free area leaves room for, and the text of `content` the display scale's size.
+void SizeFreeWindow(QWidget* window, int width, int height, QWidget* content);
+
 // Places a top-level window in the middle of the primary screen, its frame included.
 void CentreOnScreen(QWidget* window);
 

@@ -9,6 +9,7 @@
 #include "scoring/yaku_reach.h"
 #include "windows/fuda_text_browser.h"
 #include "windows/help_text.h"
+#include "windows/window_layout.h"
 #include "windows/window_support.h"
 
 namespace yamagara {
@@ -64,7 +65,7 @@ YakuProgressWindow::YakuProgressWindow(QWidget* mainWindow) : QWidget(mainWindow
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(text_);
-  resize(380, 560);
+  SizeFreeWindow(this, 380, 560, text_);
 }
 
 void YakuProgressWindow::Update(const TableState& t, const RuleSet& rules) {

@@ -20,10 +20,14 @@
 #include "support/gui_support.h"
 #include "windows/card_sheet.h"
 #include "windows/form1.h"
+#include "windows/game_guide.h"
 #include "windows/game_settings.h"
+#include "windows/help_window.h"
+#include "windows/play_log_window.h"
 #include "windows/startup.h"
 #include "windows/table_view_qt.h"
 #include "windows/window_support.h"
+#include "windows/yaku_progress_window.h"
 
 using namespace yamagara;
 using namespace yamagara::testing;
@@ -128,8 +132,14 @@ class DisplayScaleTest : public QObject {
     emit form.DisplayScaleMenu()->aboutToShow();
     for (QAction* item : form.DisplayScaleMenu()->actions())
       if (item->isEnabled()) offered = item->text().chopped(1).toInt();
-    std::printf("PROBE %d%% %s, offers up to %d%%\n", form.DisplayScalePercent(),
-                area.contains(frame) ? "inside" : "outside", offered);
+    form.Guide().HowToPlayCommand();
+    QWidget* help = form.Guide().HelpWindowShown();
+    QVERIFY(help && QTest::qWaitForWindowExposed(help));
+    const QSize helpFrame = help->frameGeometry().size();
+    const bool helpFits = helpFrame.width() <= area.width() && helpFrame.height() <= area.height();
+    std::printf("PROBE %d%% %s, offers up to %d%%, help %s\n", form.DisplayScalePercent(),
+                area.contains(frame) ? "inside" : "outside", offered,
+                helpFits ? "fits" : "does not fit");
     std::fflush(stdout);
   }
 
@@ -140,23 +150,23 @@ class DisplayScaleTest : public QObject {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("outcome");
     QTest::newRow("1280x1024 at 1") << "1280 1024 1 0"
-                                    << "125% inside, offers up to 125%";
+                                    << "125% inside, offers up to 125%, help fits";
     QTest::newRow("1920x1080 at 1.5") << "1920 1080 1.5 0"
-                                      << "100% inside, offers up to 100%";
+                                      << "100% inside, offers up to 100%, help fits";
     QTest::newRow("1920x1080 at 1.75") << "1920 1080 1.75 0"
-                                       << "80% inside, offers up to 80%";
+                                       << "80% inside, offers up to 80%, help fits";
     QTest::newRow("2560x1600 at 2") << "2560 1600 2 0"
-                                    << "110% inside, offers up to 110%";
+                                    << "110% inside, offers up to 110%, help fits";
     QTest::newRow("1024x600 netbook") << "1024 600 1 0"
-                                      << "80% inside, offers up to 80%";
+                                      << "80% inside, offers up to 80%, help fits";
     QTest::newRow("800x480") << "800 480 1 0"
                              << "apology";
     QTest::newRow("200% remembered, 1280x1024") << "1280 1024 1 200"
-                                                << "125% inside, offers up to 125%";
+                                                << "125% inside, offers up to 125%, help fits";
     QTest::newRow("90% remembered, 1280x1024") << "1280 1024 1 90"
-                                               << "90% inside, offers up to 125%";
+                                               << "90% inside, offers up to 125%, help fits";
     QTest::newRow("200% remembered, 1024x600") << "1024 600 1 200"
-                                               << "80% inside, offers up to 80%";
+                                               << "80% inside, offers up to 80%, help fits";
   }
   void startUpOnScreensThatMatter() {
     QFETCH(QString, screen);
@@ -420,6 +430,15 @@ class DisplayScaleTest : public QObject {
       if (w->objectName() == QLatin1String("RuleEstablish") && w->isVisible()) rules = w;
     QVERIFY(rules);
     QCOMPARE(rules->size(), QSize(1640, 850));
+    // The free-size windows too, their text at twice its size.
+    const double textPoints = QApplication::font().pointSizeF();
+    form.Guide().HowToPlayCommand();
+    form.Guide().YakuProgressCommand();
+    form.Guide().PlayLogCommand();
+    QCOMPARE(form.Guide().HelpWindowShown()->size(), QSize(1440, 1200));
+    QCOMPARE(Find(form.Guide().HelpWindowShown(), "HelpText")->font().pointSizeF(), textPoints * 2);
+    QCOMPARE(form.Guide().YakuProgressWindowShown()->size(), QSize(760, 1120));
+    QCOMPARE(form.Guide().PlayLogWindowShown()->size(), QSize(1800, 840));
     QVERIFY(area.contains(rules->frameGeometry()));
     if (!qEnvironmentVariableIsEmpty("YAMAGARA_KEEP_GRABS"))
       rules->grab().save(QStringLiteral("/tmp/scaling-RuleEstablish.png"));
