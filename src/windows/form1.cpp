@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <algorithm>
 #include <functional>
 
@@ -173,6 +174,7 @@ void Form1::StepDisplayScale(int direction) {
 
 void Form1::ChooseDisplayScale(int percent) {
   if (!IsDisplayScaleStep(percent)) return;
+  fittingFrame_ = false;
   RememberDisplayScale(percent);
   SetDisplayScale(percent);
 }
@@ -231,10 +233,38 @@ void Form1::LayoutForm1() {
   show();
   const QRect frame = frameGeometry();
   if (frame.width() != width()) move(area.x() + (area.width() - frame.width()) / 2, area.y() + 10);
-  // Only now is the frame known: a window that does not fit after all is made a step smaller.
+  FitFrameToScreen();
+  // A window manager puts its frame round the window a little later: until the player takes a
+  // size of their own, the first seconds' moves fit the window again.
+  fittingFrame_ = true;
+  QTimer::singleShot(3000, this, [this] { fittingFrame_ = false; });
+}
+
+// Only once shown is the frame known: a window that does not fit after all is made a step
+// smaller.
+void Form1::FitFrameToScreen() {
+  const int before = scalePercent_;
   while (scalePercent_ > kSmallestScale && !FitsScreenAt(scalePercent_))
     SetDisplayScale(NextDisplayScaleStep(scalePercent_, -1));
+  if (scalePercent_ != before) {
+    // Made smaller, it is centred across the screen again.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->geometry() : QRect();
+    move(pos() +
+         QPoint(area.x() + (area.width() - frameGeometry().width()) / 2 - frameGeometry().x(), 0));
+  }
   KeepOnScreen();
+}
+
+void Form1::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  if (!fittingFrame_) return;
+  QTimer::singleShot(0, this, [this] {
+    // Once per new frame: a window manager that keeps the window where it is ends the round.
+    if (!fittingFrame_ || frameGeometry() == fittedFrame_) return;
+    fittedFrame_ = frameGeometry();
+    FitFrameToScreen();
+  });
 }
 
 void Form1::EnableInput(bool enabled) {

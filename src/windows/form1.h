@@ -71,6 +71,7 @@ class Form1 : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   void BuildControls();
@@ -82,6 +83,7 @@ class Form1 : public QMainWindow {
   void StepDisplayScale(int direction);
   void ScaleMenuFonts();
   void KeepOnScreen();
+  void FitFrameToScreen();
   // The question asked before leaving a game in progress. Gives true when the program may end:
   // "はい" and the game saved, or "いいえ". A failed save is reported and the program stays.
   bool AskToLeaveGame();
@@ -100,6 +102,8 @@ class Form1 : public QMainWindow {
   QMenu* mnuScale_ = nullptr;
   std::array<QAction*, kDisplayScaleSteps.size()> mnuScaleItem_{};
   int scalePercent_ = 100;
+  bool fittingFrame_ = false;
+  QRect fittedFrame_;
   QFont barFont_;
   QFont menuFont_;
 
