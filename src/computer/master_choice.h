@@ -19,7 +19,7 @@
 namespace yamagara {
 
 struct MasterOptions {
-  int Samples = 96;  // deals of the unseen cards at most
+  int Samples = 256;  // deals of the unseen cards at most
   // How many standard errors a card's mean gain over the ordinary choice must clear.
   double Margin = 2.0;
   int MinSamples = 16;  // deals before any card stops being played out
