@@ -15,6 +15,7 @@
 #include "windows/file_messages.h"
 #include "windows/game_guide.h"
 #include "windows/game_settings.h"
+#include "windows/play_hint_frames.h"
 #include "windows/record_room_window.h"
 #include "windows/settings_windows.h"
 #include "windows/table_view_qt.h"
@@ -189,7 +190,10 @@ void Form1::SetDisplayScale(int percent) {
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   adjustSize();
   CheckScaleItem();
-  if (isVisible()) KeepOnScreen();
+  if (!isVisible()) return;
+  // A hint on show is laid round the field cards' new places.
+  guide_->Hints().Refresh();
+  KeepOnScreen();
 }
 
 // The menu bar and its menus in the application's menu fonts at the display scale.

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <map>
 
+#include "flow/play_hint.h"
 #include "flow/saved_game.h"
 #include "model/record_file.h"
 #include "support/gui_support.h"
@@ -23,6 +24,7 @@
 #include "windows/game_guide.h"
 #include "windows/game_settings.h"
 #include "windows/help_window.h"
+#include "windows/play_hint_frames.h"
 #include "windows/play_log_window.h"
 #include "windows/startup.h"
 #include "windows/table_view_qt.h"
@@ -393,6 +395,44 @@ class DisplayScaleTest : public QObject {
     QImage drawn = dense.toImage().convertToFormat(QImage::Format_RGB32);
     drawn.setDevicePixelRatio(1);
     QCOMPARE(drawn, vector);
+  }
+
+  // A hint on show follows the field cards to their new places and size.
+  void theHintRingFollowsTheFieldCards() {
+    std::unique_ptr<DataDir> dir;
+    std::unique_ptr<GameProgram> program;
+    std::unique_ptr<AutoPlayer> player;
+    int matching = -1;
+    for (std::uint64_t seed = 1; seed <= 40 && matching == -1; ++seed) {
+      player.reset();
+      program.reset();
+      dir = std::make_unique<DataDir>();
+      program = StartIn(*dir, seed);
+      player = std::make_unique<AutoPlayer>(program->Window());
+      player->SetPlaying(false);
+      program->Window().NewGameCommand();
+      for (int s = 0; s < kTefudaSlots; ++s)
+        if (HintForTefuda(program->Window().TheGame().Table(), s).Count > 0) matching = s;
+    }
+    QVERIFY(matching != -1);
+    Form1& form = program->Window();
+    QTRY_VERIFY(form.TheGame().Table().GameState == kStateHumanToPlay &&
+                !QApplication::activeModalWidget());
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.Table()->MyTefudas(matching)->setFocus(Qt::TabFocusReason);
+    const PlayHint hint = HintForTefuda(form.TheGame().Table(), matching);
+    QVERIFY(form.Guide().Hints().Framed(hint.Slots[0]));
+    for (int percent : {200, 80}) {
+      form.ChooseDisplayScale(percent);
+      QVERIFY(form.Guide().Hints().Framed(hint.Slots[0]));
+      auto* ring = Find(&form, QStringLiteral("HintFrame%1").arg(hint.Slots[0]));
+      const QWidget* card = form.Table()->Bafuda(hint.Slots[0]);
+      const int edge = qRound(4 * percent / 100.0);
+      QCOMPARE(ring->geometry(), QRect(card->pos() - QPoint(edge, edge),
+                                       QSize(card->width() * 60 / 70 + 2 * edge,
+                                             card->width() * 60 / 70 * 80 / 60 + 2 * edge)));
+    }
   }
 
   // The windows opened from the menus take the size of the moment, and lie whole on the screen.
