@@ -5,9 +5,11 @@
 #include <QRegularExpression>
 #include <QTextDocument>
 #include <QUrl>
+#include <cmath>
 
 #include "model/cards.h"
 #include "windows/card_sheet.h"
+#include "windows/window_support.h"
 
 namespace yamagara {
 
@@ -19,9 +21,15 @@ QVariant FudaTextBrowser::loadResource(int type, const QUrl& name) {
   bool ok = false;
   const int f = name.path().toInt(&ok);
   if (!ok || !IsFuda(f)) return {};
-  QImage card(kFudaWidth, kFudaHeight, QImage::Format_RGB32);
+  // As many pixels as the card covers at the display scale on this screen, so that a card in
+  // the text is as sharp as one on the table.
+  const double density = DisplayScale() * devicePixelRatioF();
+  QImage card(QSize(static_cast<int>(std::lround(kFudaWidth * density)),
+                    static_cast<int>(std::lround(kFudaHeight * density))),
+              QImage::Format_RGB32);
   card.fill(Qt::white);
   QPainter p(&card);
+  p.scale(density, density);
   TheCardSheet().Draw(p, static_cast<FudaNo>(f), QRect(0, 0, kFudaWidth, kFudaHeight));
   p.end();
   return card;

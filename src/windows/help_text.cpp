@@ -4,6 +4,7 @@
 #include "model/players.h"
 #include "scoring/dekiyaku.h"
 #include "scoring/rule_explanations.h"
+#include "windows/window_support.h"
 
 namespace yamagara {
 namespace {
@@ -171,10 +172,11 @@ QString Strengths() {
 }  // namespace
 
 QString FudaImageHtml(int fuda, int width) {
+  // At the display scale, as the text around it is.
   return QStringLiteral("<img src=\"fuda:%1\" width=\"%2\" height=\"%3\" alt=\"%4\">")
       .arg(fuda)
-      .arg(width)
-      .arg(width * kFudaHeight / kFudaWidth)
+      .arg(Scaled(width))
+      .arg(Scaled(width * kFudaHeight / kFudaWidth))
       .arg(U(FudaName(static_cast<FudaNo>(fuda))));
 }
 

@@ -16,7 +16,7 @@ inline constexpr const char* kHelpYakuAnchor = "yaku";
 // Rich text for a FudaTextBrowser, in which the image "fuda:n" is card n.
 QString HelpHtml(const RuleSet& rules);
 
-// An image of card n, `width` pixels wide, for such rich text.
+// An image of card n, `width` designed pixels wide at the display scale, for such rich text.
 QString FudaImageHtml(int fuda, int width);
 
 }  // namespace yamagara

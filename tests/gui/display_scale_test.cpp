@@ -21,6 +21,7 @@
 #include "support/gui_support.h"
 #include "windows/card_sheet.h"
 #include "windows/form1.h"
+#include "windows/fuda_text_browser.h"
 #include "windows/game_guide.h"
 #include "windows/game_settings.h"
 #include "windows/help_window.h"
@@ -477,6 +478,18 @@ class DisplayScaleTest : public QObject {
     form.Guide().PlayLogCommand();
     QCOMPARE(form.Guide().HelpWindowShown()->size(), QSize(1440, 1200));
     QCOMPARE(Find(form.Guide().HelpWindowShown(), "HelpText")->font().pointSizeF(), textPoints * 2);
+    // Its card pictures at that size too, each drawn from its vector picture at that size.
+    QTextBrowser* text = form.Guide().HelpWindowShown()->Text();
+    QVERIFY(text->toHtml().contains(QStringLiteral("width=\"90\"")));
+    const QImage card =
+        text->loadResource(QTextDocument::ImageResource, QUrl("fuda:5")).value<QImage>();
+    QImage vector(120, 160, QImage::Format_RGB32);
+    vector.fill(Qt::white);
+    {
+      QPainter p(&vector);
+      p.drawImage(0, 0, TheCardSheet().Rendered(5, QSize(120, 160)));
+    }
+    QCOMPARE(card, vector);
     QCOMPARE(form.Guide().YakuProgressWindowShown()->size(), QSize(760, 1120));
     QCOMPARE(form.Guide().PlayLogWindowShown()->size(), QSize(1800, 840));
     QVERIFY(area.contains(rules->frameGeometry()));
