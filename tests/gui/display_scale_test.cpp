@@ -480,6 +480,10 @@ class DisplayScaleTest : public QObject {
     QCOMPARE(Find(form.Guide().HelpWindowShown(), "HelpText")->font().pointSizeF(), textPoints * 2);
     // Its card pictures at that size too, each drawn from its vector picture at that size.
     QTextBrowser* text = form.Guide().HelpWindowShown()->Text();
+    if (!qEnvironmentVariableIsEmpty("YAMAGARA_KEEP_GRABS")) {
+      form.Guide().FudaChartCommand();
+      form.Guide().HelpWindowShown()->grab().save(QStringLiteral("/tmp/scaling-HelpWindow.png"));
+    }
     QVERIFY(text->toHtml().contains(QStringLiteral("width=\"90\"")));
     const QImage card =
         text->loadResource(QTextDocument::ImageResource, QUrl("fuda:5")).value<QImage>();
