@@ -80,6 +80,18 @@ namespace {
 // The box is made as wide as the longest line of its text, so that each line stays one line:
 // left alone, Qt wraps any text wider than half the screen (at most 500 pixels) mid-sentence.
 // Only a line wider than the screen allows is still wrapped.
+// A message in the style's message font at the size the table is shown at, so that at 200 % it
+// is not a little box of small print in the middle of large cards.
+void ScaleMessageFont(QMessageBox& box) {
+  if (DisplayScale() == 1.0) return;
+  QFont font = QApplication::font("QMessageBox");
+  if (font.pointSizeF() > 0)
+    font.setPointSizeF(font.pointSizeF() * DisplayScale());
+  else if (font.pixelSize() > 0)
+    font.setPixelSize(Scaled(font.pixelSize()));
+  box.setFont(font);
+}
+
 void KeepLinesWhole(QMessageBox& box, const QString& text) {
   auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
   if (!label) return;
@@ -102,6 +114,7 @@ MessageAnswer AskMessage(QWidget* parent, const QString& title, const QString& t
   box.setWindowIcon(GameIcon());
   box.setIcon(exclamation ? QMessageBox::Warning : QMessageBox::NoIcon);
   box.setWindowModality(Qt::ApplicationModal);
+  ScaleMessageFont(box);
   KeepLinesWhole(box, text);
 
   struct Choice {

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QProcess>
 #include <QScreen>
@@ -500,6 +501,46 @@ class DisplayScaleTest : public QObject {
     if (!qEnvironmentVariableIsEmpty("YAMAGARA_KEEP_GRABS"))
       rules->grab().save(QStringLiteral("/tmp/scaling-RuleEstablish.png"));
     if (auto* dialog = qobject_cast<QDialog*>(rules)) dialog->done(0);
+  }
+
+  // A message box's text and buttons at the size of the moment, each line of the text whole.
+  void theMessagesAtTheSizeOfTheMoment() {
+    DataDir dir;
+    auto program = StartIn(dir);
+    QVERIFY(program);
+    Form1& form = program->Window();
+    const QString text =
+        QStringLiteral("大変申し訳ありませんが、画面の解像度は\n1024*768以上にしてください");
+    int percent = 100;
+    std::map<int, double> textPoints, buttonPoints;
+    QStringList cut;
+    ModalDriver driver;
+    driver.Add([&](QWidget* w) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      if (!box) return false;
+      auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      QAbstractButton* ok = box->buttons().value(0);
+      if (!label || !ok) return false;
+      textPoints[percent] = label->font().pointSizeF();
+      buttonPoints[percent] = ok->font().pointSizeF();
+      const QFontMetrics metrics(label->font());
+      for (const QString& line : text.split(QLatin1Char('\n')))
+        if (metrics.horizontalAdvance(line) > label->contentsRect().width())
+          cut << QStringLiteral("%1 %: %2").arg(percent).arg(line);
+      if (!QGuiApplication::primaryScreen()->availableGeometry().contains(box->frameGeometry()))
+        cut << QStringLiteral("%1 %: off the screen").arg(percent);
+      ok->click();
+      return true;
+    });
+    for (int p : {100, 200}) {
+      percent = p;
+      form.ChooseDisplayScale(p);
+      AskMessage(&form, QStringLiteral("謝罪"), text, MessageButtons::Ok, MessageAnswer::Ok);
+    }
+    QCOMPARE(textPoints.size(), std::size_t{2});
+    QCOMPARE(textPoints[200], textPoints[100] * 2);
+    QCOMPARE(buttonPoints[200], buttonPoints[100] * 2);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
   }
 
   // At 100 % every named control lies where the game put it before it had other sizes.
