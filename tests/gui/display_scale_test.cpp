@@ -401,23 +401,10 @@ class DisplayScaleTest : public QObject {
 
   // A hint on show follows the field cards to their new places and size.
   void theHintRingFollowsTheFieldCards() {
-    std::unique_ptr<DataDir> dir;
-    std::unique_ptr<GameProgram> program;
-    std::unique_ptr<AutoPlayer> player;
-    int matching = -1;
-    for (std::uint64_t seed = 1; seed <= 40 && matching == -1; ++seed) {
-      player.reset();
-      program.reset();
-      dir = std::make_unique<DataDir>();
-      program = StartIn(*dir, seed);
-      player = std::make_unique<AutoPlayer>(program->Window());
-      player->SetPlaying(false);
-      program->Window().NewGameCommand();
-      for (int s = 0; s < kTefudaSlots; ++s)
-        if (HintForTefuda(program->Window().TheGame().Table(), s).Count > 0) matching = s;
-    }
+    DealtGame dealt = StartGameWithHandCard([](const PlayHint& h) { return h.Count > 0; }, 40);
+    const int matching = dealt.slot;
     QVERIFY(matching != -1);
-    Form1& form = program->Window();
+    Form1& form = dealt.program->Window();
     QTRY_VERIFY(form.TheGame().Table().GameState == kStateHumanToPlay &&
                 !QApplication::activeModalWidget());
     form.activateWindow();

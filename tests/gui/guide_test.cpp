@@ -142,23 +142,10 @@ class GuideTest : public QObject {
 
   void theHintFramesWhatAHandCardWouldTake() {
     // A deal in which a hand card meets two field cards.
-    std::unique_ptr<GameProgram> program;
-    std::unique_ptr<AutoPlayer> player;
-    std::unique_ptr<DataDir> dir;
-    int twoMatch = -1;
-    for (std::uint64_t seed = 1; seed <= 60 && twoMatch == -1; ++seed) {
-      player.reset();
-      program.reset();
-      dir = std::make_unique<DataDir>();
-      program = StartIn(*dir, seed);
-      player = std::make_unique<AutoPlayer>(program->Window());
-      player->SetPlaying(false);
-      program->Window().NewGameCommand();
-      for (int s = 0; s < kTefudaSlots; ++s)
-        if (HintForTefuda(program->Window().TheGame().Table(), s).Count == 2) twoMatch = s;
-    }
+    DealtGame dealt = StartGameWithHandCard([](const PlayHint& h) { return h.Count == 2; }, 60);
+    const int twoMatch = dealt.slot;
     QVERIFY(twoMatch != -1);
-    Form1& form = program->Window();
+    Form1& form = dealt.program->Window();
     GameGuide& guide = form.Guide();
     const TableState& t = form.TheGame().Table();
     QCOMPARE(guide.StatusLine()->text(),
@@ -212,18 +199,18 @@ class GuideTest : public QObject {
     // Played: the frames go, and the line asks for the choice.
     Hover(form, twoMatch, true);
     QString asked;
-    player->beforeMove = [&] {
+    dealt.player->beforeMove = [&] {
       if (t.GameState == kStateChooseBafuda && asked.isEmpty()) {
         asked = guide.StatusLine()->text();
         if (!FramedSlots(guide).empty()) asked = QStringLiteral("frames left");
       }
       return true;
     };
-    QTimer::singleShot(0, [&] { player->SetPlaying(true); });
+    QTimer::singleShot(0, [&] { dealt.player->SetPlaying(true); });
     QTest::mouseDClick(form.Table()->MyTefudas(twoMatch), Qt::LeftButton);
     QTRY_VERIFY(!asked.isEmpty());
     QCOMPARE(asked, QStringLiteral("取る札を選んでください（枠で囲んだ場札のどちらかをクリック）"));
-    player->SetPlaying(false);
+    dealt.player->SetPlaying(false);
     QTRY_COMPARE(t.GameState, std::int16_t{kStateHumanToPlay});
   }
 

@@ -237,4 +237,21 @@ void ModalDriver::Tick() {
   if (idle_) idle_();
 }
 
+DealtGame StartGameWithHandCard(const std::function<bool(const PlayHint&)>& wanted,
+                                std::uint64_t lastSeed) {
+  DealtGame game;
+  for (std::uint64_t seed = 1; seed <= lastSeed && game.slot == -1; ++seed) {
+    game.player.reset();
+    game.program.reset();
+    game.dir = std::make_unique<DataDir>();
+    game.program = StartIn(*game.dir, seed);
+    game.player = std::make_unique<AutoPlayer>(game.program->Window());
+    game.player->SetPlaying(false);
+    game.program->Window().NewGameCommand();
+    for (int s = 0; s < kTefudaSlots; ++s)
+      if (wanted(HintForTefuda(game.program->Window().TheGame().Table(), s))) game.slot = s;
+  }
+  return game;
+}
+
 }  // namespace yamagara::testing

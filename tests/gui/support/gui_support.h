@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "flow/play_hint.h"
 #include "flow/saved_game.h"
 
 namespace yamagara {
@@ -123,5 +124,16 @@ class AutoPlayer {
   bool playing_ = true;
   int nextField_ = 0;
 };
+
+// A game on the first seed from 1 to `lastSeed` whose deal gives the human a hand card with a hint
+// `wanted` accepts (the last such card of the hand), the human left to play by the test.
+struct DealtGame {
+  std::unique_ptr<DataDir> dir;
+  std::unique_ptr<GameProgram> program;
+  std::unique_ptr<AutoPlayer> player;
+  int slot = -1;  // -1 when no seed dealt one
+};
+DealtGame StartGameWithHandCard(const std::function<bool(const PlayHint&)>& wanted,
+                                std::uint64_t lastSeed);
 
 }  // namespace yamagara::testing
