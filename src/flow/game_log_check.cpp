@@ -232,19 +232,16 @@ bool Replay::Deal(const Json& j, std::string& why) {
   if (month != month_ + 1) return why = "months out of order", false;
   if (dealt_ && t_.YamafudaCount != 0) return why = "a deal before the month was played out", false;
   std::array<bool, kFudaCount> seen{};
-  for (long long c : deck) {
+  std::array<FudaNo, kFudaCount> cards{};
+  for (int i = 0; i < kFudaCount; ++i) {
+    const long long c = deck[i];
     if (!IsFuda(static_cast<int>(c)) || seen[c]) return why = "the deck is not the 48 cards", false;
     seen[c] = true;
+    cards[i] = static_cast<FudaNo>(c);
   }
   t_ = ClearedTable();
   for (int p = 0; p < kPlayerCount; ++p) t_.Players[p].GameScore = totals_[p];
-  for (int s = 0; s < kTefudaSlots; ++s)
-    for (int p = 0; p < kPlayerCount; ++p)
-      t_.Players[p].Tefuda[s] = static_cast<FudaNo>(deck[3 * s + p]);
-  for (int i = 0; i < 6; ++i) t_.BafudaCards[i] = static_cast<FudaNo>(deck[21 + i]);
-  for (int i = 0; i < kYamafudaSlots; ++i) t_.YamafudaCards[i] = static_cast<FudaNo>(deck[27 + i]);
-  t_.YamafudaCount = kYamafudaSlots;
-  SyncCardSets(t_);
+  LayDeck(t_, cards);
   t_.TukiNo = static_cast<std::int16_t>(month);
   t_.OyaNo = static_cast<std::int16_t>(oya);
   t_.GameState = kStateBusy;

@@ -18,13 +18,7 @@ void Game::DealMonth() {
   for (int i = 0; i < kFudaCount; ++i) deck[i] = static_cast<FudaNo>(i);
   random_.Reseed();
   random_.SwapShuffle(deck, 1000);
-  table_.YamafudaCount = kYamafudaSlots;
-  for (int j = 0; j < kTefudaSlots; ++j)
-    for (int p = 0; p < kPlayerCount; ++p) table_.Players[p].Tefuda[j] = deck[3 * j + p];
-  for (int i = 0; i < 6; ++i) table_.BafudaCards[i] = deck[21 + i];
-  for (int i = 0; i < kYamafudaSlots; ++i) table_.YamafudaCards[i] = deck[27 + i];
-  for (int i = 6; i < kBafudaSlots; ++i) table_.BafudaCards[i] = kNoFuda;
-  SyncCardSets(table_);
+  LayDeck(table_, deck);
   if (events_) events_->OnDeal(table_.TukiNo, table_.OyaNo, deck);
 
   // Four of one month on the dealt field go at once to the dealer or the ビキ.

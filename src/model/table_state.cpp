@@ -24,6 +24,19 @@ TableState ClearedTable() {
   return t;
 }
 
+void LayDeck(TableState& t, const std::array<FudaNo, kFudaCount>& deck) {
+  constexpr int kDealtBafuda = 6;
+  constexpr int kFirstBafuda = kPlayerCount * kTefudaSlots;
+  constexpr int kFirstYamafuda = kFirstBafuda + kDealtBafuda;
+  for (int j = 0; j < kTefudaSlots; ++j)
+    for (int p = 0; p < kPlayerCount; ++p) t.Players[p].Tefuda[j] = deck[kPlayerCount * j + p];
+  for (int i = 0; i < kBafudaSlots; ++i)
+    t.BafudaCards[i] = i < kDealtBafuda ? deck[kFirstBafuda + i] : kNoFuda;
+  for (int i = 0; i < kYamafudaSlots; ++i) t.YamafudaCards[i] = deck[kFirstYamafuda + i];
+  t.YamafudaCount = kYamafudaSlots;
+  SyncCardSets(t);
+}
+
 TableState MonthStartOf(const TableState& t) {
   TableState next = ClearedTable();
   next.TukiNo = t.TukiNo;

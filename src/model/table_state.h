@@ -67,6 +67,12 @@ CardSets CardSetsOf(const TableState& t);
 // a resumed game, a table built by hand).
 inline void SyncCardSets(TableState& t) { t.Sets = CardSetsOf(t); }
 
+// Lays a shuffled deck out as a month's deal does: the hands a card each round the table (slot j
+// of player p takes card 3j + p), the next six face up on the field, the rest as the stock; the
+// other field slots empty and the sets in step. The game and the log check deal through it, so
+// that a log replays the very deal the game made.
+void LayDeck(TableState& t, const std::array<FudaNo, kFudaCount>& deck);
+
 // A table with no card anywhere (every hand, field, stock and pile slot empty), no dekiyaku,
 // no scores, no game: the state before the first game, and the start of a table built by hand.
 // A value-initialised TableState is not one: its zeros put card 0 in every slot.
