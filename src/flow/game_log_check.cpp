@@ -235,7 +235,7 @@ bool Replay::Deal(const Json& j, std::string& why) {
   std::array<FudaNo, kFudaCount> cards{};
   for (int i = 0; i < kFudaCount; ++i) {
     const long long c = deck[i];
-    if (!IsFuda(static_cast<int>(c)) || seen[c]) return why = "the deck is not the 48 cards", false;
+    if (c < 0 || c >= kFudaCount || seen[c]) return why = "the deck is not the 48 cards", false;
     seen[c] = true;
     cards[i] = static_cast<FudaNo>(c);
   }

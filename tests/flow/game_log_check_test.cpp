@@ -118,11 +118,21 @@ TEST(CheckGameLog, RefusesEachKindOfFault) {
   std::string duplicate = "[0";
   for (int c = 0; c < 47; ++c) duplicate += "," + std::to_string(c);
   duplicate += "]";
+  // The month-1 deck with its first card replaced: numbers that are a card only when cut to 32
+  // bits.
+  const auto firstCard = [&](const char* number) {
+    return EditField(log, "deal", "deck", [&](const std::string& deck) {
+      return "[" + std::string(number) + deck.substr(deck.find(','));
+    });
+  };
   const Fault faults[] = {
       {"not JSON", "not a JSON object",
        EditField(log, "deal", "month", [](const std::string&) { return "x"; })},
       {"a card twice in the deck", "not the 48 cards",
        EditField(log, "deal", "deck", [&](const std::string&) { return duplicate; })},
+      {"card 2^32", "not the 48 cards", firstCard("4294967296")},
+      {"card 2^32 + 27", "not the 48 cards", firstCard("4294967323")},
+      {"card 27 - 2^32", "not the 48 cards", firstCard("-4294967269")},
       {"another card in that hand slot", "not the card in that place",
        EditField(log, "play", "slot", [](const std::string& v) { return Other(v, 7); })},
       {"a capture the rules do not make", "not what the card takes",
