@@ -24,14 +24,15 @@ struct Json {
   std::int64_t number = 0;
   bool huge = false;  // a whole number beyond 64 bits: in no field's range
   std::string text;
-  std::vector<Json> items;
-  std::vector<std::pair<std::string, Json>> members;
+  std::vector<Json> items;  // of an array; of an object, the values of `keys`
+  std::vector<std::string> keys;
 
   const Json* Member(std::string_view name) const {
-    for (const auto& [key, value] : members)
-      if (key == name) return &value;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+      if (keys[i] == name) return &items[i];
     return nullptr;
   }
+  std::size_t Members() const { return keys.size(); }
 };
 
 // The deepest the log nests (a game line's rules, YakuRule, a pair) and the most members an
@@ -82,9 +83,10 @@ class LineReader final : public nlohmann::json_sax<nlohmann::json> {
   bool start_object(std::size_t) override { return Open(Json::Kind::Object); }
   bool key(string_t& k) override {
     Json& object = open_.back();
-    if (object.members.size() == kMostMembers) return Refuse("an object with too many members");
-    if (object.Member(k)) return Refuse("a member named twice");
-    object.members.emplace_back(std::move(k), Json{});
+    if (object.Members() == kMostMembers) return Refuse("an object with too many members");
+    if (std::find(object.keys.begin(), object.keys.end(), k) != object.keys.end())
+      return Refuse("a member named twice");
+    object.keys.push_back(std::move(k));
     return true;
   }
   bool end_object() override { return Close(); }
@@ -117,11 +119,8 @@ class LineReader final : public nlohmann::json_sax<nlohmann::json> {
       root_ = std::move(j);
       return true;
     }
-    Json& parent = open_.back();
-    if (parent.kind == Json::Kind::Array)
-      parent.items.push_back(std::move(j));
-    else
-      parent.members.back().second = std::move(j);
+    // An object's value follows its key.
+    open_.back().items.push_back(std::move(j));
     return true;
   }
 
@@ -203,7 +202,7 @@ using Scores = std::array<std::int16_t, kPlayerCount>;
 // The rules as the game holds them in memory: every enabled column and the four rule flags -1 or
 // 0, the points and the strengths as the "Rule" file gave them.
 bool ReadRules(const Json& r, RuleSet& rules) {
-  if (r.kind != Json::Kind::Object || r.members.size() != 7) return false;
+  if (r.kind != Json::Kind::Object || r.Members() != 7) return false;
   const Json* yaku = r.Member("YakuRule");
   if (!yaku || yaku->kind != Json::Kind::Array || yaku->items.size() != kDekiyakuKinds)
     return false;
@@ -344,7 +343,7 @@ bool Replay::Game(const Json& j, std::string& why) {
                                                 "random", "master",   "beginner"};
   RuleSet rules;
   const Json* r = j.Member("rules");
-  if (j.members.size() != 4 || !Int<std::int64_t>(j, "game", 1, std::int64_t{1} << 53, number) ||
+  if (j.Members() != 4 || !Int<std::int64_t>(j, "game", 1, std::int64_t{1} << 53, number) ||
       !seat0 || std::find(std::begin(kSeats), std::end(kSeats), *seat0) == std::end(kSeats) || !r ||
       !ReadRules(*r, rules))
     return why = "bad game line", false;
@@ -360,7 +359,7 @@ bool Replay::OyaKime(const Json& j, std::string& why) {
   std::array<std::int16_t, 4> cards{};
   std::array<int, 3> picks{};
   int oya = 0;
-  if (j.members.size() != 4 || !Ints<std::int16_t>(j, "cards", 0, 3, cards) ||
+  if (j.Members() != 4 || !Ints<std::int16_t>(j, "cards", 0, 3, cards) ||
       !Ints(j, "picks", 0, 3, picks) || !Int(j, "oya", 0, kPlayerCount - 1, oya))
     return why = "bad oyakime line", false;
   std::array<bool, 4> seen{};
@@ -383,7 +382,7 @@ bool Replay::OyaKime(const Json& j, std::string& why) {
 bool Replay::Deal(const Json& j, std::string& why) {
   int month = 0, oya = 0;
   std::array<FudaNo, kFudaCount> deck{};
-  if (j.members.size() != 4 || !Int(j, "month", 1, 12, month) ||
+  if (j.Members() != 4 || !Int(j, "month", 1, 12, month) ||
       !Int(j, "oya", 0, kPlayerCount - 1, oya))
     return why = "bad deal line", false;
   const Json* d = j.Member("deck");
@@ -414,7 +413,7 @@ bool Replay::Deal(const Json& j, std::string& why) {
 bool Replay::Yonmai(const Json& j, std::string& why) {
   int taker = 0;
   std::array<FudaNo, 4> cards{};
-  if (j.members.size() != 3 || !Int(j, "taker", 0, kPlayerCount - 1, taker) ||
+  if (j.Members() != 3 || !Int(j, "taker", 0, kPlayerCount - 1, taker) ||
       !Ints<FudaNo>(j, "cards", 0, kFudaCount - 1, cards))
     return why = "bad yonmai line", false;
   const BafudaMatch four = FindDealtFour(t_);
@@ -432,8 +431,7 @@ bool Replay::Half(const Json& j, bool fromTefuda, std::string& why) {
   FudaNo card = 0;
   std::vector<FudaNo> took;
   const Json* t = j.Member("took");
-  if (j.members.size() != (fromTefuda ? 6u : 5u) ||
-      !Int(j, "player", 0, kPlayerCount - 1, player) ||
+  if (j.Members() != (fromTefuda ? 6u : 5u) || !Int(j, "player", 0, kPlayerCount - 1, player) ||
       !Int<FudaNo>(j, "card", 0, kFudaCount - 1, card) || !t ||
       !List<FudaNo>(*t, 0, kFudaCount - 1, 3, took) || !Int(j, "to", -1, kBafudaSlots - 1, to) ||
       (fromTefuda && !Int(j, "slot", 0, kTefudaSlots - 1, slot)))
@@ -471,7 +469,7 @@ bool Replay::Settle(const Json& j, std::string& why) {
   const std::string* mode = Text(j, "mode");
   const Json* made = j.Member("dekiyaku");
   std::array<std::vector<std::int16_t>, kPlayerCount> got;
-  bool ok = j.members.size() == 8 && Int(j, "month", 1, 12, month) &&
+  bool ok = j.Members() == 8 && Int(j, "month", 1, 12, month) &&
             Int(j, "nextoya", 0, kPlayerCount - 1, nextOya) && mode &&
             Ints(j, "torifuda", kInt16Low, kInt16High, torifuda) &&
             Ints(j, "score", kInt16Low, kInt16High, score) &&
@@ -500,7 +498,7 @@ bool Replay::Settle(const Json& j, std::string& why) {
 bool Replay::End(const Json& j, std::string& why) {
   Scores total{};
   std::array<int, kPlayerCount> placing{};
-  if (j.members.size() != 3 || !Ints(j, "total", kInt16Low, kInt16High, total) ||
+  if (j.Members() != 3 || !Ints(j, "total", kInt16Low, kInt16High, total) ||
       !Ints(j, "placing", 1, 4, placing))
     return why = "bad end line", false;
   Scores totals{};
