@@ -83,7 +83,8 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
-# The libraries come from the linked binary. What the linker cannot see is named here: the fonts
+# The libraries come from the linked binary (nlohmann-json, which reads the game logs, is a
+# header-only build dependency and adds none). What the linker cannot see is named here: the fonts
 # the game's Japanese and Latin faces are mapped to. Under Wayland the game runs through XWayland
 # unless Qt's Wayland plugin is there.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

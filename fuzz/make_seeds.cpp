@@ -1,14 +1,16 @@
 // Writes the seed corpus of the fuzz targets: Rule files, saved games taken from real play at
-// many points of a game, and Record files after real games, each with a few short, long and
-// damaged variants.
+// many points of a game, Record files after real games and game logs of real play, each with a
+// few short, long and damaged variants.
 //
 //   yamagara-fuzz-seeds OUTDIR    (writes OUTDIR/<target>/<name>)
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "flow/game.h"
+#include "flow/game_log.h"
 #include "flow/random.h"
 #include "flow/saved_game.h"
 #include "fuzz/fuzz_support.h"
@@ -114,6 +116,49 @@ void RecordSeeds() {
   Seed("record_file", "saturated", std::vector<std::uint8_t>(260, 0xff));
 }
 
+// Game logs of real play: whole games, one with four of a month at a deal, and games cut where
+// the human is to play, as a saved game keeps them.
+void GameLogSeeds() {
+  const fs::path dir = fuzz::ScratchDir();
+  RuleSet yonmai = DefaultRuleSet();
+  yonmai.YonmaiRule = kTrue;
+  yonmai.AmeSimaNagashi = kTrue;
+  yonmai.FukeSettlement = kFalse;
+  bool fourSeen = false;
+  for (int seed = 1; seed < 400 && !fourSeen; ++seed) {
+    const bool first = seed == 1;
+    const std::vector<std::uint8_t> choices = {2, 7, 1, 8, 2, 8, 1, 8, 2, 8};
+    fuzz::QuietView view(choices.data(), choices.size());
+    SeededRandom random(static_cast<std::uint64_t>(seed));
+    Game game(view, random, dir, 0.0);
+    view.Attach(game);
+    game.SetKeepRecords(false);
+    std::ostringstream out;
+    GameLogWriter writer(game.Table(), "human", out);
+    game.SetEvents(&writer);
+    game.NewGame(first ? DefaultRuleSet() : yonmai);
+    for (int turn = 0; game.Table().GameState == kStateHumanToPlay; ++turn) {
+      if (first && turn % 30 == 4) {
+        const std::string log = out.str();
+        Seed("game_log", "in-progress-tuki" + std::to_string(game.Table().TukiNo),
+             {log.begin(), log.end()});
+      }
+      for (int slot = 0; slot < kTefudaSlots; ++slot)
+        if (game.Table().Players[0].Tefuda[slot] != kNoFuda) {
+          game.OnTefudaDoubleClick(slot);
+          break;
+        }
+    }
+    const std::string log = out.str();
+    fourSeen = log.find("{\"ev\":\"yonmai\"") != std::string::npos;
+    if (first) Seed("game_log", "whole-game", {log.begin(), log.end()});
+    if (fourSeen) Seed("game_log", "four-of-a-month", {log.begin(), log.end()});
+  }
+  Seed("game_log", "empty", {});
+  const std::string notJson = "{\"ev\":\"game\",\"game\":1,\"seat0\":\"human\",\"rules\":[\n";
+  Seed("game_log", "not-json", {notJson.begin(), notJson.end()});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -125,5 +170,6 @@ int main(int argc, char** argv) {
   RuleSeeds();
   ProgressSeeds();
   RecordSeeds();
+  GameLogSeeds();
   return 0;
 }

@@ -4,11 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <vector>
+
+#include "flow/game_log_check.h"
 
 namespace yamagara {
 
@@ -28,8 +31,6 @@ std::string GameFileName(std::time_t endedAt) {
 
 namespace {
 
-constexpr std::uintmax_t kLargestGameLog = 16u << 20;
-
 FileStatus Failed(FileFault fault, const fs::path& file, int error = 0) {
   return FileStatus::Fail(fault, file, error);
 }
@@ -46,12 +47,67 @@ bool WriteFully(int fd, std::string_view text) {
   return true;
 }
 
-int CountOf(std::string_view text, std::string_view what) {
-  int n = 0;
-  for (std::size_t at = text.find(what); at != std::string_view::npos;
-       at = text.find(what, at + what.size()))
-    ++n;
-  return n;
+// Closes a descriptor when it goes out of scope.
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// Removes the regular files of `dir` named "." + a name `left` accepts + ".XXXXXX", as mkstemp
+// makes them.
+template <typename Accepts>
+void RemoveLeftovers(const fs::path& dir, Accepts left) {
+  std::error_code ec;
+  for (const fs::directory_entry& e : fs::directory_iterator(dir, ec)) {
+    const std::string n = e.path().filename().string();
+    if (n.size() < 9 || n[0] != '.' || n[n.size() - 7] != '.') continue;
+    if (left(std::string_view(n).substr(1, n.size() - 8)) && e.is_regular_file(ec))
+      fs::remove(e.path(), ec);
+  }
+}
+
+bool Digits(std::string_view s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// "YYYYMMDD-HHMMSS.jsonl", "YYYYMMDD-HHMMSS-N.jsonl".
+bool IsGameFileName(std::string_view n) {
+  if (!n.ends_with(".jsonl")) return false;
+  n.remove_suffix(6);
+  if (n.size() < 15 || !Digits(n.substr(0, 8)) || n[8] != '-' || !Digits(n.substr(9, 6)))
+    return false;
+  n.remove_prefix(15);
+  return n.empty() || (n[0] == '-' && Digits(n.substr(1)));
+}
+
+// A log that is not this game's is kept beside the saved game as "Progress.jsonl.damaged"
+// (".damaged.2", ... when that name is taken), so that nothing of it is lost; the name it got,
+// or nothing when it could not be moved.
+std::string SetLogAside(const fs::path& file) {
+  for (int n = 1; n < 1000; ++n) {
+    fs::path to = file;
+    to += n == 1 ? ".damaged" : ".damaged." + std::to_string(n);
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(to, ec))) continue;
+    // A name taken between the look and the link is not overwritten: link() refuses it.
+    if (::link(file.c_str(), to.c_str()) == 0) {
+      if (::unlink(file.c_str()) == 0) return to.filename().string();
+      ::unlink(to.c_str());
+      return {};
+    }
+    if (errno == EEXIST) continue;
+    return ::rename(file.c_str(), to.c_str()) == 0 ? to.filename().string() : std::string();
+  }
+  return {};
 }
 
 // The name a finished game gets: its end time, with "-2", "-3", ... when games end within
@@ -102,16 +158,62 @@ FileStatus WriteTextFile(const fs::path& file, std::string_view text) {
     ::fsync(dfd);
     ::close(dfd);
   }
+  const std::string written = file.filename().string();
+  RemoveLeftovers(dir, [&](std::string_view name) { return name == written; });
   return FileStatus::Ok();
 }
 
-bool LogFitsTable(std::string_view log, const TableState& t) {
-  return log.starts_with("{\"ev\":\"game\",") && CountOf(log, "{\"ev\":\"end\",") == 0 &&
-         CountOf(log, "{\"ev\":\"deal\",") == t.TukiNo;
+void RemoveGameFileLeftovers(const fs::path& folder) { RemoveLeftovers(folder, IsGameFileName); }
+
+SavedLogRead ReadSavedGameLog(const fs::path& file, std::string& text) {
+  text.clear();
+  struct stat st {};
+  if (::stat(file.c_str(), &st) != 0)
+    return errno == ENOENT ? SavedLogRead::Missing : SavedLogRead::Unreadable;
+  if (!S_ISREG(st.st_mode)) return SavedLogRead::NotRegular;
+  if (static_cast<std::uintmax_t>(st.st_size) > kLargestSavedGameLog) return SavedLogRead::TooLarge;
+  // Non-blocking, so that a pipe put there between the look and the open cannot hold the game;
+  // the open file is looked at again before a byte is read.
+  const Fd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (fd.get() < 0) return SavedLogRead::Unreadable;
+  if (::fstat(fd.get(), &st) != 0) return SavedLogRead::Unreadable;
+  if (!S_ISREG(st.st_mode)) return SavedLogRead::NotRegular;
+  std::vector<char> buffer(64 * 1024);
+  for (;;) {
+    const ssize_t n = ::read(fd.get(), buffer.data(), buffer.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return text.clear(), SavedLogRead::Unreadable;
+    if (n == 0) return SavedLogRead::Read;
+    // A file that grows while it is read is read no further than the largest log.
+    if (text.size() + static_cast<std::size_t>(n) > kLargestSavedGameLog)
+      return text.clear(), SavedLogRead::TooLarge;
+    text.append(buffer.data(), static_cast<std::size_t>(n));
+  }
 }
 
-GameRecord::GameRecord(const TableState& table, fs::path dataDir, Report report)
+bool LogFitsTable(std::string_view log, const TableState& t, const RuleSet& rules) {
+  TableState replayed;
+  RuleSet replayedRules;
+  std::string why;
+  if (!ReplayGameInProgress(log, replayed, replayedRules, why)) return false;
+  if (replayedRules != NormalisedRuleSet(rules)) return false;
+  for (int p = 0; p < kPlayerCount; ++p) {
+    const PlayerRecord& a = replayed.Players[p];
+    const PlayerRecord& b = t.Players[p];
+    if (a.Tefuda != b.Tefuda || a.Hikari != b.Hikari || a.Tane != b.Tane ||
+        a.Tanzaku != b.Tanzaku || a.Kasu != b.Kasu || a.DekiyakuCount != b.DekiyakuCount ||
+        a.GameScore != b.GameScore)
+      return false;
+  }
+  return replayed.BafudaCards == t.BafudaCards && replayed.YamafudaCards == t.YamafudaCards &&
+         replayed.YamafudaCount == t.YamafudaCount && replayed.TukiNo == t.TukiNo &&
+         replayed.OyaNo == t.OyaNo;
+}
+
+GameRecord::GameRecord(const TableState& table, const RuleSet& rules, fs::path dataDir,
+                       Report report)
     : table_(table),
+      rules_(rules),
       dataDir_(std::move(dataDir)),
       report_(std::move(report)),
       writer_(table, "human", out_) {}
@@ -139,18 +241,37 @@ void GameRecord::OnSaved() {
 void GameRecord::OnResume() {
   out_.str("");
   whole_ = false;
+  whyNotKept_.clear();
   const fs::path file = SavedGameLogPath(dataDir_);
-  // A whole game's log is some tens of kilobytes; a file far larger is not one, and is never
-  // read into memory.
-  std::error_code sizeError;
-  if (fs::file_size(file, sizeError) > kLargestGameLog && !sizeError) return;
-  std::ifstream in(file, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad() || !LogFitsTable(text, table_)) return;
-  out_ << text;
-  whole_ = true;
-  std::error_code ec;
-  fs::remove(file, ec);
+  std::string text;
+  switch (ReadSavedGameLog(file, text)) {
+    case SavedLogRead::Read:
+      break;
+    case SavedLogRead::Missing:
+      whyNotKept_ = "（この保存ゲームには始めからの記録がないため、ファイルには残しません）";
+      return;
+    case SavedLogRead::NotRegular:
+    case SavedLogRead::Unreadable:
+      whyNotKept_ =
+          "（この保存ゲームの記録 Progress.jsonl "
+          "を読めないため、このゲームはファイルに残しません）";
+      return;
+    case SavedLogRead::TooLarge:
+      text.clear();
+      break;
+  }
+  if (!text.empty() && LogFitsTable(text, table_, rules_)) {
+    out_ << text;
+    whole_ = true;
+    std::error_code ec;
+    fs::remove(file, ec);
+    return;
+  }
+  // Another game's log, a torn one or one changed since: not this game's, and kept aside.
+  const std::string aside = SetLogAside(file);
+  whyNotKept_ = "（この保存ゲームの記録 Progress.jsonl が保存された盤面と合わないため";
+  whyNotKept_ += aside.empty() ? "" : "、" + aside + " として残し";
+  whyNotKept_ += "、このゲームはファイルに残しません）";
 }
 
 void GameRecord::OnOyaKime(const std::array<std::int16_t, 4>& cards,
@@ -185,6 +306,7 @@ void GameRecord::OnGameEnd(const std::array<std::int16_t, kPlayerCount>& totals,
     Fail("このゲームの対局の記録をファイルに残せませんでした。", written);
     return;
   }
+  RemoveGameFileLeftovers(folder);
   lastGameFile_ = file;
 }
 

@@ -19,7 +19,7 @@ namespace yamagara {
 GameGuide::GameGuide(Form1& form)
     : QObject(&form),
       form_(form),
-      record_(form.TheGame().Table(), form.TheGame().AppPath(),
+      record_(form.TheGame().Table(), form.TheGame().Rules(), form.TheGame().AppPath(),
               [this](std::string_view what, const FileStatus& status) {
                 AskMessage(&form_, QStringLiteral("エラー"),
                            QString::fromUtf8(what.data(), static_cast<qsizetype>(what.size())) +
@@ -159,8 +159,7 @@ void GameGuide::OnResume() {
   PlayLog::Totals totals{};
   for (int p = 0; p < kPlayerCount; ++p) totals[p] = t.Players[p].GameScore;
   log_.Resumed(t.TukiNo, totals);
-  if (!record_.Whole())
-    log_.Note("（この保存ゲームには始めからの記録がないため、ファイルには残しません）");
+  if (!record_.Whole()) log_.Note(record_.WhyNotKept());
   UpdateProgress();
 }
 

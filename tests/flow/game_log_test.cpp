@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "flow/game.h"
@@ -149,7 +151,7 @@ TEST(PlayLog, KeepsEveryHalfTurnAndEachMonthsTotals) {
 TEST(GameRecord, KeepsEveryFinishedGameInTheGamesFolder) {
   testing::TempDir dir;
   SeededGame g(dir.path());
-  GameRecord record(g.game.Table(), dir.path());
+  GameRecord record(g.game.Table(), g.game.Rules(), dir.path());
   g.game.SetEvents(&record);
   for (int n = 0; n < 2; ++n) {
     g.game.NewGame(DefaultRuleSet());
@@ -172,7 +174,7 @@ TEST(GameRecord, AResumedGameContinuesTheLogItHad) {
     // The same seeded game straight through, for comparison.
     testing::TempDir other;
     SeededGame g(other.path());
-    GameRecord record(g.game.Table(), other.path());
+    GameRecord record(g.game.Table(), g.game.Rules(), other.path());
     g.game.SetEvents(&record);
     g.game.NewGame(DefaultRuleSet());
     g.PlayUntil(13);
@@ -180,14 +182,14 @@ TEST(GameRecord, AResumedGameContinuesTheLogItHad) {
   }
   {
     SeededGame g(dir.path());
-    GameRecord record(g.game.Table(), dir.path());
+    GameRecord record(g.game.Table(), g.game.Rules(), dir.path());
     g.game.SetEvents(&record);
     g.game.NewGame(DefaultRuleSet());
     g.PlayUntil(5);
     ASSERT_TRUE(g.game.SaveGame());
     EXPECT_TRUE(fs::exists(SavedGameLogPath(dir.path())));
     // Resumed in a new run: the random source goes on where the first run stopped.
-    GameRecord resumed(g.game.Table(), dir.path());
+    GameRecord resumed(g.game.Table(), g.game.Rules(), dir.path());
     g.game.SetEvents(&resumed);
     ASSERT_TRUE(g.game.ResumeGame());
     EXPECT_TRUE(resumed.Whole());
@@ -201,7 +203,7 @@ TEST(GameRecord, AResumedGameContinuesTheLogItHad) {
 TEST(GameRecord, AStaleOrMissingLogIsNotTakenForTheResumedGame) {
   testing::TempDir dir;
   SeededGame g(dir.path());
-  GameRecord record(g.game.Table(), dir.path());
+  GameRecord record(g.game.Table(), g.game.Rules(), dir.path());
   g.game.SetEvents(&record);
   g.game.NewGame(DefaultRuleSet());
   g.PlayUntil(4);
@@ -222,7 +224,7 @@ TEST(GameRecord, AStaleOrMissingLogIsNotTakenForTheResumedGame) {
 TEST(GameRecord, AHugeLogBesideTheSavedGameIsNeverReadWhole) {
   testing::TempDir dir;
   SeededGame g(dir.path());
-  GameRecord record(g.game.Table(), dir.path());
+  GameRecord record(g.game.Table(), g.game.Rules(), dir.path());
   g.game.SetEvents(&record);
   g.game.NewGame(DefaultRuleSet());
   g.PlayUntil(3);
@@ -238,7 +240,7 @@ TEST(GameRecord, AHugeLogBesideTheSavedGameIsNeverReadWhole) {
     const rlimit r{limit, limit};
     ::setrlimit(RLIMIT_AS, &r);
     try {
-      GameRecord resumed(g.game.Table(), dir.path());
+      GameRecord resumed(g.game.Table(), g.game.Rules(), dir.path());
       g.game.SetEvents(&resumed);
       ::_exit(g.game.ResumeGame() && !resumed.Whole() ? 0 : 1);
     } catch (...) {
@@ -251,6 +253,156 @@ TEST(GameRecord, AHugeLogBesideTheSavedGameIsNeverReadWhole) {
   EXPECT_EQ(WEXITSTATUS(status), 0) << "1: refused or taken as whole; 2: out of memory";
 }
 
+// The saved game of `g` resumed and played to its end in a child process, under a memory limit
+// and an alarm, so that an abort, a hang or a runaway read fails the test and not the suite.
+// The child writes the play log's reason into `note`. Its status: 0 resumed without the log and
+// no file kept for the game, 1 otherwise, 3 an exception; a child that did not exit gives -1.
+int ResumedWithoutTheLog(SeededGame& g, const fs::path& dir, const fs::path& note) {
+  const pid_t child = ::fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    statm >> pages;
+    const rlim_t limit = pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)) + (256u << 20);
+    const rlimit r{limit, limit};
+    ::setrlimit(RLIMIT_AS, &r);
+    ::alarm(60);
+    try {
+      GameRecord resumed(g.game.Table(), g.game.Rules(), dir);
+      g.game.SetEvents(&resumed);
+      if (!g.game.ResumeGame() || resumed.Whole()) ::_exit(1);
+      std::ofstream(note) << resumed.WhyNotKept();
+      g.PlayUntil(13);
+      ::_exit(g.game.Table().GameState == kStateNoGame && !fs::exists(GamesFolder(dir)) ? 0 : 1);
+    } catch (...) {
+      ::_exit(3);
+    }
+  }
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+// A log that cannot be read, or is no regular file, is not used: the game resumes, nothing
+// aborts, hangs or reads without end, and the play log says why the game is not kept.
+TEST(GameRecord, ALogThatCannotBeReadIsNotUsed) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> put;
+  } const cases[] = {
+      {"a folder", [](const fs::path& p) { fs::create_directory(p); }},
+      // Reading the process's own memory at offset 0 fails with EIO.
+      {"a file whose read fails",
+       [](const fs::path& p) { fs::create_symlink("/proc/self/mem", p); }},
+      {"a pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+      {"a link to the zero device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+  };
+  for (const Case& c : cases) {
+    testing::TempDir dir;
+    SeededGame g(dir.path());
+    GameRecord record(g.game.Table(), g.game.Rules(), dir.path());
+    g.game.SetEvents(&record);
+    g.game.NewGame(DefaultRuleSet());
+    g.PlayUntil(3);
+    ASSERT_TRUE(g.game.SaveGame());
+    const fs::path log = SavedGameLogPath(dir.path());
+    fs::remove(log);
+    c.put(log);
+    const fs::path note = dir.path() / "note";
+    EXPECT_EQ(ResumedWithoutTheLog(g, dir.path(), note), 0) << c.what;
+    EXPECT_NE(Slurp(note).find("読めない"), std::string::npos) << c.what << ": " << Slurp(note);
+  }
+}
+
+// A log beside the saved game is used only if it replays to exactly the saved table: another
+// game's start, the right one torn or with garbage after it, an earlier save of the same month,
+// or one with a card changed are each set aside whole beside the saved game, and the game is
+// not kept, the play log saying why.
+TEST(GameRecord, ALogThatDoesNotReplayToTheSavedTableIsSetAside) {
+  // Another game's log, saved at the same month.
+  std::string other;
+  {
+    testing::TempDir dir;
+    SeededGame g(dir.path(), 11);
+    GameRecord record(g.game.Table(), g.game.Rules(), dir.path());
+    g.game.SetEvents(&record);
+    g.game.NewGame(DefaultRuleSet());
+    g.PlayUntil(4);
+    other = record.Text();
+  }
+  struct Case {
+    const char* what;
+    std::function<std::string(const std::string& log, const std::string& earlier)> make;
+  } const cases[] = {
+      {"another game's", [&](const std::string&, const std::string&) { return other; }},
+      {"with garbage after it",
+       [](const std::string& log, const std::string&) { return log + "{\"ev\":\"pl"; }},
+      {"cut 40 bytes into its last deal",
+       [](const std::string& log, const std::string&) {
+         return log.substr(0, log.rfind("{\"ev\":\"deal\",") + 40);
+       }},
+      {"an earlier save of the same month",
+       [](const std::string&, const std::string& earlier) { return earlier; }},
+      {"with its last hand card taken back",
+       [](const std::string& log, const std::string&) {
+         const std::size_t play = log.rfind("{\"ev\":\"play\",");
+         return log.substr(0, play);
+       }},
+  };
+  for (const Case& c : cases) {
+    testing::TempDir dir;
+    SeededGame g(dir.path());
+    GameRecord record(g.game.Table(), g.game.Rules(), dir.path());
+    g.game.SetEvents(&record);
+    g.game.NewGame(DefaultRuleSet());
+    g.PlayUntil(4);
+    const std::string earlier = record.Text();
+    g.PlayOne();
+    ASSERT_EQ(g.game.Table().TukiNo, 4);
+    ASSERT_TRUE(g.game.SaveGame());
+    const std::string bad = c.make(record.Text(), earlier);
+    ASSERT_NE(bad, record.Text()) << c.what;
+    ASSERT_TRUE(WriteTextFile(SavedGameLogPath(dir.path()), bad));
+    const fs::path note = dir.path() / "note";
+    EXPECT_EQ(ResumedWithoutTheLog(g, dir.path(), note), 0) << c.what;
+    EXPECT_NE(Slurp(note).find("合わない"), std::string::npos) << c.what << ": " << Slurp(note);
+    EXPECT_NE(Slurp(note).find("Progress.jsonl.damaged"), std::string::npos) << c.what;
+    EXPECT_FALSE(fs::exists(SavedGameLogPath(dir.path()))) << c.what;
+    EXPECT_TRUE(Slurp(dir.path() / "Progress.jsonl.damaged") == bad) << c.what;
+  }
+}
+
+// A game killed while it wrote a file left its temporary file behind; the next write of that
+// file, and the next finished game, clear such leftovers and nothing else.
+TEST(GameRecord, ClearsWhatKilledWritesLeftBehind) {
+  testing::TempDir dir;
+  const fs::path games = GamesFolder(dir.path());
+  fs::create_directory(games);
+  const fs::path progressLeft = dir.path() / ".Progress.jsonl.Ab3dE9";
+  const fs::path gameLeft = games / ".20261220-093015.jsonl.x1Y2z3";
+  const fs::path secondGameLeft = games / ".20261220-093015-2.jsonl.Qq0000";
+  const std::vector<fs::path> others = {
+      dir.path() / ".Progress.jsonl.old.Ab3dE9", dir.path() / "Progress.jsonl.x",
+      games / ".notes.jsonl.Ab3dE9", games / ".20261220-093015.jsonl.long1234"};
+  for (const fs::path& p : {progressLeft, gameLeft, secondGameLeft}) std::ofstream(p) << "{";
+  for (const fs::path& p : others) std::ofstream(p) << "{";
+  SeededGame g(dir.path());
+  GameRecord record(g.game.Table(), g.game.Rules(), dir.path());
+  g.game.SetEvents(&record);
+  g.game.NewGame(DefaultRuleSet());
+  g.PlayUntil(2);
+  ASSERT_TRUE(g.game.SaveGame());
+  EXPECT_FALSE(fs::exists(progressLeft));
+  EXPECT_TRUE(fs::exists(gameLeft));
+  ASSERT_TRUE(g.game.ResumeGame());
+  g.PlayUntil(13);
+  ASSERT_FALSE(record.LastGameFile().empty());
+  EXPECT_FALSE(fs::exists(gameLeft));
+  EXPECT_FALSE(fs::exists(secondGameLeft));
+  for (const fs::path& p : others) EXPECT_TRUE(fs::exists(p)) << p;
+}
+
 TEST(GameRecord, AReadOnlyGamesFolderIsReportedAndLosesNothingElse) {
   testing::TempDir dir;
   fs::create_directory(GamesFolder(dir.path()));
@@ -258,9 +410,10 @@ TEST(GameRecord, AReadOnlyGamesFolderIsReportedAndLosesNothingElse) {
   SeededGame g(dir.path());
   g.game.SetKeepRecords(true);
   std::vector<std::string> reported;
-  GameRecord record(g.game.Table(), dir.path(), [&](std::string_view what, const FileStatus& s) {
-    reported.push_back(std::string(what) + " " + s.message);
-  });
+  GameRecord record(g.game.Table(), g.game.Rules(), dir.path(),
+                    [&](std::string_view what, const FileStatus& s) {
+                      reported.push_back(std::string(what) + " " + s.message);
+                    });
   g.game.SetEvents(&record);
   g.game.NewGame(DefaultRuleSet());
   g.PlayUntil(13);
