@@ -217,16 +217,22 @@ class DisplayScaleTest : public QObject {
       Qt::KeyboardModifiers modifiers;
       int after;
     };
+    // Each key as an X server delivers it: Ctrl+plus on a US keyboard is Shift with =, and comes
+    // as Key_Plus with Control and Shift. (How X11 offers it to the shortcuts is checked on a
+    // real X display by x11/size_keys_check.py.)
     const Press presses[] = {
-        {Qt::Key_Plus, Qt::ControlModifier, 175},
+        {Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, 175},
         {Qt::Key_Equal, Qt::ControlModifier, 200},
-        {Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, 200},  // the largest already
+        {Qt::Key_Plus, Qt::ControlModifier, 200},  // the largest already
         {Qt::Key_Minus, Qt::ControlModifier, 175},
         {Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, 150},
         {Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, 175},
-        {Qt::Key_Equal, Qt::ControlModifier | Qt::ShiftModifier, 200},
-        {Qt::Key_Minus, Qt::ControlModifier, 175},
-        {Qt::Key_Plus, Qt::NoModifier, 175},  // a plus alone is no shortcut
+        {Qt::Key_Minus, Qt::ControlModifier, 150},
+        {Qt::Key_Plus, Qt::ControlModifier, 175},  // a keyboard with a key of its own for +
+        {Qt::Key_Minus, Qt::ControlModifier, 150},
+        {Qt::Key_Equal, Qt::ControlModifier | Qt::ShiftModifier, 175},
+        {Qt::Key_Minus, Qt::ControlModifier, 150},
+        {Qt::Key_Plus, Qt::NoModifier, 150},  // a plus alone is no shortcut
     };
     for (const Press& p : presses) {
       QTest::keyClick(&form, p.key, p.modifiers);
