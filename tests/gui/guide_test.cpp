@@ -4,6 +4,7 @@
 // folder that cannot be written). With YAMAGARA_SHOTS set to a folder, the windows are saved
 // there as pictures for the player's guide.
 #include <QAction>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSettings>
@@ -15,6 +16,7 @@
 #include "flow/game_log_check.h"
 #include "flow/game_record.h"
 #include "flow/play_hint.h"
+#include "flow/saved_game.h"
 #include "model/card_names.h"
 #include "model/record_file.h"
 #include "model/rules.h"
@@ -25,6 +27,7 @@
 #include "windows/fuda_text_browser.h"
 #include "windows/game_guide.h"
 #include "windows/help_window.h"
+#include "windows/picture_box.h"
 #include "windows/play_hint_frames.h"
 #include "windows/play_log_window.h"
 #include "windows/startup.h"
@@ -212,6 +215,104 @@ class GuideTest : public QObject {
     QCOMPARE(asked, QStringLiteral("取る札を選んでください（枠で囲んだ場札のどちらかをクリック）"));
     dealt.player->SetPlaying(false);
     QTRY_COMPARE(t.GameState, std::int16_t{kStateHumanToPlay});
+  }
+
+  // The hint describes only the hand card under the pointer, or the one the keyboard's focus
+  // is on once the keys are in use; nothing otherwise: not the focus a player using the mouse
+  // never sees, at the first turn of a month or after a play, and not a slot the play emptied.
+  void theHintIsOnlyForTheCardPointedAt() {
+    DataDir dir;
+    QVERIFY(WriteRecord(ProgressFilePath(dir.Path()), kProgressRecordLength, 1,
+                        EncodeProgressRecord(LastTurnWonBy(kHuman, 3))));
+    auto program = StartIn(dir, 5);
+    QVERIFY(program);
+    Form1& form = program->Window();
+    GameGuide& guide = form.Guide();
+    const TableState& t = form.TheGame().Table();
+    auto hint = [&guide] {
+      const QString text = guide.StatusLine()->text();
+      return text.contains(QLatin1Char('\n')) ? text.section(QLatin1Char('\n'), 1) : QString();
+    };
+    auto nothingShown = [&] { return hint().isEmpty() && FramedSlots(guide).empty(); };
+    // The pointer on the menu bar; a card it comes to hears it come and go.
+    auto pointAtBar = [&form] {
+      QCursor::setPos(form.menuBar()->mapToGlobal(form.menuBar()->rect().center()));
+    };
+    auto pointAt = [&form](int slot) {
+      QWidget* card = form.Table()->MyTefudas(slot);
+      QCursor::setPos(card->mapToGlobal(card->rect().center()));
+      Hover(form, slot, true);
+    };
+
+    form.ResumeGameCommand();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    // A player of the mouse: a click, and the keyboard's focus is not shown.
+    QTest::mouseClick(form.Table()->Yamafuda(), Qt::LeftButton);
+    QVERIFY(!PictureBox::KeyboardInUse());
+    pointAt(0);
+    QCOMPARE(hint(), QString::fromStdString(HintForTefuda(t, 0).Text));
+    pointAtBar();
+    Hover(form, 0, false);
+    QVERIFY2(nothingShown(), qPrintable(hint()));
+
+    // The month's last card played; the next month's first turn comes with the pointer on the
+    // menu bar and the window active again, as a window manager makes it.
+    ModalDriver driver;
+    driver.AnswerMessages(QStringLiteral("OK"));
+    driver.AddFirst([&](QWidget* w) {
+      if (w->objectName() != QLatin1String("MonthResult")) return false;
+      Find<QPushButton>(w, "Command1")->click();
+      QTimer::singleShot(0, &form, [&form] { QApplication::setActiveWindow(&form); });
+      return true;
+    });
+    QTest::mouseDClick(form.Table()->MyTefudas(0), Qt::LeftButton);
+    QTRY_VERIFY(t.TukiNo == 4 && t.GameState == kStateHumanToPlay &&
+                !QApplication::activeModalWidget());
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY2(nothingShown(), qPrintable(hint()));
+    // The hand takes the focus as the table hands the input back; unseen, it describes nothing.
+    form.Table()->FocusHand();
+    guide.Hints().Refresh();
+    QVERIFY2(nothingShown(), qPrintable(hint()));
+
+    // A card played with the pointer on it: left on its empty slot, the pointer describes
+    // nothing, and neither does the focus the play moved to a neighbour.
+    int slot = -1;
+    for (int s = 0; s < kTefudaSlots && slot == -1; ++s)
+      if (HintForTefuda(t, s).Count == 1) slot = s;
+    QVERIFY(slot != -1);
+    pointAt(slot);
+    QCOMPARE(hint(), QString::fromStdString(HintForTefuda(t, slot).Text));
+    QTest::mouseDClick(form.Table()->MyTefudas(slot), Qt::LeftButton);
+    QTRY_VERIFY(t.GameState == kStateHumanToPlay);
+    QCOMPARE(t.Players[kHuman].Tefuda[slot], kNoFuda);
+    QVERIFY2(nothingShown(), qPrintable(hint()));
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.Table()->FocusHand();
+    guide.Hints().Refresh();
+    QVERIFY2(nothingShown(), qPrintable(hint()));
+    Hover(form, slot, false);
+    QVERIFY2(nothingShown(), qPrintable(hint()));
+
+    // The keys: an arrow shows the focus, whose card is described wherever the pointer is.
+    pointAtBar();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.Table()->FocusHand();
+    QWidget* focus = form.focusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, Qt::Key_Right);
+    QVERIFY(PictureBox::KeyboardInUse());
+    int focused = -1;
+    for (int s = 0; s < kTefudaSlots; ++s)
+      if (form.Table()->MyTefudas(s)->hasFocus()) focused = s;
+    QVERIFY(focused != -1);
+    QCOMPARE(hint(), QString::fromStdString(HintForTefuda(t, focused).Text));
+    // Back to the mouse: a click, and only the card pointed at is described.
+    QTest::mouseClick(form.Table()->Yamafuda(), Qt::LeftButton);
+    guide.Hints().Refresh();
+    QVERIFY2(nothingShown(), qPrintable(hint()));
   }
 
   void aWholeGameIsFollowedAndKept_data() {
