@@ -26,6 +26,7 @@
 #include "windows/form1.h"
 #include "windows/fuda_text_browser.h"
 #include "windows/game_guide.h"
+#include "windows/help_text.h"
 #include "windows/help_window.h"
 #include "windows/picture_box.h"
 #include "windows/play_hint_frames.h"
@@ -143,6 +144,83 @@ class GuideTest : public QObject {
     Shot(help, "help-chart");
   }
 
+  // 遊び方 says what the game does: the dealer draw as it is drawn, the order of play, the keys,
+  // the dekiyaku counted at the month's end, the table's places by their names, a contents list
+  // whose links lead to the sections, and a month settled as the Part's worked example settles
+  // it. At 150 % its text fits the window's width.
+  void howToPlaySaysWhatTheGameDoes() {
+    DataDir dir;
+    auto program = StartIn(dir);
+    Form1& form = program->Window();
+    Trigger(form, "mnuHowToPlay");
+    HelpWindow* help = form.Guide().HelpWindowShown();
+    QVERIFY(help);
+    const QString text = help->Text()->toPlainText();
+    QVERIFY(!text.contains(QStringLiteral("いちばん小さい月の札")));
+    QVERIFY(
+        text.contains(QStringLiteral("４枚とも１月（松）の札で、松に鶴・松に赤短・松のカス２枚")));
+    QVERIFY(
+        text.contains(QStringLiteral("良い札の順は、松に鶴（光）、松に赤短（短冊）、松のカス")));
+    QVERIFY(text.contains(QStringLiteral("あなた（人間）→弥次郎兵衛→喜多八")));
+    QVERIFY(text.contains(QStringLiteral("出来役は月の終わりに数えます。")));
+    QVERIFY(text.contains(QStringLiteral("こいこい")));
+    for (const char* keys : {"矢印キー", "Enter か Space", "Tab", "Alt+G", "F10", "Ctrl+N",
+                             "Ctrl+Q", "F1", "Ctrl+プラス", "Ctrl+マイナス"})
+      QVERIFY2(text.contains(QString::fromUtf8(keys)), keys);
+    QVERIFY(!text.contains(QStringLiteral("どちらの強さ")));
+    QVERIFY(text.contains(QStringLiteral("どの強さでも")));
+    QVERIFY(!text.contains(QStringLiteral("下の欄")));
+    QVERIFY(text.contains(QStringLiteral("場と手札のあいだの行には、だれの番か")));
+
+    // The contents: every entry leads to a section there is, and following one scrolls to it.
+    const QString html = HelpHtml(DefaultRuleSet());
+    static const QRegularExpression link(QStringLiteral("<a href=\"#([a-z]+)\">"));
+    QStringList targets;
+    for (auto m = link.globalMatch(html); m.hasNext();) targets << m.next().captured(1);
+    QCOMPARE(targets,
+             (QStringList{"turn", "keys", "fuda", "settle", "example", "yaku", "strength"}));
+    for (const QString& target : targets)
+      QVERIFY2(html.contains(QStringLiteral("<a name=\"%1\">").arg(target)), qPrintable(target));
+    help->Text()->verticalScrollBar()->setValue(0);
+    emit help->Text()->anchorClicked(QUrl(QStringLiteral("#example")));
+    QTRY_VERIFY(help->Text()->verticalScrollBar()->value() > 0);
+    const QTextCursor top = help->Text()->cursorForPosition(QPoint(10, 10));
+    QVERIFY2(top.block().text().contains(QStringLiteral("精算の例")) ||
+                 top.block().previous().text().contains(QStringLiteral("精算の例")),
+             qPrintable(top.block().text()));
+
+    // The worked month: totals 120, 100 and 44; 赤短 and 花見 with the human, 猪鹿蝶 with
+    // 弥次郎兵衛. Card points 32, 12, -44; payments 2 x 60 - 30 - 0 = 90, 2 x 30 - 0 - 60 = 0,
+    // 2 x 0 - 60 - 30 = -90; month scores 122, 12, -134, which sum to 0.
+    for (const char* shown :
+         {"（合計 120点）", "（合計 100点）", "（合計 44点）", ">32</td>", ">12</td>", ">-44</td>",
+          "赤短（40点）、花見（20点）", "猪鹿蝶（30点）", "2×60−30−0＝+90", "2×30−0−60＝0",
+          "2×0−60−30＝-90", "<b>122</b>", "<b>12</b>", "<b>-134</b>", "122+12-134＝0",
+          "120＋100＋44＝264点", "いちばん多い人間です"})
+      QVERIFY2(html.contains(QString::fromUtf8(shown)), shown);
+    Shot(help, "help-example");
+
+    // At every size the text is as wide as the window lets it be: no scroll bar across.
+    help->close();
+    for (int percent : {100, 125, 150, 175}) {
+      Find<QAction>(&form, qPrintable(QStringLiteral("mnuDisplayScale%1").arg(percent)))->trigger();
+      QCOMPARE(form.DisplayScalePercent(), percent);
+      delete form.Guide().HelpWindowShown();
+      Trigger(form, "mnuHowToPlay");
+      help = form.Guide().HelpWindowShown();
+      QVERIFY(help);
+      QVERIFY(QTest::qWaitForWindowExposed(help));
+      QCoreApplication::processEvents();
+      QVERIFY2(help->Text()->horizontalScrollBar()->maximum() == 0,
+               qPrintable(QStringLiteral("%1 %: %2 pixels too wide")
+                              .arg(percent)
+                              .arg(help->Text()->horizontalScrollBar()->maximum())));
+      if (percent == 150) Shot(help, "help-150");
+      help->close();
+    }
+    Find<QAction>(&form, "mnuDisplayScale100")->trigger();
+  }
+
   void theHintFramesWhatAHandCardWouldTake() {
     // A deal in which a hand card meets two field cards.
     DealtGame dealt = StartGameWithHandCard([](const PlayHint& h) { return h.Count == 2; }, 60);
@@ -151,6 +229,8 @@ class GuideTest : public QObject {
     Form1& form = dealt.program->Window();
     GameGuide& guide = form.Guide();
     const TableState& t = form.TheGame().Table();
+    // A player of the mouse.
+    QTest::mouseClick(form.Table()->Yamafuda(), Qt::LeftButton);
     QCOMPARE(guide.StatusLine()->text(),
              QStringLiteral("あなたの番です。手札をダブルクリックして出してください"));
 
@@ -199,7 +279,9 @@ class GuideTest : public QObject {
     Trigger(form, "mnuPlayHints");
     QCOMPARE(QSettings("yamagara", "yamagara").value("help/playHints").toBool(), true);
 
-    // Played: the frames go, and the line asks for the choice.
+    // Played with the mouse (its press comes before the double click): the frames go, and
+    // the line asks for the choice.
+    QTest::mouseClick(form.Table()->Yamafuda(), Qt::LeftButton);
     Hover(form, twoMatch, true);
     QString asked;
     dealt.player->beforeMove = [&] {
@@ -309,10 +391,17 @@ class GuideTest : public QObject {
       if (form.Table()->MyTefudas(s)->hasFocus()) focused = s;
     QVERIFY(focused != -1);
     QCOMPARE(hint(), QString::fromStdString(HintForTefuda(t, focused).Text));
-    // Back to the mouse: a click, and only the card pointed at is described.
+    // The turn line says which keys to press.
+    auto turnLine = [&guide] {
+      return guide.StatusLine()->text().section(QLatin1Char('\n'), 0, 0);
+    };
+    QCOMPARE(turnLine(),
+             QStringLiteral("あなたの番です。矢印キーで手札を選び、Enter で出してください"));
+    // Back to the mouse: a click, and only the card pointed at is described, and the line
+    // asks for a double click again.
     QTest::mouseClick(form.Table()->Yamafuda(), Qt::LeftButton);
-    guide.Hints().Refresh();
     QVERIFY2(nothingShown(), qPrintable(hint()));
+    QCOMPARE(turnLine(), QStringLiteral("あなたの番です。手札をダブルクリックして出してください"));
   }
 
   void aWholeGameIsFollowedAndKept_data() {
