@@ -17,6 +17,11 @@
 
 namespace yamagara {
 
+namespace {
+// The guide the pictures tell of the keyboard's use: the table's of the moment.
+const GameGuide* keyboardListener = nullptr;
+}  // namespace
+
 GameGuide::GameGuide(Form1& form)
     : QObject(&form),
       form_(form),
@@ -53,9 +58,16 @@ GameGuide::GameGuide(Form1& form)
     if (!PictureBox::KeyboardInUse()) hints_->Refresh();
     ShowStatus();
   });
+  keyboardListener = this;
 }
 
-GameGuide::~GameGuide() { PictureBox::OnKeyboardUseChanged({}); }
+GameGuide::~GameGuide() {
+  // A newer table's guide may have taken the listener over already.
+  if (keyboardListener == this) {
+    PictureBox::OnKeyboardUseChanged({});
+    keyboardListener = nullptr;
+  }
+}
 
 HelpWindow* GameGuide::HelpWindowShown() const { return help_; }
 PlayLogWindow* GameGuide::PlayLogWindowShown() const { return logWindow_; }
