@@ -1,6 +1,7 @@
 #include "windows/file_messages.h"
 
 #include <cstring>
+#include <filesystem>
 
 namespace yamagara {
 namespace {
@@ -17,8 +18,17 @@ QString Reason(const FileStatus& s) {
       return QStringLiteral("ファイルがありません");
     case FileFault::NotRegular:
       return QStringLiteral("通常のファイルではありません");
-    case FileFault::NoFolder:
+    case FileFault::NoFolder: {
+      // A file of the folder's name keeps the folder from being made: the player is to find
+      // and move that file, so it is named whole.
+      std::error_code ec;
+      const std::filesystem::path folder = s.file.parent_path();
+      const std::filesystem::file_status st = std::filesystem::status(folder, ec);
+      if (!folder.empty() && std::filesystem::exists(st) && !std::filesystem::is_directory(st))
+        return QStringLiteral("保存先のフォルダの代わりに、同じ名前のファイル %1 があります")
+            .arg(QString::fromStdString(folder.string()));
       return QStringLiteral("保存先のフォルダがありません");
+    }
     case FileFault::FolderReadOnly:
       return QStringLiteral("保存先のフォルダに書き込めません");
     case FileFault::ReadOnly:

@@ -110,20 +110,24 @@ void Form1::BuildKeys() {
   });
   // The size changes whenever the window has the keyboard, the computer's turns included: it
   // touches nothing of the game.
-  auto addAlways = [this](const QKeySequence& keys, std::function<void()> command) {
-    auto* shortcut = new QShortcut(keys, this);
+  // One shortcut for each way, with every key that means it. Under X11 one press of Ctrl with
+  // Shift and = is offered as Ctrl+Plus and as Ctrl+Shift+= at once; two keys that both match
+  // are "ambiguous", and Qt then sends activatedAmbiguously instead of activated, so the size
+  // listens to both.
+  auto addAlways = [this](const QList<QKeySequence>& keys, std::function<void()> command) {
+    auto* shortcut = new QShortcut(this);
+    shortcut->setKeys(keys);
     connect(shortcut, &QShortcut::activated, this, command);
+    connect(shortcut, &QShortcut::activatedAmbiguously, this, command);
   };
-  for (const QKeySequence& keys :
-       {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
-        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Equal),
-        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus),
-        QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus)})
-    addAlways(keys, [this] { StepDisplayScale(1); });
-  for (const QKeySequence& keys :
-       {QKeySequence(Qt::CTRL | Qt::Key_Minus),
-        QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus)})
-    addAlways(keys, [this] { StepDisplayScale(-1); });
+  addAlways({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
+             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Equal),
+             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus),
+             QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus)},
+            [this] { StepDisplayScale(1); });
+  addAlways({QKeySequence(Qt::CTRL | Qt::Key_Minus),
+             QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus)},
+            [this] { StepDisplayScale(-1); });
 }
 
 // ---- 表示の大きさ ----

@@ -8,6 +8,7 @@
 #include "windows/game_settings.h"
 #include "windows/help_text.h"
 #include "windows/help_window.h"
+#include "windows/picture_box.h"
 #include "windows/play_hint_frames.h"
 #include "windows/play_log_window.h"
 #include "windows/window_layout.h"
@@ -15,6 +16,11 @@
 #include "windows/yaku_progress_window.h"
 
 namespace yamagara {
+
+namespace {
+// The guide the pictures tell of the keyboard's use: the table's of the moment.
+const GameGuide* keyboardListener = nullptr;
+}  // namespace
 
 GameGuide::GameGuide(Form1& form)
     : QObject(&form),
@@ -46,9 +52,22 @@ GameGuide::GameGuide(Form1& form)
   hints_->SetEnabled(ShowPlayHints());
   BuildMenus();
   ShowStatus();
+  // The line follows the player's turn from the mouse to the keys and back; back at the mouse,
+  // the hint of the focused card goes with the focus frame. (The keys show their own.)
+  PictureBox::OnKeyboardUseChanged([this] {
+    if (!PictureBox::KeyboardInUse()) hints_->Refresh();
+    ShowStatus();
+  });
+  keyboardListener = this;
 }
 
-GameGuide::~GameGuide() = default;
+GameGuide::~GameGuide() {
+  // A newer table's guide may have taken the listener over already.
+  if (keyboardListener == this) {
+    PictureBox::OnKeyboardUseChanged({});
+    keyboardListener = nullptr;
+  }
+}
 
 HelpWindow* GameGuide::HelpWindowShown() const { return help_; }
 PlayLogWindow* GameGuide::PlayLogWindowShown() const { return logWindow_; }
@@ -138,8 +157,24 @@ void GameGuide::SetTurnStatus(bool on) {
 
 // ---- following the game ----
 
+namespace {
+
+// The turn line for a player who uses the keys: what to press where the mouse player is told
+// what to click.
+std::string KeyedTurnStatusText(const TableState& t, std::string text) {
+  if (t.GameState == kStateHumanToPlay)
+    return "あなたの番です。矢印キーで手札を選び、Enter で出してください";
+  if (t.GameState == kStateChooseBafuda)
+    return "取る札を選んでください（矢印キーで枠で囲んだ場札を選び、Enter）";
+  return text;
+}
+
+}  // namespace
+
 void GameGuide::ShowStatus() {
-  std::string text = TurnStatusText(form_.TheGame().Table(), mover_);
+  const TableState& t = form_.TheGame().Table();
+  std::string text = TurnStatusText(t, mover_);
+  if (PictureBox::KeyboardInUse()) text = KeyedTurnStatusText(t, std::move(text));
   if (!hintText_.empty()) text += "\n" + hintText_;
   status_->setText(QString::fromStdString(text));
 }

@@ -30,6 +30,8 @@ GameResult::GameResult(QWidget* parent) : GameDialog(parent, QStringLiteral("Gam
   okButton_ =
       NewButton(this, QStringLiteral("Command1"), QStringLiteral("O.K."), kMsPGothic, kSizeB, true);
   PlaceControl(okButton_, 70, 25, 20, 90);
+  // Enter closes the result, as it does every other window of the game.
+  okButton_->setDefault(true);
   recordRoomButton_ = NewButton(this, QStringLiteral("Command2"), QStringLiteral("記録室を見る"),
                                 kMsPGothic, kSizeB, false);
   PlaceControl(recordRoomButton_, 110, 25, 105, 90);

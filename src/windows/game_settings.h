@@ -1,5 +1,6 @@
 // The game's own settings beyond the rules, kept in the user's configuration folder
-// (yamagara/yamagara.conf under XDG_CONFIG_HOME), never in the Rule file.
+// (yamagara/yamagara.conf under XDG_CONFIG_HOME), never in the Rule file. A setting that cannot
+// be written is said once a run, in a message box.
 #pragma once
 
 namespace yamagara {

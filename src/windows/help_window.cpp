@@ -1,6 +1,7 @@
 #include "windows/help_window.h"
 
 #include <QScrollBar>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "windows/fuda_text_browser.h"
@@ -21,6 +22,11 @@ HelpWindow::HelpWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(text_);
   SizeFreeWindow(this, 720, 600, text_);
+  // The contents list at the top leads to the sections below.
+  connect(text_, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
+    if (link.scheme().isEmpty() && link.path().isEmpty() && link.hasFragment())
+      text_->scrollToAnchor(link.fragment());
+  });
 }
 
 void HelpWindow::ShowAt(const RuleSet& rules, const QString& anchor) {

@@ -137,6 +137,9 @@ void MonthResult::Fill(const MonthSettlement& result, bool lastMonth) {
   setWindowTitle(QString::fromStdString(result.Title));
   nextMonthButton_->setVisible(!lastMonth);
   endGameButton_->setVisible(lastMonth);
+  // Enter presses the one button on show: a hidden default would take it and do nothing.
+  nextMonthButton_->setDefault(!lastMonth);
+  endGameButton_->setDefault(lastMonth);
 }
 
 MonthResultChoice MonthResult::Run() {

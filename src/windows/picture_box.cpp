@@ -13,6 +13,7 @@
 namespace yamagara {
 
 bool PictureBox::keyboardInUse_ = false;
+std::function<void()> PictureBox::keyboardUseChanged_;
 
 PictureBox::PictureBox(QWidget* parent, const QString& name, QColor backColor)
     : QWidget(parent), backColor_(backColor) {
@@ -129,6 +130,7 @@ void PictureBox::SetKeyboardInUse(bool inUse) {
   if (keyboardInUse_ == inUse) return;
   keyboardInUse_ = inUse;
   if (QWidget* focused = QApplication::focusWidget()) focused->update();
+  if (keyboardUseChanged_) keyboardUseChanged_();
 }
 
 void PictureBox::keyPressEvent(QKeyEvent* event) {

@@ -56,6 +56,10 @@ class PictureBox : public QWidget {
   // the player has used the keyboard.
   void SetFocusFrameRect(const QRect& card) { focusRect_ = card; }
   static bool KeyboardInUse() { return keyboardInUse_; }
+  // Told whenever the player turns from the mouse to the keys or back (an empty one for none).
+  static void OnKeyboardUseChanged(std::function<void()> listener) {
+    keyboardUseChanged_ = std::move(listener);
+  }
 
  signals:
   void Clicked();
@@ -85,6 +89,7 @@ class PictureBox : public QWidget {
   double scale_ = 1.0;  // of the last layout
   QRect focusRect_{0, 0, kFudaWidth, kFudaHeight};
   static bool keyboardInUse_;
+  static std::function<void()> keyboardUseChanged_;
 };
 
 }  // namespace yamagara

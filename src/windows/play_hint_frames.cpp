@@ -1,11 +1,15 @@
 #include "windows/play_hint_frames.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QPainter>
 #include <algorithm>
 
 #include "flow/play_hint.h"
 #include "windows/form1.h"
+#include "windows/picture_box.h"
 #include "windows/window_layout.h"
 #include "windows/window_support.h"
 
@@ -44,7 +48,13 @@ PlayHintFrames::PlayHintFrames(Form1& form, std::function<void(const std::string
   for (int i = 0; i < kBafudaSlots; ++i) {
     frames_[i] = new HintFrame(form.Table(), i);
   }
-  for (int i = 0; i < kTefudaSlots; ++i) form.Table()->MyTefudas(i)->installEventFilter(this);
+  for (int i = 0; i < kTefudaSlots; ++i) {
+    PictureBox* card = form.Table()->MyTefudas(i);
+    card->installEventFilter(this);
+    // A pointer that comes to rest on a card without an Enter (one made while a window covered
+    // the table) is still seen by its moves.
+    card->setMouseTracking(true);
+  }
 }
 
 void PlayHintFrames::SetEnabled(bool on) {
@@ -60,6 +70,8 @@ void PlayHintFrames::ShowFor(int slot) {
   const TableState& t = form_.TheGame().Table();
   if (!enabled_ || t.GameState != kStateHumanToPlay || !form_.InputEnabled()) return;
   const PlayHint hint = HintForTefuda(t, slot);
+  if (hint.Text.empty()) return;  // an empty slot
+  shown_ = slot;
   for (int i = 0; i < hint.Count; ++i) {
     QWidget* frame = frames_[hint.Slots[i]];
     // The card fills the top left of its field picture, 60 of its 70 pixels wide at any scale.
@@ -77,6 +89,7 @@ void PlayHintFrames::ShowFor(int slot) {
 }
 
 void PlayHintFrames::Hide() {
+  shown_ = -1;
   for (int i = 0; i < kBafudaSlots; ++i) {
     frames_[i]->hide();
     form_.Table()->MarkTakable(i, false);
@@ -84,31 +97,67 @@ void PlayHintFrames::Hide() {
   say_("");
 }
 
+int PlayHintFrames::PointedSlot() const {
+  // Where the pointer is now, not where a card last heard it enter: a card the pointer left
+  // while the table took no input, or while a window lay over it, is never told it was left.
+  const QWidget* at = QApplication::widgetAt(QCursor::pos());
+  for (int i = 0; i < kTefudaSlots; ++i)
+    if (at && at == form_.Table()->MyTefudas(i)) return i;
+  return -1;
+}
+
+int PlayHintFrames::FocusedSlot() const {
+  // The focus counts only while it is shown, once the player has used the keys; a player who
+  // uses the mouse never sees it.
+  if (!PictureBox::KeyboardInUse()) return -1;
+  for (int i = 0; i < kTefudaSlots; ++i)
+    if (form_.Table()->MyTefudas(i)->hasFocus()) return i;
+  return -1;
+}
+
 void PlayHintFrames::Refresh() {
-  for (int i = 0; i < kTefudaSlots; ++i) {
-    const QWidget* card = form_.Table()->MyTefudas(i);
-    if (card->underMouse() || card->hasFocus()) {
-      ShowFor(i);
-      return;
-    }
-  }
-  Hide();
+  const int focused = FocusedSlot();
+  const int slot = focused != -1 ? focused : PointedSlot();
+  if (slot == -1)
+    Hide();
+  else
+    ShowFor(slot);
 }
 
 bool PlayHintFrames::Framed(int bafudaSlot) const { return frames_[bafudaSlot]->isVisible(); }
 
 bool PlayHintFrames::eventFilter(QObject* watched, QEvent* event) {
-  // The pointer resting on a hand card, or the keyboard's focus moving to it.
+  // The pointer coming to a hand card, or the keyboard's focus moving to it; anything else that
+  // moves the pointer or the focus off a card leaves the hint to what is pointed at or focused.
   const QEvent::Type type = event->type();
-  if (type == QEvent::Enter || type == QEvent::Leave || type == QEvent::FocusIn ||
-      type == QEvent::FocusOut) {
-    for (int i = 0; i < kTefudaSlots; ++i) {
-      if (watched != form_.Table()->MyTefudas(i)) continue;
-      if (type == QEvent::Enter || type == QEvent::FocusIn)
-        ShowFor(i);
+  int slot = -1;
+  for (int i = 0; i < kTefudaSlots; ++i)
+    if (watched == form_.Table()->MyTefudas(i)) slot = i;
+  if (slot == -1) return QObject::eventFilter(watched, event);
+  switch (type) {
+    case QEvent::Enter:
+      ShowFor(slot);
+      break;
+    case QEvent::MouseMove:
+      if (shown_ != slot) ShowFor(slot);
+      break;
+    case QEvent::FocusIn: {
+      // A Tab puts the keys in use only once the card has taken the focus, after this.
+      const auto reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+          PictureBox::KeyboardInUse())
+        ShowFor(slot);
       else
-        Hide();
+        Refresh();
+      break;
     }
+    case QEvent::Leave:
+    case QEvent::FocusOut:
+      // The pointer is already elsewhere, the focus already on its next widget.
+      Refresh();
+      break;
+    default:
+      break;
   }
   return QObject::eventFilter(watched, event);
 }

@@ -31,7 +31,8 @@ class PlayHintFrames : public QObject {
   // The hint for hand slot 0..6, when the human may play now; otherwise none.
   void ShowFor(int slot);
   void Hide();
-  // Shows the hint again for the hand card under the pointer, if any (the human may play again).
+  // Shows the hint for the hand card the keyboard's focus is on, once the keys are in use, else
+  // for the one under the pointer; with neither, none.
   void Refresh();
 
   // Which field slot's frame is showing, for tests.
@@ -41,10 +42,14 @@ class PlayHintFrames : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  int PointedSlot() const;
+  int FocusedSlot() const;
+
   Form1& form_;
   std::function<void(const std::string&)> say_;
   std::array<QWidget*, kBafudaSlots> frames_{};
   bool enabled_ = true;
+  int shown_ = -1;  // the hand slot described, -1 for none
 };
 
 }  // namespace yamagara

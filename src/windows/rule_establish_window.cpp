@@ -187,8 +187,9 @@ void RuleEstablish::CreateControls() {
     dekiyakuPoints_[i] = new QLineEdit(this);
     dekiyakuPoints_[i]->setObjectName(ControlName("Text1", i));
     dekiyakuPoints_[i]->setTextMargins(0, 0, 0, 0);
-    // So the boxes stood in the original window; the mixed alignment is kept as players know it.
-    const bool right = i < 8 || i == 9;
+    // The left column's boxes are right-aligned, the right column's left-aligned, 花見 among
+    // them.
+    const bool right = i < 8;
     dekiyakuPoints_[i]->setAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
 
     pointsBars_[i] = new QScrollBar(Qt::Vertical, this);
@@ -300,13 +301,15 @@ void RuleEstablish::LayoutRuleEstablish() {
 
   PlaceControl(dekiyakuFrame_, 420, 230, 10, 10);
   SetGameFont(dekiyakuFrame_, kDefaultFace, 9);
-  // A rule is a frame without height; two pixels are what an etched line needs to show.
-  PlaceControl(upperRule_, 255, 2, 428, 17);
+  // A rule is a frame without height; two pixels are what an etched line needs to show. The
+  // rules and the fuke box end three pixels short of the frame "コンピュータの強さ" at 678, so
+  // that at no display size do their lines run into its top line or its left side.
+  PlaceControl(upperRule_, 247, 2, 428, 17);
   PlaceControl(ameSimaVoiding_, 160, 25, 445, 33);
   SetGameFont(ameSimaVoiding_, kMsPGothic, 10);
   PlaceControl(ameSimaExplain_, 40, 25, 600, 33);
   SetGameFont(ameSimaExplain_, kMsPGothic, 10);
-  PlaceControl(lowerRule_, 255, 2, 428, 65);
+  PlaceControl(lowerRule_, 247, 2, 428, 65);
   PlaceControl(yonmaiBox_, 60, 50, 572, 68);
   PlaceControl(yonmaiSentence_[0], 140, 20, 434, 90);
   SetGameFont(yonmaiSentence_[0], kMsPGothic, 10);
@@ -317,7 +320,7 @@ void RuleEstablish::LayoutRuleEstablish() {
   PlaceControl(yonmaiSentence_[1], 50, 20, 637, 90);
   SetGameFont(yonmaiSentence_[1], kMsPGothic, 10);
 
-  PlaceControl(fukeBox_, 255, 120, 425, 120);
+  PlaceControl(fukeBox_, 250, 120, 425, 120);
   PlaceControl(fukeCheck_, 90, 25, 445, 130);
   SetGameFont(fukeCheck_, kDefaultFace, 10);
   PlaceControl(fukeExplain_, 40, 25, 535, 132);

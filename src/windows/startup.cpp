@@ -63,9 +63,10 @@ bool ShowLauncherFailure(const QStringList& arguments) {
   const qsizetype at = arguments.indexOf(QStringLiteral("--launcher-failure"));
   if (at < 0) return false;
   const QString text = at + 1 < arguments.size() ? arguments[at + 1] : QString();
-  AskMessage(nullptr, QStringLiteral("エラー"),
-             text.isEmpty() ? QStringLiteral("ゲームを始められませんでした。") : text,
-             MessageButtons::Ok, MessageAnswer::Ok);
+  AskMessage(
+      nullptr, QStringLiteral("エラー"),
+      text.isEmpty() ? QStringLiteral("ゲームを始められませんでした。") : CutOutsideText(text),
+      MessageButtons::Ok, MessageAnswer::Ok);
   return true;
 }
 

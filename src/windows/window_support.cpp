@@ -106,10 +106,34 @@ void KeepLinesWhole(QMessageBox& box, const QString& text) {
 
 }  // namespace
 
+QString CutOutsideText(const QString& text) {
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  QStringList kept;
+  for (const QString& line : lines) {
+    if (kept.size() == kOutsideTextLines) {
+      kept << QStringLiteral("…");
+      break;
+    }
+    // Counted in characters, so that a pair of surrogates is never split.
+    const QList<uint> characters = line.toUcs4();
+    if (characters.size() <= kOutsideTextLineLength) {
+      kept << line;
+      continue;
+    }
+    kept << QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()),
+                              kOutsideTextLineLength) +
+                QStringLiteral("…");
+  }
+  return kept.join(QLatin1Char('\n'));
+}
+
 MessageAnswer AskMessage(QWidget* parent, const QString& title, const QString& text,
                          MessageButtons buttons, MessageAnswer defaultButton, bool exclamation) {
   QMessageBox box(parent);
   box.setWindowTitle(title);
+  // Every message is plain text: a launcher's or a system's words with "<" in them are shown
+  // as written, never as headings, links or pictures.
+  box.setTextFormat(Qt::PlainText);
   box.setText(text);
   box.setWindowIcon(GameIcon());
   box.setIcon(exclamation ? QMessageBox::Warning : QMessageBox::NoIcon);

@@ -58,9 +58,18 @@ enum class MessageAnswer { Ok, Cancel, Yes, No };
 
 // A modal message box with the game's icon, Japanese button texts ("OK", "キャンセル", "はい",
 // "いいえ"), the given default button and optionally the exclamation icon. Closing it with
-// Escape or the close box answers Cancel (or Ok when there is only OK).
+// Escape or the close box answers Cancel (or Ok when there is only OK). The text is shown as it
+// is, never read as rich text.
 MessageAnswer AskMessage(QWidget* parent, const QString& title, const QString& text,
                          MessageButtons buttons, MessageAnswer defaultButton,
                          bool exclamation = false);
+
+// Text from outside the game (what a launcher or the system says) cut to what a message box can
+// show and a player read: at most kOutsideTextLines lines of at most kOutsideTextLineLength
+// characters each. A line cut short ends in "…", and a line "…" follows the last one kept when
+// lines were left out.
+inline constexpr int kOutsideTextLines = 20;
+inline constexpr int kOutsideTextLineLength = 160;
+QString CutOutsideText(const QString& text);
 
 }  // namespace yamagara

@@ -4,6 +4,7 @@
 #include "windows/display_scale.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -217,16 +218,22 @@ class DisplayScaleTest : public QObject {
       Qt::KeyboardModifiers modifiers;
       int after;
     };
+    // Each key as an X server delivers it: Ctrl+plus on a US keyboard is Shift with =, and comes
+    // as Key_Plus with Control and Shift. (How X11 offers it to the shortcuts is checked on a
+    // real X display by x11/size_keys_check.py.)
     const Press presses[] = {
-        {Qt::Key_Plus, Qt::ControlModifier, 175},
+        {Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, 175},
         {Qt::Key_Equal, Qt::ControlModifier, 200},
-        {Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, 200},  // the largest already
+        {Qt::Key_Plus, Qt::ControlModifier, 200},  // the largest already
         {Qt::Key_Minus, Qt::ControlModifier, 175},
         {Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, 150},
         {Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, 175},
-        {Qt::Key_Equal, Qt::ControlModifier | Qt::ShiftModifier, 200},
-        {Qt::Key_Minus, Qt::ControlModifier, 175},
-        {Qt::Key_Plus, Qt::NoModifier, 175},  // a plus alone is no shortcut
+        {Qt::Key_Minus, Qt::ControlModifier, 150},
+        {Qt::Key_Plus, Qt::ControlModifier, 175},  // a keyboard with a key of its own for +
+        {Qt::Key_Minus, Qt::ControlModifier, 150},
+        {Qt::Key_Equal, Qt::ControlModifier | Qt::ShiftModifier, 175},
+        {Qt::Key_Minus, Qt::ControlModifier, 150},
+        {Qt::Key_Plus, Qt::NoModifier, 150},  // a plus alone is no shortcut
     };
     for (const Press& p : presses) {
       QTest::keyClick(&form, p.key, p.modifiers);
@@ -247,6 +254,41 @@ class DisplayScaleTest : public QObject {
     QCOMPARE(program->Window().DisplayScalePercent(), 175);
     QCOMPARE(program->Window().Table()->size(), QSize(1750, 1190));
     RememberDisplayScale(100);
+  }
+
+  // A size chosen where the settings file cannot be written is said to be lost, once a run; the
+  // table still takes the size. Here a file named like the settings folder keeps it from being
+  // made.
+  void aSizeThatCannotBeKeptIsSaidOnce() {
+    QDir config(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")));
+    QVERIFY(config.exists());
+    QVERIFY(config.rename(QStringLiteral("yamagara"), QStringLiteral("yamagara.kept")));
+    const auto restore = qScopeGuard([&config] {
+      config.remove(QStringLiteral("yamagara"));
+      config.rename(QStringLiteral("yamagara.kept"), QStringLiteral("yamagara"));
+    });
+    QFile inTheWay(config.filePath(QStringLiteral("yamagara")));
+    QVERIFY(inTheWay.open(QIODevice::WriteOnly));
+    inTheWay.close();
+    {
+      DataDir dir;
+      auto program = StartIn(dir);
+      QVERIFY(program);
+      Form1& form = program->Window();
+      ModalDriver driver;
+      driver.AnswerMessages(QStringLiteral("OK"));
+      Find<QAction>(&form, "mnuDisplayScale110")->trigger();
+      QCOMPARE(form.DisplayScalePercent(), 110);
+      Find<QAction>(&form, "mnuDisplayScale100")->trigger();
+      QCOMPARE(form.DisplayScalePercent(), 100);
+      QCOMPARE(driver.Messages().size(), std::size_t{1});
+      const SeenMessage& told = driver.Messages()[0];
+      QCOMPARE(told.title, QStringLiteral("注意"));
+      QVERIFY2(told.text.startsWith(QStringLiteral("設定ファイルに書き込めないため、変えた設定は次"
+                                                   "に起動したときには元に戻ります。\n")),
+               qPrintable(told.text));
+      QVERIFY(told.text.contains(QStringLiteral("yamagara/yamagara.conf")));
+    }
   }
 
   // In the middle of a game: the same table, every control at the factor's place and size, the

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "flow/game_record.h"
 #include "flow/saved_game.h"
 #include "support/gui_support.h"
 #include "windows/form1.h"
@@ -49,6 +50,25 @@ class FileMessagesTest : public QObject {
     const FileStatus s = FileStatus::Fail(static_cast<FileFault>(fault),
                                           std::filesystem::path("/d/Progress"), error);
     QCOMPARE(FileStatusText(s), text);
+  }
+
+  // A file where the folder for the finished games should be is named, so that the player can
+  // move it; a folder that is simply not there is said to be missing.
+  void aFileInTheFoldersPlaceIsNamed() {
+    QTemporaryDir dir;
+    const std::filesystem::path base = dir.path().toStdString();
+    const std::filesystem::path games = base / "games";
+    const FileStatus absent = WriteTextFile(games / "a.jsonl", "{}\n");
+    QVERIFY(!absent);
+    QCOMPARE(FileStatusText(absent), QStringLiteral("a.jsonl: 保存先のフォルダがありません"));
+    QFile file(QString::fromStdString(games.string()));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const FileStatus inTheWay = WriteTextFile(games / "a.jsonl", "{}\n");
+    QVERIFY(!inTheWay);
+    QCOMPARE(FileStatusText(inTheWay),
+             QStringLiteral("a.jsonl: 保存先のフォルダの代わりに、同じ名前のファイル %1 があります")
+                 .arg(QString::fromStdString(games.string())));
   }
 
   void aStepOfPlaySaysWhatCouldNotBeDone() {

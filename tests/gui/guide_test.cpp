@@ -4,6 +4,7 @@
 // folder that cannot be written). With YAMAGARA_SHOTS set to a folder, the windows are saved
 // there as pictures for the player's guide.
 #include <QAction>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSettings>
@@ -15,6 +16,7 @@
 #include "flow/game_log_check.h"
 #include "flow/game_record.h"
 #include "flow/play_hint.h"
+#include "flow/saved_game.h"
 #include "model/card_names.h"
 #include "model/record_file.h"
 #include "model/rules.h"
@@ -24,7 +26,9 @@
 #include "windows/form1.h"
 #include "windows/fuda_text_browser.h"
 #include "windows/game_guide.h"
+#include "windows/help_text.h"
 #include "windows/help_window.h"
+#include "windows/picture_box.h"
 #include "windows/play_hint_frames.h"
 #include "windows/play_log_window.h"
 #include "windows/startup.h"
@@ -140,6 +144,83 @@ class GuideTest : public QObject {
     Shot(help, "help-chart");
   }
 
+  // 遊び方 says what the game does: the dealer draw as it is drawn, the order of play, the keys,
+  // the dekiyaku counted at the month's end, the table's places by their names, a contents list
+  // whose links lead to the sections, and a month settled as the Part's worked example settles
+  // it. At 150 % its text fits the window's width.
+  void howToPlaySaysWhatTheGameDoes() {
+    DataDir dir;
+    auto program = StartIn(dir);
+    Form1& form = program->Window();
+    Trigger(form, "mnuHowToPlay");
+    HelpWindow* help = form.Guide().HelpWindowShown();
+    QVERIFY(help);
+    const QString text = help->Text()->toPlainText();
+    QVERIFY(!text.contains(QStringLiteral("いちばん小さい月の札")));
+    QVERIFY(
+        text.contains(QStringLiteral("４枚とも１月（松）の札で、松に鶴・松に赤短・松のカス２枚")));
+    QVERIFY(
+        text.contains(QStringLiteral("良い札の順は、松に鶴（光）、松に赤短（短冊）、松のカス")));
+    QVERIFY(text.contains(QStringLiteral("あなた（人間）→弥次郎兵衛→喜多八")));
+    QVERIFY(text.contains(QStringLiteral("出来役は月の終わりに数えます。")));
+    QVERIFY(text.contains(QStringLiteral("こいこい")));
+    for (const char* keys : {"矢印キー", "Enter か Space", "Tab", "Alt+G", "F10", "Ctrl+N",
+                             "Ctrl+Q", "F1", "Ctrl+プラス", "Ctrl+マイナス"})
+      QVERIFY2(text.contains(QString::fromUtf8(keys)), keys);
+    QVERIFY(!text.contains(QStringLiteral("どちらの強さ")));
+    QVERIFY(text.contains(QStringLiteral("どの強さでも")));
+    QVERIFY(!text.contains(QStringLiteral("下の欄")));
+    QVERIFY(text.contains(QStringLiteral("場と手札のあいだの行には、だれの番か")));
+
+    // The contents: every entry leads to a section there is, and following one scrolls to it.
+    const QString html = HelpHtml(DefaultRuleSet());
+    static const QRegularExpression link(QStringLiteral("<a href=\"#([a-z]+)\">"));
+    QStringList targets;
+    for (auto m = link.globalMatch(html); m.hasNext();) targets << m.next().captured(1);
+    QCOMPARE(targets,
+             (QStringList{"turn", "keys", "fuda", "settle", "example", "yaku", "strength"}));
+    for (const QString& target : targets)
+      QVERIFY2(html.contains(QStringLiteral("<a name=\"%1\">").arg(target)), qPrintable(target));
+    help->Text()->verticalScrollBar()->setValue(0);
+    emit help->Text()->anchorClicked(QUrl(QStringLiteral("#example")));
+    QTRY_VERIFY(help->Text()->verticalScrollBar()->value() > 0);
+    const QTextCursor top = help->Text()->cursorForPosition(QPoint(10, 10));
+    QVERIFY2(top.block().text().contains(QStringLiteral("精算の例")) ||
+                 top.block().previous().text().contains(QStringLiteral("精算の例")),
+             qPrintable(top.block().text()));
+
+    // The worked month: totals 120, 100 and 44; 赤短 and 花見 with the human, 猪鹿蝶 with
+    // 弥次郎兵衛. Card points 32, 12, -44; payments 2 x 60 - 30 - 0 = 90, 2 x 30 - 0 - 60 = 0,
+    // 2 x 0 - 60 - 30 = -90; month scores 122, 12, -134, which sum to 0.
+    for (const char* shown :
+         {"（合計 120点）", "（合計 100点）", "（合計 44点）", ">32</td>", ">12</td>", ">-44</td>",
+          "赤短（40点）、花見（20点）", "猪鹿蝶（30点）", "2×60−30−0＝+90", "2×30−0−60＝0",
+          "2×0−60−30＝-90", "<b>122</b>", "<b>12</b>", "<b>-134</b>", "122+12-134＝0",
+          "120＋100＋44＝264点", "いちばん多い人間です"})
+      QVERIFY2(html.contains(QString::fromUtf8(shown)), shown);
+    Shot(help, "help-example");
+
+    // At every size the text is as wide as the window lets it be: no scroll bar across.
+    help->close();
+    for (int percent : {100, 125, 150, 175}) {
+      Find<QAction>(&form, qPrintable(QStringLiteral("mnuDisplayScale%1").arg(percent)))->trigger();
+      QCOMPARE(form.DisplayScalePercent(), percent);
+      delete form.Guide().HelpWindowShown();
+      Trigger(form, "mnuHowToPlay");
+      help = form.Guide().HelpWindowShown();
+      QVERIFY(help);
+      QVERIFY(QTest::qWaitForWindowExposed(help));
+      QCoreApplication::processEvents();
+      QVERIFY2(help->Text()->horizontalScrollBar()->maximum() == 0,
+               qPrintable(QStringLiteral("%1 %: %2 pixels too wide")
+                              .arg(percent)
+                              .arg(help->Text()->horizontalScrollBar()->maximum())));
+      if (percent == 150) Shot(help, "help-150");
+      help->close();
+    }
+    Find<QAction>(&form, "mnuDisplayScale100")->trigger();
+  }
+
   void theHintFramesWhatAHandCardWouldTake() {
     // A deal in which a hand card meets two field cards.
     DealtGame dealt = StartGameWithHandCard([](const PlayHint& h) { return h.Count == 2; }, 60);
@@ -148,6 +229,8 @@ class GuideTest : public QObject {
     Form1& form = dealt.program->Window();
     GameGuide& guide = form.Guide();
     const TableState& t = form.TheGame().Table();
+    // A player of the mouse.
+    QTest::mouseClick(form.Table()->Yamafuda(), Qt::LeftButton);
     QCOMPARE(guide.StatusLine()->text(),
              QStringLiteral("あなたの番です。手札をダブルクリックして出してください"));
 
@@ -196,7 +279,9 @@ class GuideTest : public QObject {
     Trigger(form, "mnuPlayHints");
     QCOMPARE(QSettings("yamagara", "yamagara").value("help/playHints").toBool(), true);
 
-    // Played: the frames go, and the line asks for the choice.
+    // Played with the mouse (its press comes before the double click): the frames go, and
+    // the line asks for the choice.
+    QTest::mouseClick(form.Table()->Yamafuda(), Qt::LeftButton);
     Hover(form, twoMatch, true);
     QString asked;
     dealt.player->beforeMove = [&] {
@@ -212,6 +297,111 @@ class GuideTest : public QObject {
     QCOMPARE(asked, QStringLiteral("取る札を選んでください（枠で囲んだ場札のどちらかをクリック）"));
     dealt.player->SetPlaying(false);
     QTRY_COMPARE(t.GameState, std::int16_t{kStateHumanToPlay});
+  }
+
+  // The hint describes only the hand card under the pointer, or the one the keyboard's focus
+  // is on once the keys are in use; nothing otherwise: not the focus a player using the mouse
+  // never sees, at the first turn of a month or after a play, and not a slot the play emptied.
+  void theHintIsOnlyForTheCardPointedAt() {
+    DataDir dir;
+    QVERIFY(WriteRecord(ProgressFilePath(dir.Path()), kProgressRecordLength, 1,
+                        EncodeProgressRecord(LastTurnWonBy(kHuman, 3))));
+    auto program = StartIn(dir, 5);
+    QVERIFY(program);
+    Form1& form = program->Window();
+    GameGuide& guide = form.Guide();
+    const TableState& t = form.TheGame().Table();
+    auto hint = [&guide] {
+      const QString text = guide.StatusLine()->text();
+      return text.contains(QLatin1Char('\n')) ? text.section(QLatin1Char('\n'), 1) : QString();
+    };
+    auto nothingShown = [&] { return hint().isEmpty() && FramedSlots(guide).empty(); };
+    // The pointer on the menu bar; a card it comes to hears it come and go.
+    auto pointAtBar = [&form] {
+      QCursor::setPos(form.menuBar()->mapToGlobal(form.menuBar()->rect().center()));
+    };
+    auto pointAt = [&form](int slot) {
+      QWidget* card = form.Table()->MyTefudas(slot);
+      QCursor::setPos(card->mapToGlobal(card->rect().center()));
+      Hover(form, slot, true);
+    };
+
+    form.ResumeGameCommand();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    // A player of the mouse: a click, and the keyboard's focus is not shown.
+    QTest::mouseClick(form.Table()->Yamafuda(), Qt::LeftButton);
+    QVERIFY(!PictureBox::KeyboardInUse());
+    pointAt(0);
+    QCOMPARE(hint(), QString::fromStdString(HintForTefuda(t, 0).Text));
+    pointAtBar();
+    Hover(form, 0, false);
+    QVERIFY2(nothingShown(), qPrintable(hint()));
+
+    // The month's last card played; the next month's first turn comes with the pointer on the
+    // menu bar and the window active again, as a window manager makes it.
+    ModalDriver driver;
+    driver.AnswerMessages(QStringLiteral("OK"));
+    driver.AddFirst([&](QWidget* w) {
+      if (w->objectName() != QLatin1String("MonthResult")) return false;
+      Find<QPushButton>(w, "Command1")->click();
+      QTimer::singleShot(0, &form, [&form] { QApplication::setActiveWindow(&form); });
+      return true;
+    });
+    QTest::mouseDClick(form.Table()->MyTefudas(0), Qt::LeftButton);
+    QTRY_VERIFY(t.TukiNo == 4 && t.GameState == kStateHumanToPlay &&
+                !QApplication::activeModalWidget());
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY2(nothingShown(), qPrintable(hint()));
+    // The hand takes the focus as the table hands the input back; unseen, it describes nothing.
+    form.Table()->FocusHand();
+    guide.Hints().Refresh();
+    QVERIFY2(nothingShown(), qPrintable(hint()));
+
+    // A card played with the pointer on it: left on its empty slot, the pointer describes
+    // nothing, and neither does the focus the play moved to a neighbour.
+    int slot = -1;
+    for (int s = 0; s < kTefudaSlots && slot == -1; ++s)
+      if (HintForTefuda(t, s).Count == 1) slot = s;
+    QVERIFY(slot != -1);
+    pointAt(slot);
+    QCOMPARE(hint(), QString::fromStdString(HintForTefuda(t, slot).Text));
+    QTest::mouseDClick(form.Table()->MyTefudas(slot), Qt::LeftButton);
+    QTRY_VERIFY(t.GameState == kStateHumanToPlay);
+    QCOMPARE(t.Players[kHuman].Tefuda[slot], kNoFuda);
+    QVERIFY2(nothingShown(), qPrintable(hint()));
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.Table()->FocusHand();
+    guide.Hints().Refresh();
+    QVERIFY2(nothingShown(), qPrintable(hint()));
+    Hover(form, slot, false);
+    QVERIFY2(nothingShown(), qPrintable(hint()));
+
+    // The keys: an arrow shows the focus, whose card is described wherever the pointer is.
+    pointAtBar();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.Table()->FocusHand();
+    QWidget* focus = form.focusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, Qt::Key_Right);
+    QVERIFY(PictureBox::KeyboardInUse());
+    int focused = -1;
+    for (int s = 0; s < kTefudaSlots; ++s)
+      if (form.Table()->MyTefudas(s)->hasFocus()) focused = s;
+    QVERIFY(focused != -1);
+    QCOMPARE(hint(), QString::fromStdString(HintForTefuda(t, focused).Text));
+    // The turn line says which keys to press.
+    auto turnLine = [&guide] {
+      return guide.StatusLine()->text().section(QLatin1Char('\n'), 0, 0);
+    };
+    QCOMPARE(turnLine(),
+             QStringLiteral("あなたの番です。矢印キーで手札を選び、Enter で出してください"));
+    // Back to the mouse: a click, and only the card pointed at is described, and the line
+    // asks for a double click again.
+    QTest::mouseClick(form.Table()->Yamafuda(), Qt::LeftButton);
+    QVERIFY2(nothingShown(), qPrintable(hint()));
+    QCOMPARE(turnLine(), QStringLiteral("あなたの番です。手札をダブルクリックして出してください"));
   }
 
   void aWholeGameIsFollowedAndKept_data() {

@@ -192,20 +192,35 @@ class ResultWindowsTest : public QObject {
     QVERIFY(!window.isVisible());
     driver.Stop();
 
-    // After month 12 only "１ゲーム終了です" is offered.
+    // After month 12 only "１ゲーム終了です" is offered, and Enter presses it. A window that
+    // Enter leaves open is ended by the hidden "次の月", which the test then sees.
     window.Fill(Example(12), true);
     ModalDriver last;
-    bool nextShown = true, endShown = false;
+    bool nextShown = true, endShown = false, entered = false;
     last.Add([&](QWidget* w) {
+      if (entered) {
+        Find<QPushButton>(w, "Command1")->click();
+        return true;
+      }
       nextShown = Find(w, "Command1")->isVisible();
       endShown = Find(w, "Command2")->isVisible();
-      Find<QPushButton>(w, "Command2")->click();
+      entered = true;
+      QTest::keyClick(w, Qt::Key_Return);
       return true;
     });
     QCOMPARE(window.Run(), MonthResultChoice::EndGame);
     QVERIFY(!nextShown);
     QVERIFY(endShown);
     QCOMPARE(window.windowTitle(), QStringLiteral("12月の結果"));
+    last.Stop();
+    // The next month of another game offers "次の月" to Enter again.
+    window.Fill(Example(1), false);
+    ModalDriver again;
+    again.Add([](QWidget* w) {
+      QTest::keyClick(w, Qt::Key_Return);
+      return true;
+    });
+    QCOMPARE(window.Run(), MonthResultChoice::NextMonth);
   }
 
   void theGameResult_data() {
@@ -270,6 +285,21 @@ class ResultWindowsTest : public QObject {
       return true;
     });
     QCOMPARE(window.Run(), GameResultChoice::RecordRoom);
+    driver.Stop();
+
+    // Enter presses "O.K."; a window it leaves open is ended by "記録室を見る".
+    ModalDriver enter;
+    bool entered = false;
+    enter.Add([&entered](QWidget* w) {
+      if (entered) {
+        Find<QPushButton>(w, "Command2")->click();
+        return true;
+      }
+      entered = true;
+      QTest::keyClick(w, Qt::Key_Return);
+      return true;
+    });
+    QCOMPARE(window.Run(), GameResultChoice::Ok);
   }
 
   void theRecordsWindowBeforeAnyRecord() {

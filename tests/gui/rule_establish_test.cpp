@@ -268,12 +268,44 @@ class RuleEstablishTest : public QObject {
     }
   }
 
+  // At every display size the middle column's rules and boxes end left of the frame
+  // "コンピュータの強さ", so that none of their lines runs into it, and every points box of a
+  // column is aligned alike.
+  void theMiddleColumnStaysClearOfTheStrengthFrame_data() {
+    QTest::addColumn<int>("percent");
+    for (int percent : {75, 100, 125, 150, 175})
+      QTest::newRow(qPrintable(QString::number(percent))) << percent;
+  }
+  void theMiddleColumnStaysClearOfTheStrengthFrame() {
+    QFETCH(int, percent);
+    SetDisplayScale(percent / 100.0);
+    const auto back = qScopeGuard([] { SetDisplayScale(1.0); });
+    Open();
+    RuleEstablish* w = Window();
+    QVERIFY(w);
+    const QByteArray shots = qgetenv("YAMAGARA_SHOTS");
+    if (!shots.isEmpty())
+      w->grab().save(
+          QStringLiteral("%1/rule-establish-%2.png").arg(QString::fromUtf8(shots)).arg(percent));
+    const QRect strength = Control<QWidget>(QStringLiteral("ComFrame"))->geometry();
+    for (const char* name : {"UpperRule", "LowerRule", "FukeBox", "Option1Box", "SyoriFrame"}) {
+      const QRect r = Control<QWidget>(QLatin1String(name))->geometry();
+      QVERIFY2(r.right() < strength.left(),
+               qPrintable(QStringLiteral("%1 ends at %2, the frame starts at %3")
+                              .arg(QLatin1String(name))
+                              .arg(r.right())
+                              .arg(strength.left())));
+    }
+  }
+
+  // Each column's points boxes are aligned alike: the left column's to the right, the right
+  // column's (rows 8 to 15, 花見 among them) to the left.
   void pointsBoxesAlignAsDesigned() {
     Open();
     for (int i = 0; i < kDekiyakuKinds; ++i) {
-      const bool right = i < 8 || i == 9;
+      const bool leftColumn = i < 8;
       QCOMPARE(Text1(i)->alignment() & Qt::AlignHorizontal_Mask,
-               right ? Qt::AlignRight : Qt::AlignLeft);
+               leftColumn ? Qt::AlignRight : Qt::AlignLeft);
     }
     QCOMPARE(QFontInfo(Text1(0)->font()).family(), QStringLiteral("Liberation Serif"));
     QVERIFY(Button(QStringLiteral("Command2"))->isDefault());

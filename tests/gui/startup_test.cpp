@@ -2,7 +2,9 @@
 // by a crashed copy), the saved game's command, and the screen sizes the table fits on.
 #include "windows/startup.h"
 
+#include <QLabel>
 #include <QLockFile>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -193,6 +195,43 @@ class StartupTest : public QObject {
     QCOMPARE(driver.Messages().size(), std::size_t{1});
     QCOMPARE(driver.Messages()[0].title, QStringLiteral("エラー"));
     QCOMPARE(driver.Messages()[0].text, shown);
+  }
+
+  // The launcher's text is shown as written, never as rich text, and a long one is cut to a box
+  // that fits the screen: 20 lines of at most 160 characters, each cut marked "…".
+  void aLaunchersTextIsShownPlainAndCutShort() {
+    const QString rich = QStringLiteral(
+        "<h1 style='color:red'>見出し</h1><a href='file:///etc/passwd'>リンク</a>"
+        "<img src='/usr/share/pixmaps/debian-logo.png'>");
+    QStringList many;
+    for (int i = 1; i <= 3000; ++i) many << QStringLiteral("行%1").arg(i);
+    many[3] = QString(500, QLatin1Char('x'));
+    const QString text = rich + QStringLiteral("\n") + many.join(QLatin1Char('\n'));
+    ModalDriver driver;
+    Qt::TextFormat format = Qt::RichText;
+    QString label;
+    QSize box;
+    driver.Add([&](QWidget* w) {
+      auto* message = qobject_cast<QMessageBox*>(w);
+      if (!message) return false;
+      format = message->textFormat();
+      label = Find<QLabel>(message, "qt_msgbox_label")->text();
+      box = message->size();
+      return ClickButton(message, QStringLiteral("OK"));
+    });
+    QVERIFY(ShowLauncherFailure(
+        {QStringLiteral("yamagara"), QStringLiteral("--launcher-failure"), text}));
+    QCOMPARE(format, Qt::PlainText);
+    const QStringList lines = label.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 21);
+    QCOMPARE(lines[0], rich);
+    QCOMPARE(lines[1], QStringLiteral("行1"));
+    QCOMPARE(lines[4], QString(160, QLatin1Char('x')) + QStringLiteral("…"));
+    QCOMPARE(lines[19], QStringLiteral("行19"));
+    QCOMPARE(lines[20], QStringLiteral("…"));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(box.height() <= screen.height() && box.width() <= screen.width(),
+             qPrintable(QStringLiteral("%1 x %2").arg(box.width()).arg(box.height())));
   }
 
   void aSavedGameEnablesItsCommand() {
