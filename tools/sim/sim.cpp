@@ -78,6 +78,7 @@ class SimView : public SilentView {
   int ChooseBafuda(const TableState& t, int first, int second) override {
     if (strategy_ == Seat0::Random) return choices_.Below(2) == 0 ? first : second;
     if (strategy_ == Seat0::Master && master_) return master_(t, first, second);
+    if (strategy_ == Seat0::Beginner) return BeginnerChooseBafuda(t, first, second);
     return ComChooseBafuda(t, first, second);
   }
   // How a master in seat 0 chooses between two field cards.
