@@ -214,7 +214,11 @@ class GuideTest : public QObject {
     QTRY_COMPARE(t.GameState, std::int16_t{kStateHumanToPlay});
   }
 
+  // Whole games take the most time: ctest runs them as a slow test of their own, apart from
+  // the quick rows.
   void aWholeGameIsFollowedAndKept_data() {
+    if (!qEnvironmentVariableIsEmpty("YAMAGARA_SKIP_WHOLE_GAMES"))
+      QSKIP("the whole games run as gui_guide_test_whole_games");
     QTest::addColumn<bool>("resumed");
     QTest::addColumn<bool>("readOnlyGames");
     QTest::addColumn<int>("speedHundredths");
