@@ -3,8 +3,6 @@
 #include <cassert>
 #include <utility>
 
-#include "scoring/card_points.h"
-
 namespace yamagara {
 namespace {
 
@@ -13,14 +11,6 @@ bool Enabled(const RuleSet& rules, int y) { return FlagIsOn(rules.YakuRule[y].En
 }  // namespace
 
 std::int16_t YakuWeight(int dekiyakuNo) { return DekiyakuOf(dekiyakuNo).Weight; }
-
-std::span<const FudaNo> YakuReachFuda(int dekiyakuNo) {
-  return DekiyakuOf(dekiyakuNo).ReachFudas.Span();
-}
-
-std::span<const FudaNo> YakuWantedFuda(int dekiyakuNo) {
-  return DekiyakuOf(dekiyakuNo).WantedFudas.Span();
-}
 
 int YakuReachAllowance(int dekiyakuNo) { return DekiyakuOf(dekiyakuNo).ReachAllowance; }
 
@@ -43,14 +33,6 @@ void BuildYakuPriority(TableState& t, const RuleSet& rules) {
   }
   for (int i = 0; i < kDekiyakuKinds; ++i)
     t.YakuPriority[i] = rows[kDekiyakuKinds - 1 - i].dekiyakuNo;
-}
-
-int CountHeldFuda(const TableState& t, int player, std::span<const FudaNo> cards) {
-  assert(player >= 0 && player < kPlayerCount);
-  int n = 0;
-  for (FudaNo f : cards)
-    if (HasTorifuda(t, player, f) == kTrue) ++n;
-  return n;
 }
 
 namespace {
@@ -106,28 +88,6 @@ void UpdateYakuStatus(TableState& t, const RuleSet& rules) {
     // The first test CheckReach makes, made here for the many dekiyaku nobody has a card of.
     if ((captured & sets[y].Reach) == 0 && static_cast<int>(cards.size()) > allowance) continue;
     if (!cards.empty()) CheckReach(t, y, cards, sets[y].Reach, allowance);
-  }
-}
-
-int AppendWantedFuda(int dekiyakuNo, int position, WantedList& list) {
-  assert(IsDekiyakuNo(dekiyakuNo));
-  const std::span<const FudaNo> cards = YakuWantedFuda(dekiyakuNo);
-  assert(position >= 1 && position + static_cast<int>(cards.size()) - 1 <= kWantedListSize);
-  // Sixteen dekiyaku want 67 cards at most; the bound only keeps a broken priority table from
-  // writing past the list.
-  for (FudaNo f : cards)
-    if (position >= 1 && position <= kWantedListSize) list[position++] = f;
-  return position;
-}
-
-void BuildWantedList(const TableState& t, const RuleSet& rules, WantedList& list) {
-  int position = 1;
-  for (int i = 0; i < kDekiyakuKinds; ++i) {
-    const int y = t.YakuPriority[i];
-    assert(IsDekiyakuNo(y));
-    if (!IsDekiyakuNo(y)) continue;
-    if (t.YakuStatus[y].Reachable == -1 && Enabled(rules, y))
-      position = AppendWantedFuda(y, position, list);
   }
 }
 

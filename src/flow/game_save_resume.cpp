@@ -46,7 +46,6 @@ FileStatus Game::ResumeGame() {
   // The plays before the save are not in the file: the month is remembered from here on.
   seen_.Clear();
   for (PlayerRecord& r : table_.Players) r.Dekiyaku.fill(0);
-  table_.SelectedBafuda = -1;
   for (int p = 0; p < kPlayerCount; ++p) {
     view_.HideOyaMark(p);
     view_.DrawToriFuda(table_, p);
