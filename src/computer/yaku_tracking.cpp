@@ -1,6 +1,7 @@
 #include "computer/yaku_tracking.h"
 
-#include <cassert>
+#include <array>
+#include <span>
 #include <utility>
 
 namespace yamagara {
@@ -11,8 +12,6 @@ bool Enabled(const RuleSet& rules, int y) { return FlagIsOn(rules.YakuRule[y].En
 }  // namespace
 
 std::int16_t YakuWeight(int dekiyakuNo) { return DekiyakuOf(dekiyakuNo).Weight; }
-
-int YakuReachAllowance(int dekiyakuNo) { return DekiyakuOf(dekiyakuNo).ReachAllowance; }
 
 void BuildYakuPriority(TableState& t, const RuleSet& rules) {
   struct Row {
@@ -37,7 +36,8 @@ void BuildYakuPriority(TableState& t, const RuleSet& rules) {
 
 namespace {
 
-// CheckYakuReach with the cards also as a set, which counts them as the list does.
+// Updates the status record of one dekiyaku from its tracked cards, each named once, and the
+// same cards as a set.
 void CheckReach(TableState& t, int dekiyakuNo, std::span<const FudaNo> cards, FudaMask set,
                 int allowance) {
   YakuStatusRecord& status = t.YakuStatus[dekiyakuNo];
@@ -69,13 +69,6 @@ void CheckReach(TableState& t, int dekiyakuNo, std::span<const FudaNo> cards, Fu
 }
 
 }  // namespace
-
-void CheckYakuReach(TableState& t, int dekiyakuNo, std::span<const FudaNo> cards) {
-  assert(IsDekiyakuNo(dekiyakuNo));
-  assert(!cards.empty());
-  assert(CardCount(MaskOf(cards)) == static_cast<int>(cards.size()));
-  CheckReach(t, dekiyakuNo, cards, MaskOf(cards), YakuReachAllowance(dekiyakuNo));
-}
 
 void UpdateYakuStatus(TableState& t, const RuleSet& rules) {
   const auto& table = DekiyakuTable();

@@ -311,7 +311,7 @@ TEST(SeenPlays, KeepNoHandAndNoStockCard) {
   EXPECT_TRUE(seen.Plays().empty());
 }
 
-TEST(AgreesWithSeenPlays, EveryHandAsItReallyWasAgreesWithItsPlays) {
+TEST(ContradictedPlays, EveryHandAsItReallyWasAgreesWithItsPlays) {
   const RuleSet rules = DefaultRuleSet();
   const SeatStrengths seats = {ComStrength::Ordinary, ComStrength::Child, ComStrength::Beginner};
   std::mt19937 rng(21);
@@ -320,7 +320,7 @@ TEST(AgreesWithSeenPlays, EveryHandAsItReallyWasAgreesWithItsPlays) {
     SeenPlays seen;
     month_play::PlayMonth(t, [&](TableState& table, int player) {
       for (int p = 0; p < kPlayerCount; ++p)
-        EXPECT_TRUE(AgreesWithSeenPlays(table, rules, p, seats[p], seen))
+        EXPECT_EQ(ContradictedPlays(table, rules, p, seats[p], seen, 0), 0)
             << "month " << month << " player " << p << " after " << seen.Plays().size();
       const int slot = ChooseBySimpleStrength(table, rules, seats[player], player);
       seen.Record(table, player, slot);
@@ -365,12 +365,12 @@ struct CraneFixture {
   }
 };
 
-TEST(AgreesWithSeenPlays, AHandThatWouldHavePlayedOtherwiseDoesNot) {
+TEST(ContradictedPlays, AHandThatWouldHavePlayedOtherwiseDoesNot) {
   CraneFixture f;
   const SeatStrengths seats = SeatStrengthsOf(f.rules);
-  EXPECT_TRUE(AgreesWithSeenPlays(f.t, f.rules, 2, seats[2], f.seen));
+  EXPECT_EQ(ContradictedPlays(f.t, f.rules, 2, seats[2], f.seen, 0), 0);
   f.GivePine();
-  EXPECT_FALSE(AgreesWithSeenPlays(f.t, f.rules, 2, seats[2], f.seen));
+  EXPECT_GT(ContradictedPlays(f.t, f.rules, 2, seats[2], f.seen, 0), 0);
 }
 
 TEST(HiddenDeals, HandsThatContradictTheSeenPlaysAreRare) {
@@ -395,7 +395,7 @@ TEST(HiddenDeals, HandsThatContradictTheSeenPlaysAreRare) {
     ASSERT_TRUE(TableIsConsistent(guess, &why)) << why;
     ASSERT_EQ(guess.Players[1].Tefuda, f.t.Players[1].Tefuda) << "its own hand stays";
     if (holdsPine(guess)) ++pine;
-    if (!AgreesWithSeenPlays(guess, f.rules, 2, seats[2], f.seen)) ++contradicting;
+    if (ContradictedPlays(guess, f.rules, 2, seats[2], f.seen, 0) != 0) ++contradicting;
     TableState uniform = f.t;
     blind.Next(uniform);
     if (holdsPine(uniform)) ++pineWhenBlind;

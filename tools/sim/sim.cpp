@@ -491,6 +491,7 @@ void RunSplit(const Options& o, const RuleSet& rules, std::ostream* log, Watcher
   for (unsigned long long j = 0; j < o.jobs; ++j)
     tables.push_back(std::make_unique<Table>(o.seed, o.seat0, rules, log != nullptr));
   std::vector<std::thread> threads;
+  threads.reserve(tables.size());
   for (auto& table : tables)
     threads.emplace_back([&, t = table.get()] {
       for (unsigned long long i; (i = next++) < o.games;) {
@@ -510,8 +511,9 @@ void RunSplit(const Options& o, const RuleSet& rules, std::ostream* log, Watcher
 
 void PrintSummary(const Options& o, const Watcher& w, int fullField, double seconds) {
   const unsigned long long games = o.games;
+  const auto played = static_cast<double>(games);
   std::printf("games %llu  months %lld  seconds %.3f  games/s %.0f\n", games, w.months, seconds,
-              seconds > 0 ? games / seconds : 0.0);
+              seconds > 0 ? played / seconds : 0.0);
   std::printf("seat0 %s  seed %llu  full field %d  four of a month at the deal %lld\n",
               std::string(NameOf(o.seat0)).c_str(), o.seed, fullField, w.yonmai);
   for (int p = 0; p < kPlayerCount; ++p) {
@@ -520,15 +522,16 @@ void PrintSummary(const Options& o, const Watcher& w, int fullField, double seco
         "seat %d %s: mean final %.2f  first %lld  second %lld  third %lld  all equal %lld"
         "  fuke months %lld\n",
         p, std::string(PlayerNameOf(p)).c_str(),
-        games ? static_cast<double>(s.finalScoreSum) / games : 0.0, s.placings[0], s.placings[1],
+        games ? static_cast<double>(s.finalScoreSum) / played : 0.0, s.placings[0], s.placings[1],
         s.placings[2], s.placings[3], s.fukeMonths);
     if (games > 1) {
       // The normal interval of the mean: 1.96 standard errors either side.
-      const double n = static_cast<double>(games);
-      const double mean = s.finalScoreSum / n;
+      const double n = played;
+      const double mean = static_cast<double>(s.finalScoreSum) / n;
       const double variance = std::max(0.0, (s.finalScoreSquares - n * mean * mean) / (n - 1));
       std::printf("  mean final %.1f ± %.1f (95 %%)  sd %.1f  first place %.1f %%\n", mean,
-                  1.96 * std::sqrt(variance / n), std::sqrt(variance), 100.0 * s.placings[0] / n);
+                  1.96 * std::sqrt(variance / n), std::sqrt(variance),
+                  100.0 * static_cast<double>(s.placings[0]) / n);
     }
     std::printf("  dekiyaku:");
     for (int n = 0; n < kDekiyakuKinds; ++n)
