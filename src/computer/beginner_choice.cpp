@@ -1,5 +1,6 @@
 #include "computer/beginner_choice.h"
 
+#include <array>
 #include <cassert>
 
 #include "computer/card_choice.h"
@@ -28,9 +29,9 @@ int SlotTakingHikari(const TableState& t, int player) {
 
 // Whether playing the slot would make a dekiyaku the player has not made yet this month.
 bool CompletesDekiyaku(const TableState& t, const RuleSet& rules, int player, int slot) {
-  // Judged as if the more valuable of two field cards went with it, as the ordinary rule takes.
+  // Judged with the field card the beginner itself would take of two.
   TableState after = t;
-  ApplyHalfTurnAs(after, PlanTefudaPlay(t, player, slot), ComStrength::Ordinary);
+  ApplyHalfTurnAs(after, PlanTefudaPlay(t, player, slot), ComStrength::Beginner);
   for (int n = 0; n < kDekiyakuKinds; ++n)
     if (rules.YakuRule[n].Enabled == kTrue && MeetsDekiyaku(after, player, n) &&
         !MeetsDekiyaku(t, player, n))
@@ -38,39 +39,39 @@ bool CompletesDekiyaku(const TableState& t, const RuleSet& rules, int player, in
   return false;
 }
 
-// The cheapest hand card (the leftmost of equals) that matches anything on the field; one that
-// would make a dekiyaku is passed over while there is another.
-int CheapestMatchingSlot(const TableState& t, const RuleSet& rules, int player) {
-  const auto& hand = t.Players[player].Tefuda;
-  int passedOver = -1;
-  int best = -1;
-  for (int s = 0; s < kTefudaSlots; ++s) {
-    if (hand[s] == kNoFuda || TukiOnBafuda(t, TukiOf(hand[s])) == kFalse) continue;
-    if (!CompletesDekiyaku(t, rules, player, s)) {
-      if (best == -1 || FudaScore(hand[s]) < FudaScore(hand[best])) best = s;
-      continue;
-    }
-    if (passedOver == -1) passedOver = s;
-  }
-  return best != -1 ? best : passedOver;
-}
+// Whether the field holds a card of the month, and one above chaff, which catches the
+// beginner's eye.
+struct FieldOfTuki {
+  bool any = false;
+  bool aboveChaff = false;
+};
 
-// With nothing to take, the leftmost card goes.
-int FirstHeldSlot(const TableState& t, int player) {
-  const auto& hand = t.Players[player].Tefuda;
-  for (int s = 0; s < kTefudaSlots; ++s)
-    if (hand[s] != kNoFuda) return s;
-  return -1;
-}
-
-// Every field card of a month the hand holds is chaff.
-bool OnlyChaffToTake(const TableState& t, int player) {
+FieldOfTuki FieldOf(const TableState& t, int tuki) {
+  FieldOfTuki f;
   for (FudaNo b : t.BafudaCards)
-    if (b != kNoFuda && FudaScore(b) > 1 && TefudaSlotForTuki(t, player, TukiOf(b)) != -1)
-      return false;
-  return true;
+    if (b != kNoFuda && TukiOf(b) == tuki) {
+      f.any = true;
+      if (FudaScore(b) > 1) f.aboveChaff = true;
+    }
+  return f;
 }
 
+// Hand cards that take something: the cheapest (the leftmost of equals) of those that would
+// make no dekiyaku, and the first of those that would make one.
+struct Captures {
+  int plain = -1;
+  int dekiyaku = -1;
+
+  void Add(const std::array<FudaNo, kTefudaSlots>& hand, int slot, bool makesDekiyaku) {
+    if (makesDekiyaku) {
+      if (dekiyaku == -1) dekiyaku = slot;
+    } else if (plain == -1 || FudaScore(hand[slot]) < FudaScore(hand[plain])) {
+      plain = slot;
+    }
+  }
+};
+
+// The leftmost hand card that takes nothing; -1 when every card takes something.
 int FirstNonMatchingSlot(const TableState& t, int player) {
   const auto& hand = t.Players[player].Tefuda;
   for (int s = 0; s < kTefudaSlots; ++s)
@@ -83,16 +84,34 @@ int FirstNonMatchingSlot(const TableState& t, int player) {
 int ChooseFudaBeginner(const TableState& t, const RuleSet& rules, int player) {
   assert(player >= 0 && player < kPlayerCount);
   if (const int s = SlotTakingHikari(t, player); s != -1) return s;
-  if (const int s = CheapestMatchingSlot(t, rules, player); s != -1) {
-    // Chaff on the field does not catch the eye: with only chaff to take, a card that takes
-    // nothing goes instead, when there is one.
-    if (FudaScore(t.Players[player].Tefuda[s]) > 1 || !OnlyChaffToTake(t, player)) return s;
-    if (const int d = FirstNonMatchingSlot(t, player); d != -1) return d;
-    return s;
+  // The captures of a card above chaff (what it sees) and of anything at all.
+  const auto& hand = t.Players[player].Tefuda;
+  Captures seen;
+  Captures any;
+  for (int s = 0; s < kTefudaSlots; ++s) {
+    if (hand[s] == kNoFuda) continue;
+    const FieldOfTuki field = FieldOf(t, TukiOf(hand[s]));
+    if (!field.any) continue;
+    const bool makesDekiyaku = CompletesDekiyaku(t, rules, player, s);
+    any.Add(hand, s, makesDekiyaku);
+    if (field.aboveChaff) seen.Add(hand, s, makesDekiyaku);
   }
-  const int s = FirstHeldSlot(t, player);
+  if (seen.plain != -1) return seen.plain;
+  // What it sees would make its own dekiyaku: that slips while it has another capture.
+  if (seen.dekiyaku != -1) return any.plain != -1 ? any.plain : seen.dekiyaku;
+  // Chaff on the field does not catch its eye: a card that takes nothing goes, when there is
+  // one; with nothing to take at all, that is its leftmost card.
+  if (const int s = FirstNonMatchingSlot(t, player); s != -1) return s;
+  // Every card it holds takes chaff.
+  const int s = any.plain != -1 ? any.plain : any.dekiyaku;
   assert(s != -1);
   return s;
+}
+
+int BeginnerChooseBafuda(const TableState& t, int first, int second) {
+  return FudaScore(t.BafudaCards[second]) == kHikari && FudaScore(t.BafudaCards[first]) != kHikari
+             ? second
+             : first;
 }
 
 }  // namespace yamagara

@@ -17,7 +17,6 @@ constexpr FudaMask kValuable = kHikariFuda | kTaneFuda | kTanzakuFuda;
 
 [[maybe_unused]] bool IsPlayer(int player) { return player >= 0 && player < kPlayerCount; }
 [[maybe_unused]] bool IsTuki(int tuki) { return tuki >= 1 && tuki <= 12; }
-[[maybe_unused]] bool IsSlot(int slot) { return slot >= 0 && slot < kTefudaSlots; }
 
 std::int16_t Flag(bool b) { return b ? kTrue : kFalse; }
 
@@ -29,15 +28,6 @@ std::int16_t Flag(bool b) { return b ? kTrue : kFalse; }
 int TukiCount(FudaMask cards, int tuki) {
   constexpr int kBits[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
   return kBits[(cards >> (4 * (tuki - 1))) & 0xF];
-}
-
-// Captures take a month's cards in pairs or fours, so each case leaves no card of the month
-// unaccounted for (with three on the field, the fourth is the card played).
-bool TukiIsClosed(const CardSets& sets, int player, int tuki) {
-  const int f = TukiCount(sets.Bafuda, tuki);
-  const int h = TukiCount(sets.Tefuda[player], tuki);
-  const bool c = (sets.Captured() & TukiMask(tuki)) != 0;
-  return f == 3 || (f == 2 && h == 2) || (f == 1 && (h == 3 || c)) || h == 4 || (c && h == 2);
 }
 
 // The month's two top cards (the phoenix alone for month 12).
@@ -182,16 +172,6 @@ int ChooseSpentKasu(const TableState& t, int player) {
   return -1;
 }
 
-// The months in which another player is one card short of a dekiyaku, all four cards of each.
-FudaMask RivalTargetMonths(const TableState& t, int player) {
-  FudaMask months = 0;
-  for (const YakuStatusRecord& status : t.YakuStatus)
-    if (status.Reachable == -1 && status.Holder != player && status.TargetFuda != kNoFuda &&
-        IsFuda(status.TargetFuda))
-      months |= TukiMask(TukiOf(status.TargetFuda));
-  return months;
-}
-
 // The least wanted card among the hand cards in `eligible`; the first slot wins a tie, which
 // unique positions never produce. -1 when none is eligible.
 int LeastWantedSlot(const TableState& t, int player, FudaMask eligible) {
@@ -212,19 +192,9 @@ int LeastWantedSlot(const TableState& t, int player, FudaMask eligible) {
 
 }  // namespace
 
-std::int16_t IsOnBafuda(const TableState& t, FudaNo f) {
-  assert(IsFuda(f));
-  return Flag(t.Sets.Bafuda & FudaBit(f));
-}
-
 std::int16_t TukiOnBafuda(const TableState& t, int tuki) {
   assert(IsTuki(tuki));
   return Flag(t.Sets.Bafuda & TukiMask(tuki));
-}
-
-std::int16_t TukiCaptured(const TableState& t, int tuki) {
-  assert(IsTuki(tuki));
-  return Flag(t.Sets.Captured() & TukiMask(tuki));
 }
 
 int TefudaSlotOf(const TableState& t, int player, FudaNo f) {
@@ -245,18 +215,15 @@ int TefudaSlotForTuki(const TableState& t, int player, int tuki) {
   return inHand == 0 ? -1 : TefudaSlotOf(t, player, LowestFuda(inHand));
 }
 
-int TefudaTukiCount(const TableState& t, int player, int tuki) {
+// Captures take a month's cards in pairs or fours, so each case leaves no card of the month
+// unaccounted for (with three on the field, the fourth is the card played).
+bool TukiIsClosed(const CardSets& sets, int player, int tuki) {
   assert(IsPlayer(player));
   assert(IsTuki(tuki));
-  return TukiCount(t.Sets.Tefuda[player], tuki);
-}
-
-std::int16_t IsClosedTuki(const TableState& t, int player, int slot) {
-  assert(IsPlayer(player));
-  assert(IsSlot(slot));
-  const FudaNo card = t.Players[player].Tefuda[slot];
-  assert(card != kNoFuda);
-  return Flag(TukiIsClosed(t.Sets, player, TukiOf(card)));
+  const int f = TukiCount(sets.Bafuda, tuki);
+  const int h = TukiCount(sets.Tefuda[player], tuki);
+  const bool c = (sets.Captured() & TukiMask(tuki)) != 0;
+  return f == 3 || (f == 2 && h == 2) || (f == 1 && (h == 3 || c)) || h == 4 || (c && h == 2);
 }
 
 int TopPairHolder(const TableState& t, int tuki) {
@@ -267,10 +234,13 @@ int TopPairHolder(const TableState& t, int tuki) {
   return -1;
 }
 
-std::int16_t RivalTargetTuki(const TableState& t, int player, int tuki) {
-  assert(IsPlayer(player));
-  assert(IsTuki(tuki));
-  return Flag(RivalTargetMonths(t, player) & TukiMask(tuki));
+FudaMask RivalTargetMonths(const TableState& t, int player) {
+  FudaMask months = 0;
+  for (const YakuStatusRecord& status : t.YakuStatus)
+    if (status.Reachable == -1 && status.Holder != player && status.TargetFuda != kNoFuda &&
+        IsFuda(status.TargetFuda))
+      months |= TukiMask(TukiOf(status.TargetFuda));
+  return months;
 }
 
 int ChooseFudaOrdinary(TableState& t, const RuleSet& rules, int player) {

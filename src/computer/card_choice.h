@@ -5,22 +5,17 @@
 
 #include <cstdint>
 
+#include "model/card_sets.h"
 #include "model/cards.h"
 #include "model/rules.h"
 #include "model/table_state.h"
 
 namespace yamagara {
 
-// Predicates over the table; flags are -1 / 0. Months are 1..12, players 0..2.
-
-// One of the field slots holds the card.
-std::int16_t IsOnBafuda(const TableState& t, FudaNo f);
+// What the choices read of the table; flags are -1 / 0. Months are 1..12, players 0..2.
 
 // Some field slot holds a card of the month.
 std::int16_t TukiOnBafuda(const TableState& t, int tuki);
-
-// Some card of the month lies in anybody's captured piles.
-std::int16_t TukiCaptured(const TableState& t, int tuki);
 
 // The lowest hand slot holding the card, or -1.
 int TefudaSlotOf(const TableState& t, int player, FudaNo f);
@@ -28,19 +23,17 @@ int TefudaSlotOf(const TableState& t, int player, FudaNo f);
 // The hand slot holding the month's most valuable card in hand (lowest FudaNo), or -1.
 int TefudaSlotForTuki(const TableState& t, int player, int tuki);
 
-// How many hand slots hold a card of the month.
-int TefudaTukiCount(const TableState& t, int player, int tuki);
-
-// All four cards of the slot's month are accounted for by the field, this hand and the captured
-// piles, so playing it neither gives nor misses anything. The slot must hold a card.
-std::int16_t IsClosedTuki(const TableState& t, int player, int slot);
+// All four cards of the month are accounted for by the field, the player's hand and the
+// captured piles, so playing a card of it neither gives nor misses anything.
+bool TukiIsClosed(const CardSets& sets, int player, int tuki);
 
 // The first player (0, 1, 2) who captured the month's two top cards (card 44 alone for month
 // 12), or -1.
 int TopPairHolder(const TableState& t, int tuki);
 
-// Some reachable dekiyaku held by another player targets a card of the month.
-std::int16_t RivalTargetTuki(const TableState& t, int player, int tuki);
+// The months in which another player is one card short of a reachable dekiyaku, all four
+// cards of each.
+FudaMask RivalTargetMonths(const TableState& t, int player);
 
 // The hand slot 0..6 that the player plays at ordinary strength. Refreshes t.YakuStatus first
 // and changes nothing else. The hand must hold a card.

@@ -43,11 +43,6 @@ int ContradictedPlays(const TableState& t, const RuleSet& rules, int player, Com
   return contradicted;
 }
 
-bool AgreesWithSeenPlays(const TableState& t, const RuleSet& rules, int player,
-                         ComStrength strength, const SeenPlays& seen) {
-  return ContradictedPlays(t, rules, player, strength, seen, 0) == 0;
-}
-
 HiddenDeals::HiddenDeals(const TableState& t, const RuleSet& rules, int player,
                          const SeatStrengths& seats, const SeenPlays* seen, SearchRandom& random)
     : rules_(rules), player_(player), seats_(seats), seen_(seen), random_(random), hands_(t) {

@@ -15,13 +15,10 @@
 
 namespace yamagara {
 
-// Whether the player, choosing at `strength` with the hand it holds on `t`, would have played
-// every card `seen` shows it playing this month (its later plays back in its hand for each).
-bool AgreesWithSeenPlays(const TableState& t, const RuleSet& rules, int player,
-                         ComStrength strength, const SeenPlays& seen);
-
 // How many of the player's seen plays this month its hand on `t` contradicts, counted no
-// further than `enough` + 1.
+// further than `enough` + 1: for each card `seen` shows it playing, whether the player,
+// choosing at `strength` with that hand (its later plays back in it), would have played
+// otherwise.
 int ContradictedPlays(const TableState& t, const RuleSet& rules, int player, ComStrength strength,
                       const SeenPlays& seen, int enough = kTefudaSlots);
 
@@ -51,7 +48,7 @@ class HiddenDeals {
     int Player = 0;
     int Slot = 0;
   };
-  std::array<Place, 2 * kTefudaSlots> places_{};
+  std::array<Place, std::size_t{2} * kTefudaSlots> places_{};
   int handCards_ = 0;                     // cards_[0, handCards_) lie in hands
   int count_ = 0;                         // unseen cards in all
   std::array<int, kPlayerCount> from_{};  // each hand's first position in cards_

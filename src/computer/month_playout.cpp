@@ -13,7 +13,7 @@ void ApplyHalfTurnAs(TableState& t, HalfTurn plan, ComStrength strength) {
     const int second = plan.Match.Slots[1];
     [[maybe_unused]] const bool chosen =
         ChooseMatch(t, plan,
-                    strength == ComStrength::Beginner ? BeginnerChooseBafuda(first, second)
+                    strength == ComStrength::Beginner ? BeginnerChooseBafuda(t, first, second)
                                                       : ComChooseBafuda(t, first, second));
     assert(chosen);
   }

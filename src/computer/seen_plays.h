@@ -24,7 +24,7 @@ class SeenPlays {
   std::span<const SeenPlay> Plays() const { return {plays_.data(), static_cast<size_t>(count_)}; }
 
  private:
-  std::array<SeenPlay, kTefudaSlots * kPlayerCount> plays_{};
+  std::array<SeenPlay, std::size_t{kTefudaSlots} * kPlayerCount> plays_{};
   int count_ = 0;
 };
 

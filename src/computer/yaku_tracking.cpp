@@ -1,9 +1,8 @@
 #include "computer/yaku_tracking.h"
 
-#include <cassert>
+#include <array>
+#include <span>
 #include <utility>
-
-#include "scoring/card_points.h"
 
 namespace yamagara {
 namespace {
@@ -13,16 +12,6 @@ bool Enabled(const RuleSet& rules, int y) { return FlagIsOn(rules.YakuRule[y].En
 }  // namespace
 
 std::int16_t YakuWeight(int dekiyakuNo) { return DekiyakuOf(dekiyakuNo).Weight; }
-
-std::span<const FudaNo> YakuReachFuda(int dekiyakuNo) {
-  return DekiyakuOf(dekiyakuNo).ReachFudas.Span();
-}
-
-std::span<const FudaNo> YakuWantedFuda(int dekiyakuNo) {
-  return DekiyakuOf(dekiyakuNo).WantedFudas.Span();
-}
-
-int YakuReachAllowance(int dekiyakuNo) { return DekiyakuOf(dekiyakuNo).ReachAllowance; }
 
 void BuildYakuPriority(TableState& t, const RuleSet& rules) {
   struct Row {
@@ -45,17 +34,10 @@ void BuildYakuPriority(TableState& t, const RuleSet& rules) {
     t.YakuPriority[i] = rows[kDekiyakuKinds - 1 - i].dekiyakuNo;
 }
 
-int CountHeldFuda(const TableState& t, int player, std::span<const FudaNo> cards) {
-  assert(player >= 0 && player < kPlayerCount);
-  int n = 0;
-  for (FudaNo f : cards)
-    if (HasTorifuda(t, player, f) == kTrue) ++n;
-  return n;
-}
-
 namespace {
 
-// CheckYakuReach with the cards also as a set, which counts them as the list does.
+// Updates the status record of one dekiyaku from its tracked cards, each named once, and the
+// same cards as a set.
 void CheckReach(TableState& t, int dekiyakuNo, std::span<const FudaNo> cards, FudaMask set,
                 int allowance) {
   YakuStatusRecord& status = t.YakuStatus[dekiyakuNo];
@@ -88,13 +70,6 @@ void CheckReach(TableState& t, int dekiyakuNo, std::span<const FudaNo> cards, Fu
 
 }  // namespace
 
-void CheckYakuReach(TableState& t, int dekiyakuNo, std::span<const FudaNo> cards) {
-  assert(IsDekiyakuNo(dekiyakuNo));
-  assert(!cards.empty());
-  assert(CardCount(MaskOf(cards)) == static_cast<int>(cards.size()));
-  CheckReach(t, dekiyakuNo, cards, MaskOf(cards), YakuReachAllowance(dekiyakuNo));
-}
-
 void UpdateYakuStatus(TableState& t, const RuleSet& rules) {
   const auto& table = DekiyakuTable();
   const auto& sets = DekiyakuSets();
@@ -106,28 +81,6 @@ void UpdateYakuStatus(TableState& t, const RuleSet& rules) {
     // The first test CheckReach makes, made here for the many dekiyaku nobody has a card of.
     if ((captured & sets[y].Reach) == 0 && static_cast<int>(cards.size()) > allowance) continue;
     if (!cards.empty()) CheckReach(t, y, cards, sets[y].Reach, allowance);
-  }
-}
-
-int AppendWantedFuda(int dekiyakuNo, int position, WantedList& list) {
-  assert(IsDekiyakuNo(dekiyakuNo));
-  const std::span<const FudaNo> cards = YakuWantedFuda(dekiyakuNo);
-  assert(position >= 1 && position + static_cast<int>(cards.size()) - 1 <= kWantedListSize);
-  // Sixteen dekiyaku want 67 cards at most; the bound only keeps a broken priority table from
-  // writing past the list.
-  for (FudaNo f : cards)
-    if (position >= 1 && position <= kWantedListSize) list[position++] = f;
-  return position;
-}
-
-void BuildWantedList(const TableState& t, const RuleSet& rules, WantedList& list) {
-  int position = 1;
-  for (int i = 0; i < kDekiyakuKinds; ++i) {
-    const int y = t.YakuPriority[i];
-    assert(IsDekiyakuNo(y));
-    if (!IsDekiyakuNo(y)) continue;
-    if (t.YakuStatus[y].Reachable == -1 && Enabled(rules, y))
-      position = AppendWantedFuda(y, position, list);
   }
 }
 

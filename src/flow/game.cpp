@@ -29,7 +29,7 @@ FileStatus Game::NewGame(bool discardSavedGame) {
   if (running_) return kBusy;
   Running running(running_);
   RuleSet rules;
-  const FileStatus loaded = LoadRuleSet(appPath_, rules);
+  FileStatus loaded = LoadRuleSet(appPath_, rules);
   if (!loaded) {
     view_.ReportFileFailure(FileTask::LoadRulesForNewGame, loaded);
     return loaded;

@@ -10,19 +10,19 @@ namespace yamagara {
 FileStatus Game::SaveGame() {
   if (running_ || table_.GameState != kStateHumanToPlay)
     return FileStatus::Fail(FileFault::NotHumansTurn, {});
-  const FileStatus saved = yamagara::SaveGame(appPath_, table_, rules_);
+  FileStatus saved = yamagara::SaveGame(appPath_, table_, rules_);
   if (saved && events_) events_->OnSaved();
   return saved;
 }
 
 FileStatus Game::ProbeSavedGame(bool& present) {
-  const FileStatus status = yamagara::ProbeSavedGame(appPath_, present);
+  FileStatus status = yamagara::ProbeSavedGame(appPath_, present);
   view_.EnableResumeItem(status && present);
   return status;
 }
 
 FileStatus Game::ClearSavedGame() {
-  const FileStatus status = yamagara::ClearSavedGame(appPath_);
+  FileStatus status = yamagara::ClearSavedGame(appPath_);
   view_.EnableResumeItem(false);
   return status;
 }
@@ -30,7 +30,7 @@ FileStatus Game::ClearSavedGame() {
 FileStatus Game::ResumeGame() {
   if (running_ || table_.GameState == kStateBusy || table_.GameState == kStateChooseBafuda)
     return kBusy;
-  const FileStatus loaded = LoadSavedGame(appPath_, table_, rules_);
+  FileStatus loaded = LoadSavedGame(appPath_, table_, rules_);
   if (!loaded) {
     view_.ReportFileFailure(FileTask::ResumeSavedGame, loaded);
     // A record that holds no playable table is put aside under a name of its own, so that it is
@@ -46,7 +46,6 @@ FileStatus Game::ResumeGame() {
   // The plays before the save are not in the file: the month is remembered from here on.
   seen_.Clear();
   for (PlayerRecord& r : table_.Players) r.Dekiyaku.fill(0);
-  table_.SelectedBafuda = -1;
   for (int p = 0; p < kPlayerCount; ++p) {
     view_.HideOyaMark(p);
     view_.DrawToriFuda(table_, p);
@@ -65,7 +64,7 @@ FileStatus Game::ResumeGame() {
   }
   // The game is on the table whatever happens now; a saved game that cannot be marked resumed
   // (a read-only or full folder) is offered again at the next start, and the player is told.
-  const FileStatus cleared = ClearSavedGame();
+  FileStatus cleared = ClearSavedGame();
   ReportFailure(cleared, FileTask::ClearResumedGame);
   return cleared;
 }

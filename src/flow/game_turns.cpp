@@ -71,7 +71,7 @@ int Game::ChooseBafuda(int player, int first, int second) {
   if (player != kHuman) {
     const std::int16_t stored = player == 1 ? rules_.Com1Strength : rules_.Com2Strength;
     if (!openingTurns_ && ComStrengthOf(stored) == ComStrength::Beginner)
-      return BeginnerChooseBafuda(first, second);
+      return BeginnerChooseBafuda(table_, first, second);
     return ComChooseBafuda(table_, first, second);
   }
   table_.GameState = kStateChooseBafuda;

@@ -61,8 +61,8 @@ ProgressFileRecord ProgressRecordOf(const TableState& table, const RuleSet& rule
 bool ValidateSavedGame(const ProgressFileRecord& record, std::string* why = nullptr);
 
 // Copies a record's saved fields into the table and rule set, as LoadSavedGame does after the
-// record has been validated; the rule set's flags are read by FlagIsOn. Dekiyaku flags, GameState,
-// SelectedBafuda and the computer players' tables are left alone; the resume rebuilds those.
+// record has been validated; the rule set's flags are read by FlagIsOn. Dekiyaku flags, GameState
+// and the computer players' tables are left alone; the resume rebuilds those.
 // The card sets follow the slots restored.
 void RestoreSavedGame(const ProgressFileRecord& record, TableState& table, RuleSet& rules);
 

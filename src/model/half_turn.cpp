@@ -130,10 +130,6 @@ void AppendToPile(TableState& t, int player, FudaNo card) {
   assert(false && "captured pile overflow");
 }
 
-void TakeFudas(TableState& t, int player, const std::vector<FudaNo>& cards) {
-  for (FudaNo card : cards) AppendToPile(t, player, card);
-}
-
 int LowestEmptyBafuda(const TableState& t) {
   for (int slot = 0; slot < kBafudaSlots; ++slot)
     if (t.BafudaCards[slot] == kNoFuda) return slot;

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstddef>
-#include <vector>
 
 #include "model/table_state.h"
 
@@ -80,9 +79,6 @@ int ComChooseBafuda(const TableState& t, int first, int second);
 
 // The card goes into the first empty slot of the player's pile of its value.
 void AppendToPile(TableState& t, int player, FudaNo card);
-
-// The cards go into the player's piles by value, in list order.
-void TakeFudas(TableState& t, int player, const std::vector<FudaNo>& cards);
 
 // The lowest empty field slot; -1 when all twelve hold a card.
 int LowestEmptyBafuda(const TableState& t);

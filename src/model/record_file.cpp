@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // How much of a file's bytes outside the record is held at once while it is copied.
-constexpr std::size_t kCopyChunk = 64 * 1024;
+constexpr std::size_t kCopyChunk = std::size_t{64} * 1024;
 
 std::string FaultText(const FileStatus& s) {
   const std::string why = s.error != 0 ? std::string(" (") + std::strerror(s.error) + ")" : "";

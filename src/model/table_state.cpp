@@ -19,7 +19,6 @@ TableState ClearedTable() {
   t.YamafudaCards.fill(kNoFuda);
   t.YamafudaCount = 0;
   t.GameState = kStateNoGame;
-  t.SelectedBafuda = -1;
   ResetYakuStatus(t);
   return t;
 }

@@ -40,7 +40,6 @@ struct TableState {
   std::int16_t OyaNo = 0;
   std::int16_t TukiNo = 0;
   std::int16_t GameState = kStateNoGame;
-  std::int16_t SelectedBafuda = -1;
   std::array<std::int16_t, 4> OyaKimeCards{};
   std::array<std::int16_t, kDekiyakuKinds> YakuPriority{};
   std::array<YakuStatusRecord, kDekiyakuKinds> YakuStatus{};
@@ -54,8 +53,8 @@ struct TableState {
     return Players == o.Players && BafudaCards == o.BafudaCards &&
            YamafudaCards == o.YamafudaCards && YamafudaCount == o.YamafudaCount &&
            OyaNo == o.OyaNo && TukiNo == o.TukiNo && GameState == o.GameState &&
-           SelectedBafuda == o.SelectedBafuda && OyaKimeCards == o.OyaKimeCards &&
-           YakuPriority == o.YakuPriority && YakuStatus == o.YakuStatus;
+           OyaKimeCards == o.OyaKimeCards && YakuPriority == o.YakuPriority &&
+           YakuStatus == o.YakuStatus;
   }
 };
 

@@ -15,7 +15,7 @@ constexpr std::size_t kOffTotalScore = 8;
 constexpr std::size_t kOffHighLow = 10;
 constexpr std::size_t kOffDekiyakuMade = 18;
 constexpr std::size_t kOffDekiyakuTuki = 50;
-static_assert(kOffDekiyakuTuki + 2 * kDekiyakuKinds == kRecordRecordLength);
+static_assert(kOffDekiyakuTuki + std::size_t{2} * kDekiyakuKinds == kRecordRecordLength);
 
 // The three records are read and written as one block, so that a month's scores reach all three
 // players or none of them.

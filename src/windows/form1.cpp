@@ -87,7 +87,7 @@ void Form1::BuildMenus() {
 void Form1::BuildKeys() {
   auto add = [this](const QKeySequence& keys, std::function<void()> command) {
     auto* shortcut = new QShortcut(keys, this);
-    connect(shortcut, &QShortcut::activated, this, [this, command] {
+    connect(shortcut, &QShortcut::activated, this, [this, command = std::move(command)] {
       if (menuBar()->isEnabled()) command();
     });
   };

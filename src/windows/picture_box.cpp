@@ -71,13 +71,6 @@ void PictureBox::PaintFuda(const CardSheet& sheet, FudaNo fuda, int x, int y, in
   PaintDrawing([&sheet, fuda, target](QPainter& p) { sheet.Draw(p, fuda, target); });
 }
 
-void PictureBox::PaintImage(const QPixmap& image, const QRect& target) {
-  PaintDrawing([image, target](QPainter& p) {
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(target, image);
-  });
-}
-
 void PictureBox::DrawBox(int x1, int y1, int x2, int y2, QColor color) {
   const int left = std::min(x1, x2), right = std::max(x1, x2);
   const int top = std::min(y1, y2), bottom = std::max(y1, y2);

@@ -35,9 +35,6 @@ class PictureBox : public QWidget {
   void PaintFuda(const CardSheet& sheet, FudaNo fuda, int x, int y, int width = kFudaWidth,
                  int height = kFudaHeight);
 
-  // Draws a picture into the rectangle; whatever lies outside the picture is cut off.
-  void PaintImage(const QPixmap& image, const QRect& target);
-
   // A drawing step of the caller's own, in designed pixels (the painter is scaled to the
   // picture's display scale).
   using Drawing = std::function<void(QPainter&)>;

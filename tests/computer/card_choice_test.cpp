@@ -25,12 +25,12 @@ using Cards = std::vector<FudaNo>;
 struct ClosedCase {
   const char* name;
   Cards field;
-  Cards hand;  // 弥次郎兵衛's; the card asked about lies in slot 0
+  Cards hand;  // 弥次郎兵衛's
   Cards captured;
   bool closed;
 };
 
-TEST(IsClosedTuki, TrueOnlyWhenAllFourCardsAreAccountedFor) {
+TEST(TukiIsClosed, TrueOnlyWhenAllFourCardsAreAccountedFor) {
   // Month 5: cards 16 to 19; the captured pairs lie with 喜多八.
   const std::vector<ClosedCase> cases = {
       {"three on the field", {17, 18, 19}, {16}, {}, true},
@@ -50,7 +50,7 @@ TEST(IsClosedTuki, TrueOnlyWhenAllFourCardsAreAccountedFor) {
   for (const ClosedCase& c : cases) {
     const TableState t =
         TableBuilder().Field(c.field).Hand(1, c.hand).Captured(2, c.captured).Build(rules);
-    EXPECT_EQ(IsClosedTuki(t, 1, 0), c.closed ? kTrue : kFalse) << c.name;
+    EXPECT_EQ(TukiIsClosed(t.Sets, 1, 5), c.closed) << c.name;
   }
 }
 
@@ -88,26 +88,23 @@ TEST(Predicates, FieldHandAndPiles) {
   // Empty field slots hold -1, which must never pass for a card of month 1.
   EXPECT_EQ(TukiOnBafuda(t, 1), kFalse);
   EXPECT_EQ(TukiOnBafuda(t, 6), kTrue);
-  EXPECT_EQ(IsOnBafuda(t, 23), kTrue);
-  EXPECT_EQ(IsOnBafuda(t, 22), kFalse);
-  EXPECT_EQ(TukiCaptured(t, 11), kTrue);
-  EXPECT_EQ(TukiCaptured(t, 1), kFalse);
   EXPECT_EQ(TefudaSlotOf(t, 1, 17), 2);
   EXPECT_EQ(TefudaSlotOf(t, 1, 18), -1);
   EXPECT_EQ(TefudaSlotForTuki(t, 1, 5), 4);  // card 16, the month's best, in the last slot
   EXPECT_EQ(TefudaSlotForTuki(t, 1, 1), -1);
-  EXPECT_EQ(TefudaTukiCount(t, 1, 5), 3);
-  EXPECT_EQ(TefudaTukiCount(t, 1, 1), 0);
 
   // Only another player's live target counts against a month.
   t.YakuStatus[kTukimi] = {-1, 2, 28};
   t.YakuStatus[kAkaTan] = {-1, 1, 5};
   t.YakuStatus[kKusa] = {0, 0, 25};
-  EXPECT_EQ(RivalTargetTuki(t, 1, 8), kTrue);
-  EXPECT_EQ(RivalTargetTuki(t, 2, 8), kFalse);
-  EXPECT_EQ(RivalTargetTuki(t, 1, 2), kFalse);
-  EXPECT_EQ(RivalTargetTuki(t, 0, 2), kTrue);
-  EXPECT_EQ(RivalTargetTuki(t, 1, 7), kFalse);
+  const auto rivalTargets = [&](int player, int tuki) {
+    return (RivalTargetMonths(t, player) & TukiMask(tuki)) != 0;
+  };
+  EXPECT_TRUE(rivalTargets(1, 8));
+  EXPECT_FALSE(rivalTargets(2, 8));
+  EXPECT_FALSE(rivalTargets(1, 2));
+  EXPECT_TRUE(rivalTargets(0, 2));
+  EXPECT_FALSE(rivalTargets(1, 7));
 }
 
 // ---- the choices ----

@@ -84,7 +84,7 @@ TEST_P(NeverPeeks, HiddenCardsNeverChangeTheChoice) {
 
 INSTANTIATE_TEST_SUITE_P(Strengths, NeverPeeks, ::testing::Values(Tried::Master, Tried::Beginner));
 
-struct HikariCase {
+struct SlotCase {
   const char* what;
   std::vector<FudaNo> hand;
   std::vector<FudaNo> field;
@@ -92,16 +92,60 @@ struct HikariCase {
 };
 
 TEST(ChooseFudaBeginner, NeverMissesATwentyPointCard) {
-  const HikariCase cases[] = {
+  const SlotCase cases[] = {
       // The glance would take 6's match with the cheapest card; the rain man comes first.
       {"on the field", {6, 41, 18}, {7, 40, 12}, 1},
       {"in the hand", {3, 28, 18}, {2, 30, 12}, 1},
       {"beside a cheaper capture", {2, 44, 19}, {45, 3}, 1},
   };
   const RuleSet rules = DefaultRuleSet();
-  for (const HikariCase& c : cases) {
+  for (const SlotCase& c : cases) {
     const TableState t = TableBuilder().Hand(1, c.hand).Field(c.field).Build(rules);
     EXPECT_EQ(ChooseFudaBeginner(t, rules, 1), c.slot) << c.what;
+  }
+}
+
+TEST(ChooseFudaBeginner, SeesOnlyFieldCardsAboveChaff) {
+  const SlotCase cases[] = {
+      // Two chaff cards of the hand: the one that takes the ribbon 5, not chaff 3.
+      {"a ribbon for the right one of two equals", {2, 6}, {3, 5}, 1},
+      // The cheapest card takes only chaff; the ribbon 5 takes the 10-point card 4.
+      {"a 10-point card for a dearer hand card", {2, 5}, {3, 4}, 1},
+      // Chaff on the field goes by, whatever the hand card that would take it.
+      {"chaff for a ribbon in the hand", {5, 18}, {7, 12}, 1},
+      {"chaff for a 10-point card in the hand", {4, 18, 22}, {6, 12}, 1},
+  };
+  const RuleSet rules = DefaultRuleSet();
+  for (const SlotCase& c : cases) {
+    const TableState t = TableBuilder().Hand(1, c.hand).Field(c.field).Build(rules);
+    EXPECT_EQ(ChooseFudaBeginner(t, rules, 1), c.slot) << c.what;
+  }
+}
+
+TEST(BeginnerChooseBafuda, TakesTheTwentyPointCardOfTwoElseTheFirst) {
+  struct Case {
+    const char* what;
+    FudaNo played;
+    std::vector<FudaNo> field;
+    FudaNo taken;
+  };
+  const Case cases[] = {
+      {"the crane second", 2, {3, 0}, 0},
+      {"the crane first", 2, {0, 3}, 0},
+      {"the rain man second", 43, {42, 40}, 40},
+      {"no 20-point card: the first, whatever it is worth", 11, {10, 9}, 10},
+  };
+  const RuleSet rules = DefaultRuleSet();
+  for (const Case& c : cases) {
+    TableState t = TableBuilder().Hand(1, {c.played}).Field(c.field).Build(rules);
+    const HalfTurn plan = PlanTefudaPlay(t, 1, 0);
+    ASSERT_TRUE(plan.NeedsChoice()) << c.what;
+    EXPECT_EQ(t.BafudaCards[BeginnerChooseBafuda(t, plan.Match.Slots[0], plan.Match.Slots[1])],
+              c.taken)
+        << c.what;
+    // The look-ahead of the other strengths plays a beginner the same way.
+    ApplyHalfTurnAs(t, plan, ComStrength::Beginner);
+    EXPECT_EQ(HasTorifuda(t, 1, c.taken), kTrue) << c.what;
   }
 }
 
@@ -267,7 +311,7 @@ TEST(SeenPlays, KeepNoHandAndNoStockCard) {
   EXPECT_TRUE(seen.Plays().empty());
 }
 
-TEST(AgreesWithSeenPlays, EveryHandAsItReallyWasAgreesWithItsPlays) {
+TEST(ContradictedPlays, EveryHandAsItReallyWasAgreesWithItsPlays) {
   const RuleSet rules = DefaultRuleSet();
   const SeatStrengths seats = {ComStrength::Ordinary, ComStrength::Child, ComStrength::Beginner};
   std::mt19937 rng(21);
@@ -276,7 +320,7 @@ TEST(AgreesWithSeenPlays, EveryHandAsItReallyWasAgreesWithItsPlays) {
     SeenPlays seen;
     month_play::PlayMonth(t, [&](TableState& table, int player) {
       for (int p = 0; p < kPlayerCount; ++p)
-        EXPECT_TRUE(AgreesWithSeenPlays(table, rules, p, seats[p], seen))
+        EXPECT_EQ(ContradictedPlays(table, rules, p, seats[p], seen, 0), 0)
             << "month " << month << " player " << p << " after " << seen.Plays().size();
       const int slot = ChooseBySimpleStrength(table, rules, seats[player], player);
       seen.Record(table, player, slot);
@@ -321,12 +365,12 @@ struct CraneFixture {
   }
 };
 
-TEST(AgreesWithSeenPlays, AHandThatWouldHavePlayedOtherwiseDoesNot) {
+TEST(ContradictedPlays, AHandThatWouldHavePlayedOtherwiseDoesNot) {
   CraneFixture f;
   const SeatStrengths seats = SeatStrengthsOf(f.rules);
-  EXPECT_TRUE(AgreesWithSeenPlays(f.t, f.rules, 2, seats[2], f.seen));
+  EXPECT_EQ(ContradictedPlays(f.t, f.rules, 2, seats[2], f.seen, 0), 0);
   f.GivePine();
-  EXPECT_FALSE(AgreesWithSeenPlays(f.t, f.rules, 2, seats[2], f.seen));
+  EXPECT_GT(ContradictedPlays(f.t, f.rules, 2, seats[2], f.seen, 0), 0);
 }
 
 TEST(HiddenDeals, HandsThatContradictTheSeenPlaysAreRare) {
@@ -351,7 +395,7 @@ TEST(HiddenDeals, HandsThatContradictTheSeenPlaysAreRare) {
     ASSERT_TRUE(TableIsConsistent(guess, &why)) << why;
     ASSERT_EQ(guess.Players[1].Tefuda, f.t.Players[1].Tefuda) << "its own hand stays";
     if (holdsPine(guess)) ++pine;
-    if (!AgreesWithSeenPlays(guess, f.rules, 2, seats[2], f.seen)) ++contradicting;
+    if (ContradictedPlays(guess, f.rules, 2, seats[2], f.seen, 0) != 0) ++contradicting;
     TableState uniform = f.t;
     blind.Next(uniform);
     if (holdsPine(uniform)) ++pineWhenBlind;

@@ -49,19 +49,21 @@ TEST(BuildYakuPriority, FollowsKeysWithTheSelectionSortsTies) {
 }
 
 TEST(YakuTables, ReachAndWantedCards) {
+  const auto reachOf = [](int y) { return DekiyakuOf(y).ReachFudas.Span(); };
+  const auto wantedOf = [](int y) { return DekiyakuOf(y).WantedFudas.Span(); };
   // 四光 is tracked on four lights but wants all five; 七短 and 六短 are never tracked.
-  EXPECT_EQ(std::vector<FudaNo>(YakuReachFuda(kSiko).begin(), YakuReachFuda(kSiko).end()),
+  EXPECT_EQ(std::vector<FudaNo>(reachOf(kSiko).begin(), reachOf(kSiko).end()),
             (std::vector<FudaNo>{0, 8, 28, 44}));
-  EXPECT_EQ(YakuWantedFuda(kSiko).size(), 5u);
-  EXPECT_TRUE(YakuReachFuda(kNanaTan).empty());
-  EXPECT_TRUE(YakuReachFuda(kRokuTan).empty());
+  EXPECT_EQ(wantedOf(kSiko).size(), 5u);
+  EXPECT_TRUE(reachOf(kNanaTan).empty());
+  EXPECT_TRUE(reachOf(kRokuTan).empty());
   // 表菅原 lists its cards in a different order in each table.
-  EXPECT_EQ(YakuReachFuda(kOmoteSugawara)[1], 4);
-  EXPECT_EQ(YakuWantedFuda(kOmoteSugawara)[1], 8);
+  EXPECT_EQ(reachOf(kOmoteSugawara)[1], 4);
+  EXPECT_EQ(wantedOf(kOmoteSugawara)[1], 8);
   // Every tracked list is a dekiyaku's own card set, which the month's detection also uses.
   for (int y = 0; y < kDekiyakuKinds; ++y) {
-    if (y == kSiko || YakuReachFuda(y).empty()) continue;
-    std::vector<FudaNo> reach(YakuReachFuda(y).begin(), YakuReachFuda(y).end());
+    if (y == kSiko || reachOf(y).empty()) continue;
+    std::vector<FudaNo> reach(reachOf(y).begin(), reachOf(y).end());
     std::vector<FudaNo> needed(DekiyakuOf(y).Fudas.begin(), DekiyakuOf(y).Fudas.end());
     std::sort(reach.begin(), reach.end());
     std::sort(needed.begin(), needed.end());
@@ -81,13 +83,6 @@ TEST(UpdateYakuStatus, AMadeDekiyakuBecomesUnreachable) {
   EXPECT_EQ(t.YakuStatus[kInoSikaTyou].Reachable, 0);
   // 青短 with one ribbon of three is nobody's near thing yet.
   EXPECT_EQ(t.YakuStatus[kAoTan], kUntouched);
-
-  // And it no longer sends its cards to the wanted list.
-  WantedList list;
-  list.fill(kNoFuda);
-  BuildWantedList(t, rules, list);
-  for (FudaNo f : {20, 24, 36})
-    EXPECT_EQ(std::count(list.begin(), list.end(), f), 0) << "card " << f;
 }
 
 TEST(UpdateYakuStatus, CardsInTwoPlayersPilesEndTheLights) {
@@ -164,49 +159,6 @@ TEST(UpdateYakuStatus, UnreachableStaysSoAndAShimaHolderIsKept) {
   SyncCardSets(t);
   UpdateYakuStatus(t, rules);
   EXPECT_EQ(t.YakuStatus[kAmeSima].Reachable, 0);
-}
-
-TEST(CountHeldFuda, CountsOnlyThatPlayersPiles) {
-  const RuleSet rules = DefaultRuleSet();
-  const TableState t =
-      TableBuilder().Hand(1, {8}).Captured(1, {0, 28}).Captured(2, {44}).Build(rules);
-  const FudaNo lights[] = {0, 8, 28, 40, 44};
-  EXPECT_EQ(CountHeldFuda(t, 1, lights), 2);
-  EXPECT_EQ(CountHeldFuda(t, 2, lights), 1);
-  EXPECT_EQ(CountHeldFuda(t, 0, lights), 0);
-}
-
-TEST(BuildWantedList, AppendsInPriorityOrderAndLeavesTheRest) {
-  const RuleSet rules = DefaultRuleSet();
-  TableState t = TableBuilder().Build(rules);
-  WantedList list;
-  list.fill(kNoFuda);
-  list[0] = 99;  // entry 0 is not part of the list
-  BuildWantedList(t, rules, list);
-  EXPECT_EQ(list[0], 99);
-  // 五光, then 四光, then 七短 in the default order.
-  const std::vector<FudaNo> head(list.begin() + 1, list.begin() + 15);
-  EXPECT_EQ(head, (std::vector<FudaNo>{0, 28, 44, 8, 40, 0, 28, 44, 8, 40, 1, 5, 9, 21}));
-  // All sixteen want 67 cards; 藤シマ comes last.
-  EXPECT_EQ(list[64], 12);
-  EXPECT_EQ(list[67], 15);
-  EXPECT_EQ(list[68], kNoFuda);
-
-  // A list already holding cards keeps those past the written part.
-  list.fill(33);
-  BuildWantedList(t, NoDekiyakuRules(), list);
-  EXPECT_EQ(list[1], 33);
-}
-
-TEST(AppendWantedFuda, ReturnsTheNextFreeEntry) {
-  WantedList list;
-  list.fill(kNoFuda);
-  EXPECT_EQ(AppendWantedFuda(kOmoteSugawara, 5, list), 8);
-  EXPECT_EQ(list[4], kNoFuda);
-  EXPECT_EQ(list[5], 0);
-  EXPECT_EQ(list[6], 8);
-  EXPECT_EQ(list[7], 4);
-  EXPECT_EQ(list[8], kNoFuda);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // What a Game renews and what it keeps: each month starts without last month's dekiyaku flags,
 // each game without the last game's totals and counts, a resume rebuilds the computer players'
 // dekiyaku order, every deal is shuffled from a fresh seed, and the computer dealer's opening
-// turns are played at ordinary strength whatever the settings say.
+// turns are played at ordinary strength whatever the settings say; after them each computer
+// plays its own strength, down to its choice of two field cards.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "computer/yaku_tracking.h"
 #include "flow/game.h"
 #include "flow/silent_view.h"
+#include "scoring/card_points.h"
 #include "support/temp_dir.h"
 
 namespace yamagara {
@@ -184,6 +186,35 @@ TEST_F(SilentGame, ComputerDealersOpenAtOrdinaryStrengthWhateverTheSettings) {
     EXPECT_EQ(openings.wrong, 0) << setting.stored;
   }
   game.SetEvents(nullptr);
+}
+
+TEST_F(SilentGame, ComputerBeginnersNeverLeaveATwentyPointCardOfTwo) {
+  // Each time a computer's card takes one of two field cards, the one it left.
+  struct Watch : GameEvents {
+    const Game* game = nullptr;
+    int choices = 0, withHikari = 0, hikariLeft = 0;
+    void OnHalfTurn(const HalfTurn& turn) override {
+      if (turn.Player == 0 || turn.Match.Count != 2) return;
+      ++choices;
+      const int left = turn.Match.Slots[0] + turn.Match.Slots[1] - turn.Chosen;
+      const FudaNo taken = turn.Took.Cards[0];
+      const FudaNo other = game->Table().BafudaCards[left];
+      if (FudaScore(taken) == 20 || FudaScore(other) == 20) ++withHikari;
+      if (FudaScore(other) == 20) ++hikariLeft;
+    }
+  } watch;
+  watch.game = &game;
+  RuleSet rules = DefaultRuleSet();
+  rules.Com1Strength = kStrengthBeginner;
+  rules.Com2Strength = kStrengthBeginner;
+  game.SetEvents(&watch);
+  for (int g = 0; g < 20; ++g) {
+    game.NewGame(rules);
+    PlayOut(game);
+  }
+  game.SetEvents(nullptr);
+  ASSERT_GT(watch.withHikari, 0) << "no choice with a 20-point card in " << watch.choices;
+  EXPECT_EQ(watch.hikariLeft, 0) << "of " << watch.withHikari;
 }
 
 }  // namespace

@@ -197,7 +197,6 @@ TEST_F(HumanTurnTest, ChoiceOfTwoFieldCardsWaitsForAClickOnOneOfThem) {
   EXPECT_EQ(t.Players[0].Tanzaku[0], 1);
   EXPECT_EQ(t.Players[0].Kasu[0], 3);
   EXPECT_EQ(t.Players[0].Tefuda[0], kNoFuda);
-  EXPECT_EQ(t.SelectedBafuda, -1);
   // The unchosen card 2 keeps its slot unless a computer took it afterwards.
   const bool stillThere = t.BafudaCards[0] == 2;
   const bool takenByComputer = HasTorifuda(t, 1, 2) == kTrue || HasTorifuda(t, 2, 2) == kTrue;

@@ -404,7 +404,11 @@ class GuideTest : public QObject {
     QCOMPARE(turnLine(), QStringLiteral("あなたの番です。手札をダブルクリックして出してください"));
   }
 
+  // Whole games take the most time: ctest runs them as a slow test of their own, apart from
+  // the quick rows.
   void aWholeGameIsFollowedAndKept_data() {
+    if (!qEnvironmentVariableIsEmpty("YAMAGARA_SKIP_WHOLE_GAMES"))
+      QSKIP("the whole games run as gui_guide_test_whole_games");
     QTest::addColumn<bool>("resumed");
     QTest::addColumn<bool>("readOnlyGames");
     QTest::addColumn<int>("speedHundredths");

@@ -603,8 +603,6 @@ class Monkey : public GameEvents {
       return Fail(QStringLiteral("at rest, yet the table and its menus take no input"));
     if (t.GameState == kStateHumanToPlay && !form.GameMenu()->menuAction()->isEnabled())
       return Fail(QStringLiteral("the human is to play, yet the game menu is disabled"));
-    if (t.GameState == kStateHumanToPlay && t.SelectedBafuda != -1)
-      return Fail(QStringLiteral("a field card is still selected at rest"));
     CheckTable(QStringLiteral("at rest"));
     if (form.ResumeItem()->isEnabled() != SavedGamePresentOnDisk(dir_.Path(), nullptr))
       return Fail(QStringLiteral("「保存ゲーム再開」 does not match the Progress file"));

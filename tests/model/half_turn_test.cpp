@@ -54,9 +54,9 @@ TEST(ComChooseBafuda, TakesTheMoreValuableCardAndOnATieTheHigherSlot) {
   }
 }
 
-TEST(TakeFudas, CardsGoToThePileOfTheirValueInOrder) {
+TEST(AppendToPile, CardsGoToThePileOfTheirValueInOrder) {
   TableState t = ClearedTable();
-  TakeFudas(t, 1, {41, 40, 42, 43, 29, 45});
+  for (FudaNo card : {41, 40, 42, 43, 29, 45}) AppendToPile(t, 1, static_cast<FudaNo>(card));
   const PlayerRecord& r = t.Players[1];
   EXPECT_EQ(r.Hikari[0], 40);
   EXPECT_THAT(std::vector<FudaNo>(r.Tane.begin(), r.Tane.begin() + 3), ElementsAre(41, 29, -1));

@@ -131,7 +131,6 @@ TEST(MonthStartOf, ClearsTheMonthAndKeepsTheGame) {
   t.Players[0].Hikari[0] = t.Players[0].Tefuda[0];  // a capture (the table need not be whole)
   t.Players[2].Dekiyaku[5] = kTrue;
   t.YakuStatus[3] = {0, 1, 7};
-  t.SelectedBafuda = 4;
   t.TukiNo = 5;
   t.OyaNo = 2;
   t.GameState = kStateBusy;

@@ -377,7 +377,7 @@ std::string IrisDefs() {
                               {80, 56, 86, 0}, {96, 44, 90, 1}, {108, 70, 112, 0}};
   for (const auto& b : blades) {
     const double x = b[0], top = b[1], tip = b[2];
-    const double bend = b[3] ? 6 : -6;
+    const double bend = b[3] != 0 ? 6 : -6;
     leaves +=
         Path("M" + P(x - 4, 160) + " Q" + P(x - 2 + bend, (top + 160) / 2) + " " + P(tip, top) +
                  " Q" + P(x + 2 + bend, (top + 160) / 2) + " " + P(x + 4, 160) + " Z",

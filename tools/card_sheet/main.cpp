@@ -94,7 +94,9 @@ bool DrawSheet(const QString& resources, int scale, QImage& sheet) {
   painter.setRenderHint(QPainter::Antialiasing);
   for (int n = 0; n < 48; ++n) {
     QSvgRenderer svg(CardFile(resources, n));
-    const QRectF where((n / 4) * kCardW * scale, (n % 4) * kCardH * scale, kCardW * scale,
+    const int column = n / 4;  // a month a column, its four cards down it
+    const int row = n % 4;
+    const QRectF where(column * kCardW * scale, row * kCardH * scale, kCardW * scale,
                        kCardH * scale);
     // A picture may reach past its card's edge; the neighbours must not receive it.
     painter.setClipRect(where);

@@ -2,6 +2,7 @@
 // runs, benchmarks and judging the computer players. See FORMAT.md for the log.
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -76,6 +78,7 @@ class SimView : public SilentView {
   int ChooseBafuda(const TableState& t, int first, int second) override {
     if (strategy_ == Seat0::Random) return choices_.Below(2) == 0 ? first : second;
     if (strategy_ == Seat0::Master && master_) return master_(t, first, second);
+    if (strategy_ == Seat0::Beginner) return BeginnerChooseBafuda(t, first, second);
     return ComChooseBafuda(t, first, second);
   }
   // How a master in seat 0 chooses between two field cards.
@@ -187,11 +190,40 @@ int Usage() {
   return 2;
 }
 
-bool ParseNumber(const char* text, unsigned long long& out) {
-  char* end = nullptr;
-  errno = 0;
-  out = std::strtoull(text, &end, 10);
-  return errno == 0 && end != text && *end == '\0' && text[0] != '-';
+// A command-line word as it is shown in a message: quoted, every byte that is not printable
+// ASCII escaped, cut short when long.
+std::string Quoted(std::string_view text) {
+  constexpr std::size_t kShown = 40;
+  std::string out = "\"";
+  for (std::size_t i = 0; i < text.size() && i < kShown; ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\') {
+      out += static_cast<char>(c);
+    } else {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+      out += escaped;
+    }
+  }
+  out += "\"";
+  if (text.size() > kShown) out += "...";
+  return out;
+}
+
+// The highest game number: the log numbers the games as an int.
+constexpr unsigned long long kMaxGames = std::numeric_limits<int>::max();
+constexpr unsigned long long kMaxJobs = 256;
+
+// A decimal whole number from `min` to `max`: digits only, no sign, no space.
+bool ParseCount(std::string_view text, unsigned long long min, unsigned long long max,
+                unsigned long long& out) {
+  unsigned long long value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value, 10);
+  if (text.empty() || error != std::errc{} || stop != end || value < min || value > max)
+    return false;
+  out = value;
+  return true;
 }
 
 struct Options {
@@ -216,31 +248,51 @@ bool ParseSeat0(std::string_view v, Seat0& seat0) {
   return false;
 }
 
-bool ParseOptions(int argc, char** argv, Options& o) {
+// Reads the options into `o`; on a wrong one, says which and what it wants in `error`.
+bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
+  const auto count = [&](std::string_view option, std::string_view value, unsigned long long min,
+                         unsigned long long max, unsigned long long& out) {
+    if (ParseCount(value, min, max, out)) return true;
+    error = std::string(option) + " wants a whole number from " + std::to_string(min) + " to " +
+            std::to_string(max) + ", not " + Quoted(value);
+    return false;
+  };
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (i + 1 >= argc) return false;
-    const char* value = argv[++i];
+    const bool known = arg == "--games" || arg == "--seed" || arg == "--jobs" || arg == "--rules" ||
+                       arg == "--log" || arg == "--seat0" || arg == "--com1" || arg == "--com2";
+    if (!known) {
+      error = "unknown option " + Quoted(arg);
+      return false;
+    }
+    if (i + 1 >= argc) {
+      error = std::string(arg) + " wants a value";
+      return false;
+    }
+    const std::string_view value = argv[++i];
     if (arg == "--games") {
-      if (!ParseNumber(value, o.games)) return false;
+      if (!count(arg, value, 0, kMaxGames, o.games)) return false;
     } else if (arg == "--seed") {
-      if (!ParseNumber(value, o.seed)) return false;
+      if (!count(arg, value, 0, std::numeric_limits<std::uint64_t>::max(), o.seed)) return false;
     } else if (arg == "--jobs") {
-      if (!ParseNumber(value, o.jobs) || o.jobs < 1 || o.jobs > 256) return false;
+      if (!count(arg, value, 1, kMaxJobs, o.jobs)) return false;
     } else if (arg == "--rules") {
       o.rulesPath = value;
     } else if (arg == "--log") {
       o.logPath = value;
     } else if (arg == "--seat0") {
-      if (!ParseSeat0(value, o.seat0)) return false;
-    } else if (arg == "--com1") {
-      if (!ParseStrength(value, o.com1)) return false;
-      o.com1Given = true;
-    } else if (arg == "--com2") {
-      if (!ParseStrength(value, o.com2)) return false;
-      o.com2Given = true;
+      if (!ParseSeat0(value, o.seat0)) {
+        error = "--seat0 wants ordinary, child, random, master or beginner, not " + Quoted(value);
+        return false;
+      }
     } else {
-      return false;
+      std::int16_t& stored = arg == "--com1" ? o.com1 : o.com2;
+      if (!ParseStrength(value, stored)) {
+        error =
+            std::string(arg) + " wants ordinary, child, master or beginner, not " + Quoted(value);
+        return false;
+      }
+      (arg == "--com1" ? o.com1Given : o.com2Given) = true;
     }
   }
   return true;
@@ -374,34 +426,46 @@ class Table {
   Watcher watcher_;
 };
 
-// Games written to the log in their order, whichever thread finishes first.
+// Games written to the log in their order, whichever thread finishes first. A finished game
+// waits in one of a few slots until every game before it is written; a thread whose game is
+// too far ahead for the slots waits until the writing has caught up, so the memory held is
+// that of the slots, however many games the run plays.
 class OrderedLog {
  public:
-  OrderedLog(std::ostream* out, unsigned long long games) : out_(out), done_(games) {}
+  OrderedLog(std::ostream* out, std::size_t slots) : out_(out), slots_(slots) {}
 
+  // Hands game `index` (from 0) on; waits while it is too far ahead of the writing. The game
+  // the writing waits for is never held up, so the threads cannot all be waiting.
   void Put(unsigned long long index, std::string text) {
-    std::lock_guard lock(mutex_);
-    done_[index] = std::move(text);
+    std::unique_lock lock(mutex_);
+    room_.wait(lock, [&] { return index < written_ + slots_.size(); });
+    slots_[index % slots_.size()] = std::move(text);
     ready_.notify_all();
   }
 
-  // Writes every game as it becomes the next one due; returns when all are written.
-  void WriteAll() {
-    for (unsigned long long i = 0; i < done_.size(); ++i) {
+  // Writes the games 0 .. games-1 as each becomes the next one due; returns when all are
+  // written.
+  void WriteAll(unsigned long long games) {
+    for (unsigned long long i = 0; i < games; ++i) {
+      std::optional<std::string>& slot = slots_[i % slots_.size()];
       std::unique_lock lock(mutex_);
-      ready_.wait(lock, [&] { return done_[i].has_value(); });
-      std::string text = std::move(*done_[i]);
-      done_[i].reset();
+      ready_.wait(lock, [&] { return slot.has_value(); });
+      std::string text = std::move(*slot);
+      slot.reset();
+      ++written_;
       lock.unlock();
+      room_.notify_all();
       if (out_) *out_ << text;
     }
   }
 
  private:
   std::ostream* out_;
-  std::vector<std::optional<std::string>> done_;
+  std::vector<std::optional<std::string>> slots_;
+  unsigned long long written_ = 0;
   std::mutex mutex_;
   std::condition_variable ready_;
+  std::condition_variable room_;
 };
 
 // One stream of games from the seed, as the simulator has always played them.
@@ -420,12 +484,14 @@ void RunOneStream(const Options& o, const RuleSet& rules, std::ostream* log, Wat
 // games, summary and log for any number of threads.
 void RunSplit(const Options& o, const RuleSet& rules, std::ostream* log, Watcher& total,
               int& fullField) {
-  OrderedLog ordered(log, o.games);
+  // A few finished games a thread, so that a long game holds the others up only a little.
+  OrderedLog ordered(log, 4 * o.jobs);
   std::atomic<unsigned long long> next{0};
   std::vector<std::unique_ptr<Table>> tables;
   for (unsigned long long j = 0; j < o.jobs; ++j)
     tables.push_back(std::make_unique<Table>(o.seed, o.seat0, rules, log != nullptr));
   std::vector<std::thread> threads;
+  threads.reserve(tables.size());
   for (auto& table : tables)
     threads.emplace_back([&, t = table.get()] {
       for (unsigned long long i; (i = next++) < o.games;) {
@@ -434,7 +500,7 @@ void RunSplit(const Options& o, const RuleSet& rules, std::ostream* log, Watcher
         ordered.Put(i, t->TakeLog());
       }
     });
-  ordered.WriteAll();
+  ordered.WriteAll(o.games);
   for (std::thread& th : threads) th.join();
   fullField = 0;
   for (auto& table : tables) {
@@ -445,8 +511,9 @@ void RunSplit(const Options& o, const RuleSet& rules, std::ostream* log, Watcher
 
 void PrintSummary(const Options& o, const Watcher& w, int fullField, double seconds) {
   const unsigned long long games = o.games;
+  const auto played = static_cast<double>(games);
   std::printf("games %llu  months %lld  seconds %.3f  games/s %.0f\n", games, w.months, seconds,
-              seconds > 0 ? games / seconds : 0.0);
+              seconds > 0 ? played / seconds : 0.0);
   std::printf("seat0 %s  seed %llu  full field %d  four of a month at the deal %lld\n",
               std::string(NameOf(o.seat0)).c_str(), o.seed, fullField, w.yonmai);
   for (int p = 0; p < kPlayerCount; ++p) {
@@ -455,15 +522,16 @@ void PrintSummary(const Options& o, const Watcher& w, int fullField, double seco
         "seat %d %s: mean final %.2f  first %lld  second %lld  third %lld  all equal %lld"
         "  fuke months %lld\n",
         p, std::string(PlayerNameOf(p)).c_str(),
-        games ? static_cast<double>(s.finalScoreSum) / games : 0.0, s.placings[0], s.placings[1],
+        games ? static_cast<double>(s.finalScoreSum) / played : 0.0, s.placings[0], s.placings[1],
         s.placings[2], s.placings[3], s.fukeMonths);
     if (games > 1) {
       // The normal interval of the mean: 1.96 standard errors either side.
-      const double n = static_cast<double>(games);
-      const double mean = s.finalScoreSum / n;
+      const double n = played;
+      const double mean = static_cast<double>(s.finalScoreSum) / n;
       const double variance = std::max(0.0, (s.finalScoreSquares - n * mean * mean) / (n - 1));
       std::printf("  mean final %.1f ± %.1f (95 %%)  sd %.1f  first place %.1f %%\n", mean,
-                  1.96 * std::sqrt(variance / n), std::sqrt(variance), 100.0 * s.placings[0] / n);
+                  1.96 * std::sqrt(variance / n), std::sqrt(variance),
+                  100.0 * static_cast<double>(s.placings[0]) / n);
     }
     std::printf("  dekiyaku:");
     for (int n = 0; n < kDekiyakuKinds; ++n)
@@ -474,7 +542,10 @@ void PrintSummary(const Options& o, const Watcher& w, int fullField, double seco
 
 int Run(int argc, char** argv) {
   Options o;
-  if (!ParseOptions(argc, argv, o)) return Usage();
+  if (std::string error; !ParseOptions(argc, argv, o, error)) {
+    std::cerr << "yamagara-sim: " << error << "\n";
+    return Usage();
+  }
   RuleSet rules;
   if (!LoadRules(o.rulesPath, rules)) return 2;
   if (o.com1Given) rules.Com1Strength = o.com1;
