@@ -21,7 +21,7 @@ namespace yamagara {
 // The longest line a log may hold. The game's longest (a game line) is about 300 bytes; a longer
 // line is refused as soon as it is seen, so that reading a log takes little memory whatever it
 // holds.
-inline constexpr std::size_t kLongestLogLine = 64 * 1024;
+inline constexpr std::size_t kLongestLogLine = std::size_t{64} * 1024;
 
 struct GameLogSummary {
   int Games = 0;  // games ended in the log

@@ -178,7 +178,7 @@ SavedLogRead ReadSavedGameLog(const fs::path& file, std::string& text) {
   if (fd.get() < 0) return SavedLogRead::Unreadable;
   if (::fstat(fd.get(), &st) != 0) return SavedLogRead::Unreadable;
   if (!S_ISREG(st.st_mode)) return SavedLogRead::NotRegular;
-  std::vector<char> buffer(64 * 1024);
+  std::vector<char> buffer(std::size_t{64} * 1024);
   for (;;) {
     const ssize_t n = ::read(fd.get(), buffer.data(), buffer.size());
     if (n < 0 && errno == EINTR) continue;

@@ -114,7 +114,7 @@ void Form1::BuildKeys() {
   // Shift and = is offered as Ctrl+Plus and as Ctrl+Shift+= at once; two keys that both match
   // are "ambiguous", and Qt then sends activatedAmbiguously instead of activated, so the size
   // listens to both.
-  auto addAlways = [this](const QList<QKeySequence>& keys, std::function<void()> command) {
+  auto addAlways = [this](const QList<QKeySequence>& keys, const std::function<void()>& command) {
     auto* shortcut = new QShortcut(this);
     shortcut->setKeys(keys);
     connect(shortcut, &QShortcut::activated, this, command);

@@ -29,7 +29,7 @@ bool CheckFile(const char* name) {
     return false;
   }
   yamagara::GameLogCheck check;
-  std::vector<char> buffer(64 * 1024);
+  std::vector<char> buffer(std::size_t{64} * 1024);
   bool fed = true;
   for (;;) {
     const ssize_t n = ::read(fd, buffer.data(), buffer.size());
