@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <span>
 
+#include "files/rule_file.h"
+
 namespace yamagara {
 namespace {
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "model/record_file.h"
+#include "files/record_file.h"
 #include "model/rules.h"
 #include "model/table_state.h"
 

@@ -2,6 +2,7 @@
 
 #include <QMenuBar>
 
+#include "files/rule_file.h"
 #include "flow/turn_status.h"
 #include "windows/file_messages.h"
 #include "windows/form1.h"

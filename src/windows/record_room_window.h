@@ -7,7 +7,7 @@
 #include <array>
 #include <filesystem>
 
-#include "scoring/records.h"
+#include "files/records_file.h"
 #include "windows/window_layout.h"
 
 namespace yamagara {

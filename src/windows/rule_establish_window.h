@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "files/rule_file.h"
 #include "model/players.h"
-#include "model/rules.h"
 #include "windows/window_layout.h"
 
 class QButtonGroup;

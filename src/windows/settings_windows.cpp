@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "model/rules.h"
+#include "files/rule_file.h"
 #include "windows/file_messages.h"
 #include "windows/rule_establish_window.h"
 #include "windows/sokudo_window.h"

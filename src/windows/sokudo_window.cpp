@@ -6,7 +6,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "model/rules.h"
+#include "files/rule_file.h"
 #include "windows/file_messages.h"
 #include "windows/window_support.h"
 

@@ -5,8 +5,8 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include "files/rule_file.h"
 #include "flow/saved_game.h"
-#include "model/rules.h"
 #include "windows/card_sheet.h"
 #include "windows/display_scale.h"
 #include "windows/file_messages.h"

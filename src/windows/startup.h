@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "model/data_folder_lock.h"
+#include "files/data_folder_lock.h"
 #include "windows/form1.h"
 
 namespace yamagara {

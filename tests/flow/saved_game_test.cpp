@@ -13,11 +13,11 @@
 #include <random>
 #include <span>
 
+#include "files/record_file.h"
 #include "flow/game.h"
 #include "flow/random.h"
 #include "flow/silent_view.h"
 #include "flow/table_view.h"
-#include "model/record_file.h"
 #include "support/child_process.h"
 #include "support/temp_dir.h"
 
