@@ -2,7 +2,6 @@
 
 #include <QMenuBar>
 
-#include "files/rule_file.h"
 #include "flow/turn_status.h"
 #include "windows/file_messages.h"
 #include "windows/form1.h"
@@ -20,7 +19,7 @@ namespace yamagara {
 GameGuide::GameGuide(Form1& form)
     : QObject(&form),
       form_(form),
-      record_(form.TheGame().Table(), form.TheGame().AppPath(),
+      record_(form.TheGame().Table(), form.Folder().Path(),
               [this](std::string_view what, const FileStatus& status) {
                 AskMessage(&form_, QStringLiteral("エラー"),
                            QString::fromUtf8(what.data(), static_cast<qsizetype>(what.size())) +
@@ -94,7 +93,7 @@ RuleSet GameGuide::CurrentRules() const {
   const Game& game = form_.TheGame();
   if (game.Table().GameState != kStateNoGame) return game.Rules();
   RuleSet rules;
-  if (!LoadRuleSet(game.AppPath(), rules)) rules = DefaultRuleSet();
+  if (!form_.Folder().LoadRuleSet(rules)) rules = DefaultRuleSet();
   return rules;
 }
 
