@@ -1,10 +1,7 @@
 #include "files/rule_file.h"
 
-#include <cassert>
 #include <cmath>
 #include <limits>
-
-#include "model/int16.h"
 
 namespace yamagara {
 namespace {
