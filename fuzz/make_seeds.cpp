@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "files/records_file.h"
+#include "files/rule_file.h"
 #include "flow/game.h"
 #include "flow/game_log.h"
 #include "flow/random.h"
 #include "flow/saved_game.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/quiet_view.h"
-#include "model/rules.h"
-#include "scoring/records.h"
 
 using namespace yamagara;
 namespace fs = std::filesystem;

@@ -1,9 +1,9 @@
 // The "Record" file from any bytes: the codec, the two writers' arithmetic at the 16-bit limits,
 // the win rate, and reading and writing through the file whatever its length.
+#include "files/record_file.h"
+#include "files/records_file.h"
 #include "fuzz/fuzz_support.h"
 #include "model/int16.h"
-#include "model/record_file.h"
-#include "scoring/records.h"
 
 using namespace yamagara;
 using fuzz::Check;

@@ -2,8 +2,8 @@
 // and the two writers, which must keep every byte they do not own.
 #include <cstring>
 
+#include "files/rule_file.h"
 #include "fuzz/fuzz_support.h"
-#include "model/rules.h"
 
 using namespace yamagara;
 using fuzz::Check;

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "model/record_file.h"
-#include "model/rules.h"
+#include "files/record_file.h"
+#include "files/rule_file.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

@@ -10,8 +10,8 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "model/record_file.h"
-#include "model/rules.h"
+#include "files/record_file.h"
+#include "files/rule_file.h"
 #include "windows/card_sheet.h"
 #include "windows/pace_wait.h"
 #include "windows/startup.h"

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "computer/yaku_tracking.h"
+#include "files/rule_file.h"
 #include "flow/game_sequence.h"
 
 namespace yamagara {

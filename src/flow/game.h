@@ -11,11 +11,11 @@
 
 #include "computer/search_random.h"
 #include "computer/seen_plays.h"
+#include "files/record_file.h"
 #include "flow/game_events.h"
 #include "flow/random.h"
 #include "flow/table_view.h"
 #include "model/half_turn.h"
-#include "model/record_file.h"
 #include "model/rules.h"
 #include "model/table_state.h"
 

@@ -1,7 +1,7 @@
 // A month's settlement, the next month's dealer and the end of the game.
+#include "files/records_file.h"
 #include "flow/game.h"
 #include "scoring/card_points.h"
-#include "scoring/records.h"
 
 namespace yamagara {
 

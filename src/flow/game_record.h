@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "files/record_file.h"
 #include "flow/game_log.h"
-#include "model/record_file.h"
 
 namespace yamagara {
 

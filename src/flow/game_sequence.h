@@ -2,7 +2,7 @@
 // sequence from starting inside the waits of the first, and the answer such a call gets.
 #pragma once
 
-#include "model/record_file.h"
+#include "files/record_file.h"
 
 namespace yamagara {
 

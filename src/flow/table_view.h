@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/record_file.h"
+#include "files/record_file.h"
 #include "model/table_state.h"
 #include "scoring/game_result.h"
 #include "scoring/month_settlement.h"

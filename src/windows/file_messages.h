@@ -4,8 +4,8 @@
 
 #include <QString>
 
+#include "files/record_file.h"
 #include "flow/table_view.h"
-#include "model/record_file.h"
 
 namespace yamagara {
 

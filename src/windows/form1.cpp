@@ -24,9 +24,9 @@
 
 namespace yamagara {
 
-Form1::Form1(std::filesystem::path appPath, double displaySpeed, bool savedGamePresent,
+Form1::Form1(DataFolder folder, double displaySpeed, bool savedGamePresent,
              std::unique_ptr<Random> random)
-    : appPath_(std::move(appPath)),
+    : folder_(std::move(folder)),
       random_(random ? std::move(random) : std::make_unique<ClockRandom>()) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("ヤマガラ"));
@@ -34,8 +34,8 @@ Form1::Form1(std::filesystem::path appPath, double displaySpeed, bool savedGameP
   BuildControls();
   BuildMenus();
   mnuGameItem_[1]->setEnabled(savedGamePresent);
-  view_ = std::make_unique<QtTableView>(*this, *table_, appPath_);
-  game_ = std::make_unique<Game>(*view_, *random_, appPath_, displaySpeed);
+  view_ = std::make_unique<QtTableView>(*this, *table_, folder_);
+  game_ = std::make_unique<Game>(*view_, *random_, folder_.Path(), displaySpeed);
   view_->Watch(game_->Table());
   connect(table_, &TableWidget::TefudaPlayed, this,
           [this](int slot) { game_->OnTefudaDoubleClick(slot); });
@@ -394,13 +394,13 @@ void Form1::closeEvent(QCloseEvent* event) {
 
 // ---- the option and version menus ----
 
-void Form1::RuleSettingsCommand() { OpenRuleEstablish(this, appPath_, game_->DisplaySpeed()); }
+void Form1::RuleSettingsCommand() { OpenRuleEstablish(this, folder_, game_->DisplaySpeed()); }
 
-void Form1::RecordRoomCommand() { ShowRecordRoom(this, appPath_); }
+void Form1::RecordRoomCommand() { ShowRecordRoom(this, folder_); }
 
 void Form1::DisplaySpeedCommand() {
   double speed = game_->DisplaySpeed();
-  OpenSokudo(this, appPath_, speed);
+  OpenSokudo(this, folder_, speed);
   game_->SetDisplaySpeed(speed);
 }
 

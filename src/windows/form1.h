@@ -4,9 +4,9 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <array>
-#include <filesystem>
 #include <memory>
 
+#include "flow/data_folder.h"
 #include "flow/game.h"
 #include "flow/random.h"
 #include "model/table_state.h"
@@ -24,7 +24,7 @@ class Form1 : public QMainWindow {
  public:
   // The window is made hidden; LayoutForm1 places everything and shows it. Shuffles and draws
   // come from the clock unless another source is given.
-  Form1(std::filesystem::path appPath, double displaySpeed, bool savedGamePresent,
+  Form1(DataFolder folder, double displaySpeed, bool savedGamePresent,
         std::unique_ptr<Random> random = nullptr);
   ~Form1() override;
 
@@ -41,6 +41,7 @@ class Form1 : public QMainWindow {
   bool FitsScreenAt(int percent) const;
   QMenu* DisplayScaleMenu() const { return mnuScale_; }
 
+  const DataFolder& Folder() const { return folder_; }
   Game& TheGame() { return *game_; }
   const Game& TheGame() const { return *game_; }
   GameGuide& Guide() { return *guide_; }
@@ -89,7 +90,7 @@ class Form1 : public QMainWindow {
   bool AskToLeaveGame();
   void EndProgram();
 
-  std::filesystem::path appPath_;
+  DataFolder folder_;
   bool ending_ = false;
 
   TableWidget* table_ = nullptr;

@@ -25,7 +25,7 @@ const GameGuide* keyboardListener = nullptr;
 GameGuide::GameGuide(Form1& form)
     : QObject(&form),
       form_(form),
-      record_(form.TheGame().Table(), form.TheGame().Rules(), form.TheGame().AppPath(),
+      record_(form.TheGame().Table(), form.TheGame().Rules(), form.Folder().Path(),
               [this](std::string_view what, const FileStatus& status) {
                 AskMessage(&form_, QStringLiteral("エラー"),
                            QString::fromUtf8(what.data(), static_cast<qsizetype>(what.size())) +
@@ -112,7 +112,7 @@ RuleSet GameGuide::CurrentRules() const {
   const Game& game = form_.TheGame();
   if (game.Table().GameState != kStateNoGame) return game.Rules();
   RuleSet rules;
-  if (!LoadRuleSet(game.AppPath(), rules)) rules = DefaultRuleSet();
+  if (!form_.Folder().LoadRuleSet(rules)) rules = DefaultRuleSet();
   return rules;
 }
 

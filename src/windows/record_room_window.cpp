@@ -45,8 +45,8 @@ void SetFittedText(QLabel* label, const QString& text, int designPoints) {
 
 }  // namespace
 
-RecordRoom::RecordRoom(QWidget* parent, std::filesystem::path appPath)
-    : GameDialog(parent, QStringLiteral("RecordRoom"), true), appPath_(std::move(appPath)) {
+RecordRoom::RecordRoom(QWidget* parent, DataFolder folder)
+    : GameDialog(parent, QStringLiteral("RecordRoom"), true), folder_(std::move(folder)) {
   setWindowTitle(QStringLiteral("記録室"));
   SetBackColor(this, kWindowColor);
   setFont(GameFont(kMsPGothic, 9, false));
@@ -107,7 +107,7 @@ RecordRoom::RecordRoom(QWidget* parent, std::filesystem::path appPath)
 
 void RecordRoom::FillRecordRoom() {
   RecordFileRecords records{};
-  const FileStatus status = ReadRecords(appPath_, records);
+  const FileStatus status = folder_.ReadRecords(records);
   if (!status) {
     // A damaged or unreadable file: say so and show zeros rather than numbers that mean nothing.
     records = {};
@@ -143,7 +143,7 @@ void RecordRoom::OnEraseRecords() {
       this, QStringLiteral("注意"), QStringLiteral("記録をすべて消去します。\nよろしいですか？"),
       MessageButtons::OkCancel, MessageAnswer::Cancel, false);
   if (answer != MessageAnswer::Ok) return;
-  const FileStatus status = EraseRecords(appPath_);
+  const FileStatus status = folder_.EraseRecords();
   if (!status) {
     AskMessage(this, QStringLiteral("エラー"),
                QStringLiteral("記録を消去できませんでした。\n") + FileStatusText(status),
@@ -153,8 +153,8 @@ void RecordRoom::OnEraseRecords() {
   done(QDialog::Accepted);
 }
 
-void ShowRecordRoom(QWidget* parent, const std::filesystem::path& appPath) {
-  RecordRoom room(parent, appPath);
+void ShowRecordRoom(QWidget* parent, const DataFolder& folder) {
+  RecordRoom room(parent, folder);
   room.FillRecordRoom();
   room.exec();
 }

@@ -5,9 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <array>
-#include <filesystem>
 
-#include "scoring/records.h"
+#include "flow/data_folder.h"
 #include "windows/window_layout.h"
 
 namespace yamagara {
@@ -16,7 +15,7 @@ class RecordRoom : public GameDialog {
   Q_OBJECT
 
  public:
-  RecordRoom(QWidget* parent, std::filesystem::path appPath);
+  RecordRoom(QWidget* parent, DataFolder folder);
 
   // Reads the "Record" file (a missing one shows zeros and is not created) and writes every
   // value label.
@@ -25,7 +24,7 @@ class RecordRoom : public GameDialog {
  private:
   void OnEraseRecords();
 
-  std::filesystem::path appPath_;
+  DataFolder folder_;
   static constexpr int kRows = 9;
   // Per player: myTyakujunCount0.. (placings, win rate, totals, highs and lows) and
   // myDekiyakuCount0.. (made / months), with com1 and com2 for the computer players.
@@ -34,6 +33,6 @@ class RecordRoom : public GameDialog {
 };
 
 // Lays out, fills and shows the records window modally.
-void ShowRecordRoom(QWidget* parent, const std::filesystem::path& appPath);
+void ShowRecordRoom(QWidget* parent, const DataFolder& folder);
 
 }  // namespace yamagara

@@ -155,12 +155,11 @@ std::optional<double> PointsTextValue(const QString& text) {
   return v;
 }
 
-RuleEstablish::RuleEstablish(QWidget* mainWindow, const std::filesystem::path& appPath,
-                             const double& displaySpeed)
+RuleEstablish::RuleEstablish(QWidget* mainWindow, DataFolder folder, const double& displaySpeed)
     // Not a child of the main window: the table disables the main window while the computer
     // players move, and that must not grey out the rules the player is editing meanwhile.
     : GameDialog(nullptr, QStringLiteral("RuleEstablish"), true),
-      appPath_(appPath),
+      folder_(std::move(folder)),
       displaySpeed_(displaySpeed) {
   setModal(false);
   setAttribute(Qt::WA_DeleteOnClose);
@@ -447,7 +446,7 @@ void RuleEstablish::OnOk() {
       return;
     }
   }
-  const FileStatus saved = SaveRuleSettings(appPath_, ValuesFromControls(), displaySpeed_);
+  const FileStatus saved = folder_.SaveRuleSettings(ValuesFromControls(), displaySpeed_);
   if (!saved) {
     // The edits stay in the window so that the player can try again once the file is writable.
     AskMessage(this, QStringLiteral("エラー"),

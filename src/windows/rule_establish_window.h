@@ -5,11 +5,11 @@
 
 #include <QPointer>
 #include <array>
-#include <filesystem>
 #include <optional>
 
+#include "files/rule_file.h"
+#include "flow/data_folder.h"
 #include "model/players.h"
-#include "model/rules.h"
 #include "windows/window_layout.h"
 
 class QButtonGroup;
@@ -36,8 +36,7 @@ class RuleEstablish : public GameDialog {
 
  public:
   // `displaySpeed` is the game's speed; "O.K." writes its value at that moment with the rules.
-  RuleEstablish(QWidget* mainWindow, const std::filesystem::path& appPath,
-                const double& displaySpeed);
+  RuleEstablish(QWidget* mainWindow, DataFolder folder, const double& displaySpeed);
 
   // Places and sizes every control and centres the window (again on every opening).
   void LayoutRuleEstablish();
@@ -46,7 +45,7 @@ class RuleEstablish : public GameDialog {
   // change, exactly as they would under the player's hand.
   void FillFrom(const RuleFileRecord& record);
 
-  void SetAppPath(const std::filesystem::path& appPath) { appPath_ = appPath; }
+  void SetDataFolder(const DataFolder& folder) { folder_ = folder; }
 
  private:
   void CreateControls();
@@ -59,7 +58,7 @@ class RuleEstablish : public GameDialog {
   void ShowTextExplanation(const TextExplanation& e);
   RuleSettingsValues ValuesFromControls() const;
 
-  std::filesystem::path appPath_;
+  DataFolder folder_;
   const double& displaySpeed_;
   RuleFileRecord loaded_{};
 

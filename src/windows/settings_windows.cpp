@@ -3,7 +3,6 @@
 #include <QPointer>
 #include <QString>
 
-#include "model/rules.h"
 #include "windows/file_messages.h"
 #include "windows/rule_establish_window.h"
 #include "windows/sokudo_window.h"
@@ -21,11 +20,10 @@ QPointer<RuleEstablish>& OpenRuleWindow() {
 
 }  // namespace
 
-void OpenRuleEstablish(QWidget* mainWindow, const std::filesystem::path& appPath,
-                       const double& displaySpeed) {
+void OpenRuleEstablish(QWidget* mainWindow, const DataFolder& folder, const double& displaySpeed) {
   QPointer<RuleEstablish>& window = OpenRuleWindow();
   RuleFileRecord record;
-  if (const FileStatus read = LoadRuleSettings(appPath, record); !read) {
+  if (const FileStatus read = folder.LoadRuleSettings(record); !read) {
     // Without the file there is nothing to edit; a window already open keeps its edits.
     AskMessage(window ? static_cast<QWidget*>(window) : mainWindow, QStringLiteral("エラー"),
                QStringLiteral("ルールの設定を読み込めませんでした。\n"
@@ -38,8 +36,8 @@ void OpenRuleEstablish(QWidget* mainWindow, const std::filesystem::path& appPath
     }
     return;
   }
-  if (!window) window = new RuleEstablish(mainWindow, appPath, displaySpeed);
-  window->SetAppPath(appPath);
+  if (!window) window = new RuleEstablish(mainWindow, folder, displaySpeed);
+  window->SetDataFolder(folder);
   window->LayoutRuleEstablish();
   window->FillFrom(record);
   window->show();
@@ -47,8 +45,8 @@ void OpenRuleEstablish(QWidget* mainWindow, const std::filesystem::path& appPath
   window->activateWindow();
 }
 
-void OpenSokudo(QWidget* mainWindow, const std::filesystem::path& appPath, double& displaySpeed) {
-  Sokudo window(mainWindow, appPath, displaySpeed);
+void OpenSokudo(QWidget* mainWindow, const DataFolder& folder, double& displaySpeed) {
+  Sokudo window(mainWindow, folder, displaySpeed);
   window.exec();
 }
 

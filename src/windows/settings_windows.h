@@ -2,7 +2,7 @@
 // display speed and the version.
 #pragma once
 
-#include <filesystem>
+#include "flow/data_folder.h"
 
 class QWidget;
 
@@ -11,12 +11,11 @@ namespace yamagara {
 // Shows the rule settings window without blocking play and returns at once. While it is open,
 // another call fills it from the "Rule" file again (unsaved edits are lost) and brings it to the
 // front. `displaySpeed` must outlive the window: "O.K." writes its value at that moment.
-void OpenRuleEstablish(QWidget* mainWindow, const std::filesystem::path& appPath,
-                       const double& displaySpeed);
+void OpenRuleEstablish(QWidget* mainWindow, const DataFolder& folder, const double& displaySpeed);
 
 // The display speed window, modal: "O,K." changes `displaySpeed` at once and records it in the
 // "Rule" file; "キャンセル" changes nothing.
-void OpenSokudo(QWidget* mainWindow, const std::filesystem::path& appPath, double& displaySpeed);
+void OpenSokudo(QWidget* mainWindow, const DataFolder& folder, double& displaySpeed);
 
 // The version window, modal, until its "O.K.".
 void OpenVerInfo(QWidget* mainWindow);

@@ -6,7 +6,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "model/rules.h"
+#include "files/rule_file.h"
 #include "windows/file_messages.h"
 #include "windows/window_support.h"
 
@@ -35,9 +35,9 @@ class SpeedBar : public QScrollBar {
 
 }  // namespace
 
-Sokudo::Sokudo(QWidget* mainWindow, const std::filesystem::path& appPath, double& displaySpeed)
+Sokudo::Sokudo(QWidget* mainWindow, DataFolder folder, double& displaySpeed)
     : GameDialog(mainWindow, QStringLiteral("Sokudo"), false),
-      appPath_(appPath),
+      folder_(std::move(folder)),
       displaySpeed_(displaySpeed) {
   setWindowTitle(QStringLiteral("表示速度の設定"));
   SetClientSize(this, 260, 130);
@@ -94,7 +94,7 @@ void Sokudo::keyPressEvent(QKeyEvent* event) {
 void Sokudo::OnOk() {
   // The new unit applies from the next wait on, in a game in progress too.
   displaySpeed_ = speedBar_->value() / 100.0;
-  if (const FileStatus saved = SaveDisplaySpeed(appPath_, displaySpeed_); !saved) {
+  if (const FileStatus saved = folder_.SaveDisplaySpeed(displaySpeed_); !saved) {
     AskMessage(this, QStringLiteral("エラー"),
                QStringLiteral("表示速度を「Rule」ファイルに保存できませんでした。\n"
                               "この速度は、ゲームを終了するまで有効です。\n\n") +

@@ -1,8 +1,7 @@
 // The display speed window: the unit of every pacing wait, 0 to 300 hundredths of a second.
 #pragma once
 
-#include <filesystem>
-
+#include "flow/data_folder.h"
 #include "windows/window_layout.h"
 
 class QLabel;
@@ -16,7 +15,7 @@ class Sokudo : public GameDialog {
 
  public:
   // Laid out and filled from `displaySpeed`; show it with exec().
-  Sokudo(QWidget* mainWindow, const std::filesystem::path& appPath, double& displaySpeed);
+  Sokudo(QWidget* mainWindow, DataFolder folder, double& displaySpeed);
 
  protected:
   // Enter presses the focused button; the window has no default button.
@@ -25,7 +24,7 @@ class Sokudo : public GameDialog {
  private:
   void OnOk();
 
-  std::filesystem::path appPath_;
+  DataFolder folder_;
   double& displaySpeed_;
   // Object names as designed: Label1, Label2_0, Label2_1, HScroll1, Label3, Command1, Command2.
   QLabel* caption_ = nullptr;

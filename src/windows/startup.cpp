@@ -5,8 +5,7 @@
 #include <QDir>
 #include <QStandardPaths>
 
-#include "flow/saved_game.h"
-#include "model/rules.h"
+#include "flow/data_folder.h"
 #include "windows/card_sheet.h"
 #include "windows/display_scale.h"
 #include "windows/file_messages.h"
@@ -21,7 +20,7 @@ StartupOptions DefaultStartupOptions() {
   QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   if (dir.isEmpty()) dir = QDir::tempPath();
   options.lockFile =
-      QDir(dir).filePath(QString::fromStdString(DataFolderLock::FallbackLockName(options.appPath)));
+      QDir(dir).filePath(QString::fromStdString(DataFolder(options.appPath).FallbackLockName()));
   return options;
 }
 
@@ -38,7 +37,7 @@ namespace {
 std::vector<std::filesystem::path> FallbackLockFiles(const StartupOptions& options) {
   std::vector<std::filesystem::path> files;
   if (!options.lockFile.isEmpty()) files.emplace_back(options.lockFile.toStdString());
-  const std::string name = DataFolderLock::FallbackLockName(options.appPath);
+  const std::string name = DataFolder(options.appPath).FallbackLockName();
   files.push_back(std::filesystem::path(QDir::tempPath().toStdString()) /
                   (std::to_string(::getuid()) + "-" + name));
   return files;
@@ -89,7 +88,8 @@ std::unique_ptr<GameProgram> StartGameProgram(const StartupOptions& options) {
 
   // The system drops the lock of a copy that has ended, however it ended, so only a live copy
   // on the same data folder keeps this one out.
-  DataFolderLock lock = DataFolderLock::Acquire(options.appPath, FallbackLockFiles(options));
+  const DataFolder folder(options.appPath);
+  DataFolderLock lock = folder.Lock(FallbackLockFiles(options));
   if (lock.outcome() == DataFolderLock::Outcome::HeldElsewhere) {
     AskMessage(nullptr, QStringLiteral("注意"),
                QStringLiteral("ヤマガラ for Win は複数起動できません。"), MessageButtons::Ok,
@@ -97,12 +97,11 @@ std::unique_ptr<GameProgram> StartGameProgram(const StartupOptions& options) {
     return nullptr;
   }
 
-  const std::filesystem::path& appPath = options.appPath;
   bool savedGamePresent = false;
-  const FileStatus probed = ProbeSavedGame(appPath, savedGamePresent);
+  const FileStatus probed = folder.ProbeSavedGame(savedGamePresent);
   if (!probed) savedGamePresent = false;
 
-  const std::optional<double> displaySpeed = LoadDisplaySpeed(appPath);
+  const std::optional<double> displaySpeed = folder.LoadDisplaySpeed();
   if (!displaySpeed) {
     AskMessage(nullptr, QStringLiteral("エラー"),
                QStringLiteral("必要なファイルが見つかりません。"), MessageButtons::Ok,
@@ -119,7 +118,7 @@ std::unique_ptr<GameProgram> StartGameProgram(const StartupOptions& options) {
                    FileStatusText(probed),
                MessageButtons::Ok, MessageAnswer::Ok);
 
-  auto window = std::make_unique<Form1>(appPath, *displaySpeed, savedGamePresent,
+  auto window = std::make_unique<Form1>(folder, *displaySpeed, savedGamePresent,
                                         options.makeRandom ? options.makeRandom() : nullptr);
   window->LayoutForm1();
   return std::make_unique<GameProgram>(std::move(lock), std::move(window));

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "model/data_folder_lock.h"
+#include "flow/data_folder.h"
 #include "windows/form1.h"
 
 namespace yamagara {

@@ -34,8 +34,8 @@ constexpr int kShrunkHeight = 76;
 
 }  // namespace
 
-QtTableView::QtTableView(Form1& form, TableWidget& table, std::filesystem::path appPath)
-    : form_(form), table_(table), appPath_(std::move(appPath)) {}
+QtTableView::QtTableView(Form1& form, TableWidget& table, DataFolder folder)
+    : form_(form), table_(table), folder_(std::move(folder)) {}
 
 QtTableView::~QtTableView() = default;
 
@@ -244,7 +244,7 @@ GameResultChoice QtTableView::ShowGameResult(const GameResultRows& rows) {
   return window.Run();
 }
 
-void QtTableView::ShowRecordRoom() { yamagara::ShowRecordRoom(&form_, appPath_); }
+void QtTableView::ShowRecordRoom() { yamagara::ShowRecordRoom(&form_, folder_); }
 
 void QtTableView::ShowMessage(std::string_view title, std::string_view text) {
   QWidget* parent = oyaKime_ ? static_cast<QWidget*>(oyaKime_.get()) : &form_;

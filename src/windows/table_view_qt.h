@@ -1,9 +1,9 @@
 // The table view on the main window: the game's drawing steps, waits and modal windows in Qt.
 #pragma once
 
-#include <filesystem>
 #include <memory>
 
+#include "flow/data_folder.h"
 #include "flow/table_view.h"
 
 namespace yamagara {
@@ -16,8 +16,8 @@ class TableWidget;
 class QtTableView : public TableView {
  public:
   // Draws on `table`; enables the menus of `form`, which owns the modal windows; the records
-  // window reads the Record file in `appPath`.
-  QtTableView(Form1& form, TableWidget& table, std::filesystem::path appPath);
+  // window reads the records of `folder`.
+  QtTableView(Form1& form, TableWidget& table, DataFolder folder);
   ~QtTableView() override;
 
   // The game's table, which the pictures' accessible names are read from.
@@ -74,7 +74,7 @@ class QtTableView : public TableView {
   Form1& form_;
   TableWidget& table_;
   const TableState* watched_ = nullptr;
-  std::filesystem::path appPath_;
+  DataFolder folder_;
   std::unique_ptr<OyaKime> oyaKime_;
   std::unique_ptr<MonthResult> monthResult_;
 };

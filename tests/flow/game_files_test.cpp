@@ -6,10 +6,11 @@
 #include <algorithm>
 #include <functional>
 
+#include "files/records_file.h"
+#include "files/rule_file.h"
 #include "flow/recording_view.h"
 #include "flow/saved_game.h"
 #include "scoring/dekiyaku.h"
-#include "scoring/records.h"
 
 namespace yamagara::testing {
 namespace {

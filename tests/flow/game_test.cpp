@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "files/rule_file.h"
 #include "flow/recording_view.h"
 #include "scoring/card_points.h"
 

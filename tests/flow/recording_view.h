@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "files/record_file.h"
+#include "files/rule_file.h"
 #include "flow/game.h"
-#include "model/record_file.h"
-#include "model/rules.h"
 #include "support/temp_dir.h"
 
 namespace yamagara::testing {

@@ -18,11 +18,11 @@
 #include <QtTest>
 #include <filesystem>
 
+#include "files/record_file.h"
+#include "files/records_file.h"
+#include "files/rule_file.h"
 #include "flow/saved_game.h"
-#include "model/record_file.h"
-#include "model/rules.h"
 #include "model/table_state.h"
-#include "scoring/records.h"
 #include "support/gui_support.h"
 #include "windows/form1.h"
 #include "windows/startup.h"

@@ -17,9 +17,9 @@
 #include <cstdio>
 #include <map>
 
+#include "files/record_file.h"
 #include "flow/play_hint.h"
 #include "flow/saved_game.h"
-#include "model/record_file.h"
 #include "support/gui_support.h"
 #include "windows/card_sheet.h"
 #include "windows/form1.h"

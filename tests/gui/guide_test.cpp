@@ -13,15 +13,15 @@
 #include <filesystem>
 #include <fstream>
 
+#include "files/record_file.h"
+#include "files/records_file.h"
+#include "files/rule_file.h"
 #include "flow/game_log_check.h"
 #include "flow/game_record.h"
 #include "flow/play_hint.h"
 #include "flow/saved_game.h"
 #include "model/card_names.h"
-#include "model/record_file.h"
-#include "model/rules.h"
 #include "scoring/dekiyaku.h"
-#include "scoring/records.h"
 #include "support/gui_support.h"
 #include "windows/form1.h"
 #include "windows/fuda_text_browser.h"

@@ -12,9 +12,9 @@
 #include <filesystem>
 #include <random>
 
+#include "files/record_file.h"
+#include "files/records_file.h"
 #include "flow/saved_game.h"
-#include "model/record_file.h"
-#include "scoring/records.h"
 #include "support/gui_support.h"
 #include "windows/form1.h"
 #include "windows/startup.h"

@@ -33,12 +33,12 @@
 #include <string>
 #include <thread>
 
+#include "files/record_file.h"
+#include "files/records_file.h"
+#include "files/rule_file.h"
 #include "flow/game_events.h"
 #include "flow/saved_game.h"
-#include "model/record_file.h"
-#include "model/rules.h"
 #include "model/table_state.h"
-#include "scoring/records.h"
 #include "support/gui_support.h"
 #include "windows/form1.h"
 #include "windows/oya_kime_window.h"

@@ -6,10 +6,10 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "files/record_file.h"
+#include "files/records_file.h"
 #include "model/dekiyaku_table.h"
-#include "model/record_file.h"
 #include "scoring/game_result.h"
-#include "scoring/records.h"
 #include "support/gui_support.h"
 #include "windows/card_sheet.h"
 #include "windows/game_result_window.h"

@@ -12,8 +12,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "model/record_file.h"
-#include "model/rules.h"
+#include "files/record_file.h"
+#include "files/rule_file.h"
 #include "scoring/dekiyaku.h"
 #include "scoring/rule_explanations.h"
 #include "support/gui_support.h"

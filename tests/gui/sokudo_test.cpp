@@ -9,8 +9,8 @@
 #include <functional>
 #include <memory>
 
-#include "model/record_file.h"
-#include "model/rules.h"
+#include "files/record_file.h"
+#include "files/rule_file.h"
 #include "support/gui_support.h"
 #include "windows/settings_windows.h"
 #include "windows/sokudo_window.h"

@@ -10,7 +10,7 @@
 #include <QtTest>
 #include <filesystem>
 
-#include "model/record_file.h"
+#include "files/record_file.h"
 #include "support/gui_support.h"
 #include "windows/display_scale.h"
 #include "windows/form1.h"

@@ -8,8 +8,8 @@
 #include <QtTest>
 #include <filesystem>
 
+#include "files/record_file.h"
 #include "flow/saved_game.h"
-#include "model/record_file.h"
 #include "support/gui_support.h"
 #include "windows/form1.h"
 #include "windows/oya_kime_window.h"

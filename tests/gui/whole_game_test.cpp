@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "files/records_file.h"
 #include "scoring/game_result.h"
-#include "scoring/records.h"
 #include "support/gui_support.h"
 #include "windows/form1.h"
 #include "windows/oya_kime_window.h"

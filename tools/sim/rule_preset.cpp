@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string_view>
 
-#include "model/record_file.h"
-#include "model/rules.h"
+#include "files/record_file.h"
+#include "files/rule_file.h"
 
 int main(int argc, char** argv) {
   using namespace yamagara;

@@ -27,11 +27,11 @@
 #include "computer/card_choice.h"
 #include "computer/com_strength.h"
 #include "computer/master_choice.h"
+#include "files/record_file.h"
+#include "files/rule_file.h"
 #include "flow/game.h"
 #include "flow/game_log.h"
 #include "flow/silent_view.h"
-#include "model/record_file.h"
-#include "model/rules.h"
 #include "scoring/dekiyaku.h"
 
 namespace yamagara {

@@ -9,9 +9,9 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "files/record_file.h"
+#include "files/rule_file.h"
 #include "flow/random.h"
-#include "model/record_file.h"
-#include "model/rules.h"
 #include "support/gui_support.h"
 #include "windows/card_sheet.h"
 #include "windows/form1.h"

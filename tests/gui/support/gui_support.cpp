@@ -7,9 +7,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "files/record_file.h"
+#include "files/rule_file.h"
 #include "flow/random.h"
-#include "model/record_file.h"
-#include "model/rules.h"
 #include "windows/form1.h"
 #include "windows/oya_kime_window.h"
 #include "windows/startup.h"

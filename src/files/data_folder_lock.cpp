@@ -1,4 +1,4 @@
-#include "model/data_folder_lock.h"
+#include "files/data_folder_lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -1,11 +1,12 @@
+#include "files/rule_file.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
 
-#include "model/record_file.h"
-#include "model/rules.h"
+#include "files/record_file.h"
 #include "support/temp_dir.h"
 
 namespace yamagara {

@@ -1,4 +1,4 @@
-#include "model/record_file.h"
+#include "files/record_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>

@@ -9,7 +9,7 @@
 #include <functional>
 #include <random>
 
-#include "model/rules.h"
+#include "files/rule_file.h"
 #include "support/child_process.h"
 #include "support/temp_dir.h"
 

@@ -1,4 +1,4 @@
-#include "model/record_file.h"
+#include "files/record_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,0 +1,55 @@
+// The data folder as the windows see it: the folder where "Rule", "Progress" and "Record" live,
+// and the reads and writes of those files that the windows ask for.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "files/data_folder_lock.h"
+#include "files/record_file.h"
+#include "files/records_file.h"
+#include "files/rule_file.h"
+#include "model/rules.h"
+#include "scoring/records.h"
+
+namespace yamagara {
+
+class DataFolder {
+ public:
+  // A data folder is named by its path, so a path stands wherever a folder is asked for.
+  DataFolder(std::filesystem::path path) : path_(std::move(path)) {}
+
+  const std::filesystem::path& Path() const { return path_; }
+
+  // ---- one copy of the game per folder ----
+  // Locks the folder, or the first of `fallbackFiles` that can stand in for it.
+  DataFolderLock Lock(const std::vector<std::filesystem::path>& fallbackFiles) const;
+  // The name of a stand-in lock file for this folder.
+  std::string FallbackLockName() const;
+
+  // ---- "Rule" ----
+  // The display speed in seconds, or nothing when the file cannot be opened or read.
+  std::optional<double> LoadDisplaySpeed() const;
+  FileStatus SaveDisplaySpeed(double displaySpeed) const;
+  // The rule set a new game would be played under; on failure `rules` is unchanged.
+  FileStatus LoadRuleSet(RuleSet& rules) const;
+  // The record as the rule settings window shows it, and what its "O.K." writes back.
+  FileStatus LoadRuleSettings(RuleFileRecord& record) const;
+  FileStatus SaveRuleSettings(const RuleSettingsValues& values, double displaySpeed) const;
+
+  // ---- "Record" ----
+  // The three records for the records window; a missing file gives zeros and is not created.
+  FileStatus ReadRecords(RecordFileRecords& records) const;
+  FileStatus EraseRecords() const;
+
+  // ---- "Progress" ----
+  // Whether a saved game is present; creates an empty file when there is none.
+  FileStatus ProbeSavedGame(bool& present) const;
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace yamagara
