@@ -1,8 +1,8 @@
-// What the sequence of play asks of the screen: every drawing step and pacing wait of the
-// table, the human's answers (a field card of two, a card of the dealer draw) and the modal
-// results. The Qt main
-// window implements it; the simulator runs a silent one and the tests a recording one. The view
-// decides no rule and never waits on its own: every wait is a PaceWait call from the game.
+// What the sequence of play tells and asks the screen: every drawing step of the table, the
+// pacing steps, the human's questions (a field card of two, a card of the dealer draw) and the
+// results. The Qt main window implements it; the simulator runs a silent one and the tests a
+// recording one. The view decides no rule and never waits: each question returns at once, and
+// the view answers it through the Game's On... operations, then or later.
 #pragma once
 
 #include <cstdint>
@@ -42,8 +42,9 @@ class TableView {
   virtual ~TableView() = default;
 
   // ---- pacing ----
-  // Returns after `seconds`, processing window events meanwhile; 0 returns at once.
-  virtual void PaceWait(double seconds) = 0;
+  // A pacing step of `seconds` begins: the view calls Game::OnPaceDone once it has passed (a
+  // step of 0 or less at once).
+  virtual void Pace(double seconds) = 0;
 
   // ---- redraws from the table ----
   // All twelve field slots: each emptied, then its card drawn at (0, 0).
@@ -95,29 +96,30 @@ class TableView {
   // The "保存ゲーム再開" item.
   virtual void EnableResumeItem(bool enabled) = 0;
 
-  // The human chooses one of the two matching field slots `first` and `second` (GameState 2
-  // meanwhile) and the view returns the slot chosen. The game asks again if the answer is
-  // neither of the two.
-  virtual int AskBafudaChoice(int first, int second) = 0;
+  // The human is to choose one of the two matching field slots `first` and `second` (GameState
+  // 2 meanwhile); the keyboard starts on `focus`, one of them. The clicks come to
+  // Game::OnBafudaClick, which passes over any but the two; EndBafudaChoice follows the answer.
+  virtual void AskBafudaChoice(int first, int second, int focus) = 0;
+  virtual void EndBafudaChoice() = 0;
 
   // ---- the dealer draw ----
-  // Shows the dealer draw window modally, four cards face down and the name labels empty, and
-  // returns the card 0..3 the human picks; any other answer (the window closed without a pick)
-  // leaves the pick to the game. The window stays open, its cards taking no further picks,
-  // while the game turns the cards and names their takers, until CloseOyaKime.
-  virtual int RunOyaKime() = 0;
+  // Shows the dealer draw window, four cards face down and the name labels empty; the card
+  // 0..3 the human picks goes to Game::OnOyaKimePick (any other number, the window closed
+  // without a pick, leaves the pick to the game). The window stays open, its cards taking no
+  // further picks, while the game turns the cards and names their takers, until CloseOyaKime.
+  virtual void RunOyaKime() = 0;
   // Turns card `index` (0..3) face up, showing `card`.
   virtual void ShowOyaKimeFuda(int index, FudaNo card) = 0;
   // The name label beside card `index`.
   virtual void SetOyaKimePlayer(int index, std::string_view name) = 0;
   virtual void CloseOyaKime() = 0;
 
-  // ---- modal results and messages ----
-  // The month result window; returns the button pressed: "次の月" for months 1..11,
-  // "１ゲーム終了です" after month 12 (`lastMonth`).
-  virtual MonthResultChoice ShowMonthResult(const MonthSettlement& result, bool lastMonth) = 0;
-  // The game result window "このゲームの結果".
-  virtual GameResultChoice ShowGameResult(const GameResultRows& rows) = 0;
+  // ---- results and messages ----
+  // The month result window; the button pressed goes to Game::OnMonthResultDone: "次の月" for
+  // months 1..11, "１ゲーム終了です" after month 12 (`lastMonth`).
+  virtual void ShowMonthResult(const MonthSettlement& result, bool lastMonth) = 0;
+  // The game result window "このゲームの結果"; its button goes to Game::OnGameResultDone.
+  virtual void ShowGameResult(const GameResultRows& rows) = 0;
   // The records window "記録室" (it reads the Record file itself).
   virtual void ShowRecordRoom() = 0;
   // A modal message with an OK button: the dealer announcements under "親", failures under

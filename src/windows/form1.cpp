@@ -36,9 +36,11 @@ Form1::Form1(std::filesystem::path appPath, double displaySpeed, bool savedGameP
   mnuGameItem_[1]->setEnabled(savedGamePresent);
   view_ = std::make_unique<QtTableView>(*this, *table_, appPath_);
   game_ = std::make_unique<Game>(*view_, *random_, appPath_, displaySpeed);
-  view_->Watch(game_->Table());
+  view_->Attach(*game_);
   connect(table_, &TableWidget::TefudaPlayed, this,
           [this](int slot) { game_->OnTefudaDoubleClick(slot); });
+  connect(table_, &TableWidget::BafudaClicked, this,
+          [this](int slot) { game_->OnBafudaClick(slot); });
   guide_ = new GameGuide(*this);
   game_->SetEvents(&guide_->Events());
   BuildKeys();
@@ -362,13 +364,6 @@ void Form1::closeEvent(QCloseEvent* event) {
     event->accept();
     return;
   }
-  // While a game is being dealt or played by the computer players the close is refused,
-  // whatever GameState still says: a new game keeps the old state until its first month is
-  // dealt, and saving then would keep half a deal.
-  if (game_->Busy()) {
-    event->ignore();
-    return;
-  }
   switch (game_->Table().GameState) {
     case kStateHumanToPlay:
       if (!AskToLeaveGame()) {
@@ -379,7 +374,8 @@ void Form1::closeEvent(QCloseEvent* event) {
     case kStateNoGame:
       break;
     default:
-      // A turn is being played or a field card chosen: the close is refused.
+      // A game being dealt, a turn being played or a field card chosen: the close is refused
+      // and the game goes on.
       event->ignore();
       return;
   }

@@ -1,6 +1,9 @@
 #include "windows/table_view_qt.h"
 
 #include <QCoreApplication>
+#include <QTimer>
+#include <chrono>
+#include <cmath>
 
 #include "windows/card_sheet.h"
 #include "windows/file_messages.h"
@@ -8,7 +11,6 @@
 #include "windows/game_result_window.h"
 #include "windows/month_result_window.h"
 #include "windows/oya_kime_window.h"
-#include "windows/pace_wait.h"
 #include "windows/record_room_window.h"
 #include "windows/table_widget.h"
 #include "windows/window_support.h"
@@ -35,7 +37,13 @@ constexpr int kShrunkHeight = 76;
 }  // namespace
 
 QtTableView::QtTableView(Form1& form, TableWidget& table, std::filesystem::path appPath)
-    : form_(form), table_(table), appPath_(std::move(appPath)) {}
+    : form_(form), table_(table), appPath_(std::move(appPath)) {
+  pace_.setSingleShot(true);
+  pace_.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&pace_, &QTimer::timeout, [this] {
+    if (game_) game_->OnPaceDone();
+  });
+}
 
 QtTableView::~QtTableView() = default;
 
@@ -43,7 +51,16 @@ void QtTableView::Describe() {
   if (watched_) table_.Describe(*watched_);
 }
 
-void QtTableView::PaceWait(double seconds) { yamagara::PaceWait(seconds); }
+// The table goes on living while the step lasts: painting, clicks, menu commands and size
+// changes are handled as they come, and the timer ends the step.
+void QtTableView::Pace(double seconds) {
+  if (!(seconds > 0)) {
+    if (game_) game_->OnPaceDone();
+    return;
+  }
+  const double ms = std::ceil(seconds * 1000.0);
+  pace_.start(std::chrono::milliseconds(static_cast<long long>(ms)));
+}
 
 void QtTableView::DrawBafuda(const TableState& t) {
   for (int slot = 0; slot < kBafudaSlots; ++slot) {
@@ -181,36 +198,23 @@ void QtTableView::EnableMainWindow(bool enabled) {
 
 void QtTableView::EnableResumeItem(bool enabled) { form_.EnableResumeItem(enabled); }
 
-int QtTableView::AskBafudaChoice(int first, int second) {
-  int chosen = -1;
-  // Clicks on the other slots pass unanswered; so do clicks made before the question.
-  const QMetaObject::Connection clicks =
-      QObject::connect(&table_, &TableWidget::BafudaClicked, [&chosen, first, second](int slot) {
-        if (chosen != -1 || (slot != first && slot != second)) return;
-        chosen = slot;
-        Wake();
-      });
-  table_.BeginBafudaChoice(first, second);
-  WaitUntil([&chosen] { return chosen != -1; });
-  QObject::disconnect(clicks);
-  table_.EndBafudaChoice();
-  // Only a program going down ends the wait without a click: the turn is finished anyway.
-  return chosen == -1 ? first : chosen;
+void QtTableView::AskBafudaChoice(int first, int second, int focus) {
+  table_.BeginBafudaChoice(first, second, focus);
 }
 
-int QtTableView::RunOyaKime() {
+void QtTableView::EndBafudaChoice() { table_.EndBafudaChoice(); }
+
+void QtTableView::RunOyaKime() {
   oyaKime_ = std::make_unique<OyaKime>(&form_);
   OyaKime* window = oyaKime_.get();
-  int picked = -1;
-  const QMetaObject::Connection picks =
-      QObject::connect(window, &OyaKime::FudaPicked, [&picked](int k) {
-        picked = k;
-        Wake();
-      });
+  QObject::connect(window, &OyaKime::FudaPicked, [this](int k) {
+    if (game_) game_->OnOyaKimePick(k);
+  });
+  // Closed without a pick (Escape): the game draws for the human.
+  QObject::connect(window, &QDialog::rejected, [this] {
+    if (game_) game_->OnOyaKimePick(-1);
+  });
   window->show();
-  WaitUntil([&picked, window] { return picked != -1 || !window->isVisible(); });
-  QObject::disconnect(picks);
-  return picked;
 }
 
 void QtTableView::ShowOyaKimeFuda(int index, FudaNo card) {
@@ -224,10 +228,12 @@ void QtTableView::SetOyaKimePlayer(int index, std::string_view name) {
 void QtTableView::CloseOyaKime() {
   if (!oyaKime_) return;
   oyaKime_->done(QDialog::Accepted);
-  oyaKime_.reset();
+  // The pick that ended the draw may still be in the window's own click handler.
+  oyaKime_.release()->deleteLater();
 }
 
-MonthResultChoice QtTableView::ShowMonthResult(const MonthSettlement& result, bool lastMonth) {
+// The result windows are modal dialogs of their own: the game goes on once they are closed.
+void QtTableView::ShowMonthResult(const MonthSettlement& result, bool lastMonth) {
   // Loaded by the first settlement of a game and only hidden between its months.
   if (!monthResult_) monthResult_ = std::make_unique<MonthResult>(&form_);
   monthResult_->LayoutMonthResult();
@@ -235,13 +241,17 @@ MonthResultChoice QtTableView::ShowMonthResult(const MonthSettlement& result, bo
   const MonthResultChoice choice = monthResult_->Run();
   // The end of the game unloads it, so that the next game starts with "次の月" again.
   if (choice == MonthResultChoice::EndGame) monthResult_.reset();
-  return choice;
+  if (game_) game_->OnMonthResultDone(choice);
 }
 
-GameResultChoice QtTableView::ShowGameResult(const GameResultRows& rows) {
-  GameResult window(&form_);
-  window.Fill(rows);
-  return window.Run();
+void QtTableView::ShowGameResult(const GameResultRows& rows) {
+  GameResultChoice choice;
+  {
+    GameResult window(&form_);
+    window.Fill(rows);
+    choice = window.Run();
+  }
+  if (game_) game_->OnGameResultDone(choice);
 }
 
 void QtTableView::ShowRecordRoom() { yamagara::ShowRecordRoom(&form_, appPath_); }

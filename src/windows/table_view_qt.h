@@ -1,9 +1,11 @@
 // The table view on the main window: the game's drawing steps, waits and modal windows in Qt.
 #pragma once
 
+#include <QTimer>
 #include <filesystem>
 #include <memory>
 
+#include "flow/game.h"
 #include "flow/table_view.h"
 
 namespace yamagara {
@@ -20,10 +22,17 @@ class QtTableView : public TableView {
   QtTableView(Form1& form, TableWidget& table, std::filesystem::path appPath);
   ~QtTableView() override;
 
+  // The game the view answers, whose table the pictures' accessible names are read from.
+  void Attach(Game& game) {
+    game_ = &game;
+    watched_ = &game.Table();
+  }
   // The game's table, which the pictures' accessible names are read from.
   void Watch(const TableState& table) { watched_ = &table; }
 
-  void PaceWait(double seconds) override;
+  void Pace(double seconds) override;
+  // Whether a pacing step is under way, for tests.
+  bool PaceUnderWay() const { return pace_.isActive(); }
 
   void DrawBafuda(const TableState& t) override;
   void DrawTefuda(const TableState& t) override;
@@ -51,15 +60,16 @@ class QtTableView : public TableView {
   void EnableMainWindow(bool enabled) override;
   void EnableResumeItem(bool enabled) override;
 
-  int AskBafudaChoice(int first, int second) override;
+  void AskBafudaChoice(int first, int second, int focus) override;
+  void EndBafudaChoice() override;
 
-  int RunOyaKime() override;
+  void RunOyaKime() override;
   void ShowOyaKimeFuda(int index, FudaNo card) override;
   void SetOyaKimePlayer(int index, std::string_view name) override;
   void CloseOyaKime() override;
 
-  MonthResultChoice ShowMonthResult(const MonthSettlement& result, bool lastMonth) override;
-  GameResultChoice ShowGameResult(const GameResultRows& rows) override;
+  void ShowMonthResult(const MonthSettlement& result, bool lastMonth) override;
+  void ShowGameResult(const GameResultRows& rows) override;
   void ShowRecordRoom() override;
   void ShowMessage(std::string_view title, std::string_view text) override;
   void ReportFileFailure(FileTask task, const FileStatus& status) override;
@@ -73,7 +83,9 @@ class QtTableView : public TableView {
 
   Form1& form_;
   TableWidget& table_;
+  Game* game_ = nullptr;
   const TableState* watched_ = nullptr;
+  QTimer pace_;  // the pacing step under way
   std::filesystem::path appPath_;
   std::unique_ptr<OyaKime> oyaKime_;
   std::unique_ptr<MonthResult> monthResult_;

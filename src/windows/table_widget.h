@@ -38,8 +38,8 @@ class TableWidget : public QWidget {
   // The focus to a hand card: the one focused last, else the nearest that holds a card.
   void FocusHand();
   // While the human chooses between field slots `first` and `second`, the arrows move between
-  // them and Enter chooses; afterwards the focus goes back to the hand.
-  void BeginBafudaChoice(int first, int second);
+  // them and Enter chooses, starting on `focus`; afterwards the focus goes back to the hand.
+  void BeginBafudaChoice(int first, int second, int focus);
   void EndBafudaChoice();
 
   // ---- what a screen reader says ----

@@ -28,7 +28,11 @@ class RecordingView : public TableView {
   std::deque<int> bafudaClicks;  // answered one per AskBafudaChoice; then ComChooseBafuda
   int oyaKimePick = 0;
   GameResultChoice gameResultChoice = GameResultChoice::Ok;
-  std::function<void()> duringWait;  // runs inside every PaceWait, as nested window events do
+  // Runs when each pacing step begins, before it ends: the window events that come while a
+  // step is pending.
+  std::function<void()> duringWait;
+  // Whether the view ends each pacing step at once; otherwise the test calls OnPaceDone.
+  bool endPacesAtOnce = true;
   std::vector<MonthSettlement> monthResults;
   std::vector<GameResultRows> gameResults;
   std::vector<std::pair<std::string, std::string>> messages;
@@ -42,9 +46,10 @@ class RecordingView : public TableView {
     log.push_back(out.str());
   }
 
-  void PaceWait(double seconds) override {
-    Log("PaceWait", seconds);
+  void Pace(double seconds) override {
+    Log("Pace", seconds);
     if (duringWait) duringWait();
+    if (endPacesAtOnce) game->OnPaceDone();
   }
   void DrawBafuda(const TableState&) override { Log("DrawBafuda"); }
   void DrawTefuda(const TableState&) override { Log("DrawTefuda"); }
@@ -75,32 +80,37 @@ class RecordingView : public TableView {
   void EnableGameMenu(bool on) override { Log("EnableGameMenu", on); }
   void EnableMainWindow(bool on) override { Log("EnableMainWindow", on); }
   void EnableResumeItem(bool on) override { Log("EnableResumeItem", on); }
-  int AskBafudaChoice(int first, int second) override {
+  // The scripted clicks, one after another until the game takes one; then ComChooseBafuda.
+  void AskBafudaChoice(int first, int second, int focus) override {
     const TableState& t = game->Table();
-    Log("AskBafudaChoice", first, second, "state", t.GameState);
-    if (bafudaClicks.empty()) return ComChooseBafuda(t, first, second);
-    const int click = bafudaClicks.front();
-    bafudaClicks.pop_front();
-    return click;
+    Log("AskBafudaChoice", first, second, "focus", focus, "state", t.GameState);
+    while (game->Pending() == Awaiting::Bafuda && !bafudaClicks.empty()) {
+      const int click = bafudaClicks.front();
+      bafudaClicks.pop_front();
+      Log("click", click);
+      game->OnBafudaClick(click);
+    }
+    if (game->Pending() == Awaiting::Bafuda) game->OnBafudaClick(ComChooseBafuda(t, first, second));
   }
-  int RunOyaKime() override {
+  void EndBafudaChoice() override { Log("EndBafudaChoice"); }
+  void RunOyaKime() override {
     Log("RunOyaKime");
-    return oyaKimePick;
+    game->OnOyaKimePick(oyaKimePick);
   }
   void ShowOyaKimeFuda(int index, FudaNo card) override { Log("ShowOyaKimeFuda", index, card); }
   void SetOyaKimePlayer(int index, std::string_view name) override {
     Log("SetOyaKimePlayer", index, name);
   }
   void CloseOyaKime() override { Log("CloseOyaKime"); }
-  MonthResultChoice ShowMonthResult(const MonthSettlement& r, bool lastMonth) override {
+  void ShowMonthResult(const MonthSettlement& r, bool lastMonth) override {
     Log("ShowMonthResult", r.Title, lastMonth);
     monthResults.push_back(r);
-    return lastMonth ? MonthResultChoice::EndGame : MonthResultChoice::NextMonth;
+    game->OnMonthResultDone(lastMonth ? MonthResultChoice::EndGame : MonthResultChoice::NextMonth);
   }
-  GameResultChoice ShowGameResult(const GameResultRows& rows) override {
+  void ShowGameResult(const GameResultRows& rows) override {
     Log("ShowGameResult");
     gameResults.push_back(rows);
-    return gameResultChoice;
+    game->OnGameResultDone(gameResultChoice);
   }
   void ShowRecordRoom() override { Log("ShowRecordRoom"); }
   void ShowMessage(std::string_view title, std::string_view text) override {

@@ -210,8 +210,9 @@ class GuideTest : public QObject {
     QTest::mouseDClick(form.Table()->MyTefudas(twoMatch), Qt::LeftButton);
     QTRY_VERIFY(!asked.isEmpty());
     QCOMPARE(asked, QStringLiteral("取る札を選んでください（枠で囲んだ場札のどちらかをクリック）"));
-    dealt.player->SetPlaying(false);
+    // The player goes on clicking round the field until the choice is made.
     QTRY_COMPARE(t.GameState, std::int16_t{kStateHumanToPlay});
+    dealt.player->SetPlaying(false);
   }
 
   void aWholeGameIsFollowedAndKept_data() {
@@ -253,7 +254,7 @@ class GuideTest : public QObject {
         return true;
       };
     }
-    program->Window().NewGameCommand();
+    NewGameThroughTheDraw(program->Window());
     if (resumed) {
       QTRY_VERIFY_WITH_TIMEOUT(left && !program->Window().isVisible(), 60000);
       QVERIFY(fs::exists(SavedGameLogPath(dir.Path())));

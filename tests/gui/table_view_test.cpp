@@ -1,4 +1,4 @@
-// The table's drawing steps on the main window's pictures, pixel by pixel, and the pacing wait.
+// The table's drawing steps on the main window's pictures, pixel by pixel, and the pacing step.
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPainter>
@@ -8,7 +8,6 @@
 #include "support/gui_support.h"
 #include "windows/card_sheet.h"
 #include "windows/form1.h"
-#include "windows/pace_wait.h"
 #include "windows/startup.h"
 #include "windows/table_view_qt.h"
 #include "windows/window_support.h"
@@ -231,21 +230,22 @@ class TableViewTest : public QObject {
     QCOMPARE(shown.pixelColor(30, 40), Whole(30).pixelColor(30, 40));
   }
 
-  void paceWaitKeepsTheWindowAnswering() {
+  // A pacing step returns at once and lasts its length while the window goes on answering.
+  void aPacingStepLastsItsLengthWithTheWindowAnswering() {
     QElapsedTimer clock;
     bool fired = false;
     QTimer::singleShot(30, [&] { fired = true; });
     clock.start();
-    PaceWait(0.25);
+    view_->Pace(0.25);
+    QVERIFY(view_->PaceUnderWay());
+    QVERIFY(!fired);
+    QTRY_VERIFY(!view_->PaceUnderWay());
     QVERIFY(clock.elapsed() >= 250);
     QVERIFY(fired);
 
-    // A wait of 0 returns at once, before anything else runs.
-    bool ran = false;
-    QTimer::singleShot(0, [&] { ran = true; });
-    PaceWait(0);
-    QVERIFY(!ran);
-    QTRY_VERIFY(ran);
+    // A step of 0 ends at once.
+    view_->Pace(0);
+    QVERIFY(!view_->PaceUnderWay());
   }
 
   // What is drawn before a wait shows during it: the window paints while the game waits.
@@ -263,25 +263,10 @@ class TableViewTest : public QObject {
     t.BafudaCards[3] = 17;
     view_->DrawBafuda(t);
     QCOMPARE(counter.paints, 0);
-    PaceWait(0.1);
+    view_->Pace(0.1);
+    QTRY_VERIFY(!view_->PaceUnderWay());
     QVERIFY(counter.paints > 0);
     form_->Table()->Bafuda(3)->removeEventFilter(&counter);
-  }
-
-  // Only a click on one of the two slots answers; clicks elsewhere, and one made before the
-  // question, pass unanswered.
-  void theFieldChoiceWaitsForOneOfTheTwoSlots() {
-    QTest::mouseClick(form_->Table()->Bafuda(2), Qt::LeftButton);
-    std::vector<int> clicks{5, 9, 7, 2};
-    int next = 0;
-    std::function<void()> click = [&] {
-      QTest::mouseClick(form_->Table()->Bafuda(clicks[next++]), Qt::LeftButton);
-      if (next < static_cast<int>(clicks.size())) QTimer::singleShot(5, click);
-    };
-    QTimer::singleShot(5, click);
-    QCOMPARE(view_->AskBafudaChoice(2, 7), 7);
-    QCOMPARE(next, 3);
-    QTRY_COMPARE(next, 4);  // the late click on 2 answers nothing
   }
 
  private:

@@ -138,7 +138,7 @@ class WholeGameTest : public QObject {
       }
     });
 
-    form.NewGameCommand();
+    NewGameThroughTheDraw(form);
 
     // The dealer draw: the human's card is the one clicked first; exactly one card stays down.
     QCOMPARE(oyaKimeNames.value(0), QStringLiteral("人間"));
@@ -151,7 +151,8 @@ class WholeGameTest : public QObject {
     QCOMPARE(driver.Messages()[0].buttons, std::vector<QString>{QStringLiteral("OK")});
     for (int p = 0; p < 3; ++p) QCOMPARE(form.Table()->OyaMark(p)->isVisible(), p == oya);
     QCOMPARE(form.Table()->TukiHyouzi()->text(), QStringLiteral("１月"));
-    QCOMPARE(game.Table().GameState, std::int16_t{kStateHumanToPlay});
+    // Paced, a computer dealer's opening turns come first.
+    QTRY_COMPARE(game.Table().GameState, std::int16_t{kStateHumanToPlay});
     for (int slot = 0; slot < kTefudaSlots; ++slot)
       if (game.Table().Players[0].Tefuda[slot] != kNoFuda)
         QVERIFY(form.Table()->MyTefudas(slot)->Snapshot().pixelColor(30, 40) !=
