@@ -114,6 +114,8 @@ class Game {
   void SetDisplaySpeed(double seconds) { displaySpeed_ = seconds; }
   // What the sequence waits for now.
   Awaiting Pending() const { return awaiting_; }
+  // Whether the sequence of play has run to its end (the game over) or none has begun.
+  bool SequenceEnded() const { return sequence_.Done(); }
   const std::filesystem::path& AppPath() const { return appPath_; }
   // How often a card had to go to a full field since this Game was made.
   int FullFieldCount() const { return fullFieldCount_; }

@@ -604,8 +604,9 @@ class Monkey : public GameEvents {
     // up too, opened by the end of a pacing step rather than by the monkey's own event (or just
     // closed by it, its button not yet handed to the game).
     const Awaiting pending = form.TheGame().Pending();
-    if (pending == Awaiting::Nothing && t.GameState == kStateBusy && ActiveModal()) {
-      // A message the game shows on its way (the dealer announced, a file failure).
+    if (pending == Awaiting::Nothing && !form.TheGame().SequenceEnded()) {
+      // The game is inside a window it shows on its way (the dealer announced, a file failure,
+      // the records after a game), open or just closed by the monkey.
       CheckTable(QStringLiteral("under a message of the game"));
       return;
     }
