@@ -33,6 +33,9 @@ class RecordingView : public TableView {
   std::function<void()> duringWait;
   // Whether the view ends each pacing step at once; otherwise the test calls OnPaceDone.
   bool endPacesAtOnce = true;
+  // Whether the human's field choices are answered at once (by the scripted clicks, then
+  // ComChooseBafuda); otherwise the test clicks.
+  bool answerChoicesAtOnce = true;
   std::vector<MonthSettlement> monthResults;
   std::vector<GameResultRows> gameResults;
   std::vector<std::pair<std::string, std::string>> messages;
@@ -84,6 +87,7 @@ class RecordingView : public TableView {
   void AskBafudaChoice(int first, int second, int focus) override {
     const TableState& t = game->Table();
     Log("AskBafudaChoice", first, second, "focus", focus, "state", t.GameState);
+    if (!answerChoicesAtOnce) return;
     while (game->Pending() == Awaiting::Bafuda && !bafudaClicks.empty()) {
       const int click = bafudaClicks.front();
       bafudaClicks.pop_front();
