@@ -323,6 +323,8 @@ void Form1::ResumeGameCommand() {
   // The game tells the player of a saved game it cannot read, and of one it resumed but could
   // not clear (which the next start offers again).
   game_->ResumeGame();
+  // The keyboard goes to the hand, as after every turn, so that the arrows and Enter play.
+  if (game_->Table().GameState == kStateHumanToPlay) table_->FocusHand();
 }
 
 void Form1::ExitCommand() {
