@@ -157,7 +157,7 @@ Task Game::PlayNewGame() {
   BuildYakuPriority(table_, rules_);
   co_await OyaKime();
   view_.ShowOyaMark(table_.OyaNo);
-  view_.SetTukiHyouzi("１月");
+  view_.ShowMonth(1, true);
   for (PlayerRecord& r : table_.Players) {
     r.GameScore = 0;
     r.DekiyakuCount.fill(0);

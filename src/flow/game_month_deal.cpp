@@ -28,7 +28,7 @@ Task Game::TakeDealtFourFudas(BafudaMatch four) {
   std::array<FudaNo, 4> cards{};
   for (int i = 0; i < 4; ++i) {
     cards[i] = table_.BafudaCards[four.Slots[i]];
-    view_.DrawBafudaFrame(four.Slots[i], PlayerColor(taker));
+    view_.DrawBafudaFrame(four.Slots[i], taker);
   }
   TakeDealtFour(table_, taker, four);
   co_await Wait(3);

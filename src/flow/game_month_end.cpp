@@ -31,16 +31,16 @@ Task Game::NextMonth(MonthSettlement settled) {
   table_.OyaNo = static_cast<std::int16_t>(NextOyaOf(settled.Score, table_.OyaNo));
   for (int p = 0; p < kPlayerCount; ++p) view_.HideOyaMark(p);
   view_.ShowOyaMark(table_.OyaNo);
-  view_.SetTukiHyouzi(TukiText(table_.TukiNo));
-  view_.SetProgressResult(ScoreLineText(table_));
+  view_.ShowMonth(table_.TukiNo, false);
+  view_.ShowScores(GameScoresOf(table_));
   // The table takes no input until the new month is the human's: the deal and the computer
   // players' opening turns run with the window disabled, as in the first month.
   co_await StartMonth();
 }
 
 Task Game::EndGame() {
-  view_.SetTukiHyouzi("終了");
-  view_.SetProgressResult(ScoreLineText(table_));
+  view_.ShowGameOver();
+  view_.ShowScores(GameScoresOf(table_));
   table_.GameState = kStateNoGame;
   std::array<std::int16_t, kPlayerCount> totals{};
   for (int p = 0; p < kPlayerCount; ++p) totals[p] = table_.Players[p].GameScore;

@@ -50,8 +50,8 @@ FileStatus Game::ResumeGame() {
     view_.DrawToriFuda(table_, p);
   }
   view_.ShowOyaMark(table_.OyaNo);
-  view_.SetTukiHyouzi(TukiText(table_.TukiNo));
-  view_.SetProgressResult(ScoreLineText(table_));
+  view_.ShowMonth(table_.TukiNo, false);
+  view_.ShowScores(GameScoresOf(table_));
   view_.DrawBafuda(table_);
   view_.DrawTefuda(table_);
   view_.CoverEmptyComTefuda(table_);

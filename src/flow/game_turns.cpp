@@ -128,14 +128,13 @@ Task Game::AskChoice(HalfTurn& plan) {
 }
 
 Task Game::PlayFromTefuda(int player, int slot) {
-  const std::uint32_t colour = PlayerColor(player);
   seen_.Record(table_, player, slot);
   HalfTurn plan = PlanTefudaPlay(table_, player, slot);
   if (player != kHuman) view_.EraseComTefuda(player, slot);
   if (plan.NeedsChoice()) {
-    view_.DrawBafudaFrame(plan.Match.Slots[0], colour);
-    view_.DrawBafudaFrame(plan.Match.Slots[1], colour);
-    if (player == kHuman) view_.DrawTefudaFrame(slot, colour);
+    view_.DrawBafudaFrame(plan.Match.Slots[0], player);
+    view_.DrawBafudaFrame(plan.Match.Slots[1], player);
+    if (player == kHuman) view_.DrawTefudaFrame(slot, player);
     co_await AskChoice(plan);
   }
   ApplyHalfTurn(table_, plan);
@@ -145,15 +144,14 @@ Task Game::PlayFromTefuda(int player, int slot) {
 }
 
 Task Game::DrawFromYamafuda(int player) {
-  const std::uint32_t colour = PlayerColor(player);
   HalfTurn plan = PlanYamafudaDraw(table_, player);
-  view_.ShowDrawnFuda(plan.Card, colour);
+  view_.ShowDrawnFuda(plan.Card, player);
   co_await Wait(1);
-  for (int i = 0; i < plan.Match.Count; ++i) view_.DrawBafudaFrame(plan.Match.Slots[i], colour);
+  for (int i = 0; i < plan.Match.Count; ++i) view_.DrawBafudaFrame(plan.Match.Slots[i], player);
   co_await Wait(1);
   if (plan.NeedsChoice()) {
-    view_.DrawBafudaFrame(plan.Match.Slots[0], colour);
-    view_.DrawBafudaFrame(plan.Match.Slots[1], colour);
+    view_.DrawBafudaFrame(plan.Match.Slots[0], player);
+    view_.DrawBafudaFrame(plan.Match.Slots[1], player);
     co_await AskChoice(plan);
   }
   ApplyHalfTurn(table_, plan);
@@ -165,18 +163,18 @@ Task Game::DrawFromYamafuda(int player) {
 // A card without a match when all twelve field slots are taken has nowhere to lie: the player
 // keeps it among the captured cards, where it stays visible and is counted like any capture.
 Task Game::ShowMeeting(HalfTurn plan) {
-  const std::uint32_t colour = PlayerColor(plan.Player);
+  const int player = plan.Player;
   if (plan.FullField) {
     ++fullFieldCount_;
     view_.DrawToriFuda(table_, plan.Player);
     co_await Wait(1);
   } else if (plan.To != -1) {
     view_.DrawBafuda(table_);
-    view_.DrawBafudaFrame(plan.To, colour);
+    view_.DrawBafudaFrame(plan.To, player);
     co_await Wait(1);
     view_.EraseBafuda(plan.To);
   } else {
-    view_.ShowFudaOnBafuda(plan.Card, plan.MeetsAt(), colour);
+    view_.ShowFudaOnBafuda(plan.Card, plan.MeetsAt(), player);
     co_await Wait(1);
     // Both framed cards of a choice go, the one taken and the one left (redrawn below).
     if (plan.Match.Count == 2) {

@@ -30,11 +30,11 @@ class SilentView : public TableView {
   void DrawTefuda(const TableState&) override {}
   void DrawToriFuda(const TableState&, int) override {}
   void CoverEmptyComTefuda(const TableState&) override {}
-  void DrawBafudaFrame(int, std::uint32_t) override {}
-  void DrawTefudaFrame(int, std::uint32_t) override {}
+  void DrawBafudaFrame(int, int) override {}
+  void DrawTefudaFrame(int, int) override {}
   void EraseBafuda(int) override {}
-  void ShowDrawnFuda(FudaNo, std::uint32_t) override {}
-  void ShowFudaOnBafuda(FudaNo, int, std::uint32_t) override {}
+  void ShowDrawnFuda(FudaNo, int) override {}
+  void ShowFudaOnBafuda(FudaNo, int, int) override {}
   void ClearTable() override {}
   void EmptyMonthPictures() override {}
   void DrawYamafudaFaceDown() override {}
@@ -42,8 +42,9 @@ class SilentView : public TableView {
   void EraseComTefuda(int, int) override {}
   void ShowOyaMark(int) override {}
   void HideOyaMark(int) override {}
-  void SetTukiHyouzi(std::string_view) override {}
-  void SetProgressResult(std::string_view) override {}
+  void ShowMonth(int, bool) override {}
+  void ShowGameOver() override {}
+  void ShowScores(const GameScores&) override {}
   void EnableGameMenu(bool) override {}
   void EnableMainWindow(bool) override {}
   void EnableResumeItem(bool) override {}

@@ -230,7 +230,8 @@ void Form1::LayoutForm1() {
   const int fitting = LargestFittingStep(MainWindowSizeAt, ScreenRoom(), upTo);
   SetDisplayScale(fitting != 0 ? fitting : kSmallestScale);
   table_->TukiHyouzi()->setText(QString::fromStdString(TukiText(game_->Table().TukiNo)));
-  table_->ProgressResult()->setText(QString::fromStdString(ScoreLineText(game_->Table())));
+  table_->ProgressResult()->setText(
+      QString::fromStdString(ScoreLineText(GameScoresOf(game_->Table()))));
 
   // Centred across the screen, ten pixels below its top.
   const QScreen* screen = QGuiApplication::primaryScreen();

@@ -4,6 +4,7 @@
 #include "model/players.h"
 #include "scoring/dekiyaku.h"
 #include "scoring/rule_explanations.h"
+#include "windows/card_sheet.h"
 #include "windows/window_support.h"
 
 namespace yamagara {

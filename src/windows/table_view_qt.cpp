@@ -25,8 +25,8 @@ QString FromUtf8(std::string_view text) {
 
 // Three one-pixel outlines, (x + i, y + i) to (x + 60 - i, y + 80 - i): on and just outside the
 // edge of a card lying at (x, y).
-void FrameFuda(PictureBox* picture, int x, int y, std::uint32_t colour) {
-  const QColor c = VbColor(colour);
+void FrameFuda(PictureBox* picture, int x, int y, int player) {
+  const QColor c = VbColor(PlayerColor(player));
   for (int i = 0; i < 3; ++i)
     picture->DrawBox(x + i, y + i, x + kFudaWidth - i, y + kFudaHeight - i, c);
 }
@@ -110,12 +110,12 @@ void QtTableView::CoverEmptyComTefuda(const TableState& t) {
   Describe();
 }
 
-void QtTableView::DrawBafudaFrame(int slot, std::uint32_t colour) {
-  FrameFuda(table_.Bafuda(slot), 0, 0, colour);
+void QtTableView::DrawBafudaFrame(int slot, int player) {
+  FrameFuda(table_.Bafuda(slot), 0, 0, player);
 }
 
-void QtTableView::DrawTefudaFrame(int slot, std::uint32_t colour) {
-  FrameFuda(table_.MyTefudas(slot), 0, 0, colour);
+void QtTableView::DrawTefudaFrame(int slot, int player) {
+  FrameFuda(table_.MyTefudas(slot), 0, 0, player);
 }
 
 void QtTableView::EraseBafuda(int slot) {
@@ -123,27 +123,29 @@ void QtTableView::EraseBafuda(int slot) {
   Describe();
 }
 
-void QtTableView::ShowDrawnFuda(FudaNo card, std::uint32_t colour) {
+// The drawn card over the face-down stock at (5, 10).
+void QtTableView::ShowDrawnFuda(FudaNo card, int player) {
   PictureBox* stock = table_.Yamafuda();
   stock->PaintFuda(TheCardSheet(), card, 5, 10);
-  FrameFuda(stock, 5, 10, colour);
+  FrameFuda(stock, 5, 10, player);
   Describe();
   stock->setAccessibleName(stock->accessibleName() + QStringLiteral("、めくった札: ") +
                            CardSpokenName(card));
 }
 
-void QtTableView::ShowFudaOnBafuda(FudaNo card, int slot, std::uint32_t colour) {
+// A card over the lower right of the field card, at (10, 15).
+void QtTableView::ShowFudaOnBafuda(FudaNo card, int slot, int player) {
   PictureBox* picture = table_.Bafuda(slot);
   picture->PaintFuda(TheCardSheet(), card, 10, 15);
-  FrameFuda(picture, 10, 15, colour);
+  FrameFuda(picture, 10, 15, player);
 }
 
 void QtTableView::ClearTable() {
   EmptyMonthPictures();
   for (int p = 0; p < kPlayerCount; ++p) table_.OyaMark(p)->hide();
   table_.Yamafuda()->Cls();
-  SetProgressResult(ScoreLineText(TableState{}));
-  SetTukiHyouzi("0月");
+  ShowScores(GameScores{});
+  ShowMonth(0, false);
   table_.Describe(ClearedTable());
 }
 
@@ -180,13 +182,23 @@ void QtTableView::ShowOyaMark(int player) { table_.OyaMark(player)->show(); }
 
 void QtTableView::HideOyaMark(int player) { table_.OyaMark(player)->hide(); }
 
-void QtTableView::SetTukiHyouzi(std::string_view text) {
-  table_.TukiHyouzi()->setText(FromUtf8(text));
+void QtTableView::ShowMonth(int tukiNo, bool firstOfGame) {
+  // A new game shows its first month in full-width digits.
+  table_.TukiHyouzi()->setText(firstOfGame ? QStringLiteral("１月") : FromUtf8(TukiText(tukiNo)));
 }
 
-void QtTableView::SetProgressResult(std::string_view text) {
-  table_.ProgressResult()->setText(FromUtf8(text));
+void QtTableView::ShowGameOver() { table_.TukiHyouzi()->setText(QStringLiteral("終了")); }
+
+void QtTableView::ShowScores(const GameScores& scores) {
+  table_.ProgressResult()->setText(FromUtf8(ScoreLineText(scores)));
 }
+
+std::string ScoreLineText(const GameScores& scores) {
+  return "人間： " + std::to_string(scores[0]) + "点    弥次朗兵衛： " + std::to_string(scores[1]) +
+         "点    喜多八： " + std::to_string(scores[2]) + "点";
+}
+
+std::string TukiText(int tukiNo) { return std::to_string(tukiNo) + "月"; }
 
 void QtTableView::EnableGameMenu(bool enabled) { form_.EnableGameMenu(enabled); }
 

@@ -39,11 +39,11 @@ class QtTableView : public TableView {
   void DrawToriFuda(const TableState& t, int player) override;
   void CoverEmptyComTefuda(const TableState& t) override;
 
-  void DrawBafudaFrame(int slot, std::uint32_t colour) override;
-  void DrawTefudaFrame(int slot, std::uint32_t colour) override;
+  void DrawBafudaFrame(int slot, int player) override;
+  void DrawTefudaFrame(int slot, int player) override;
   void EraseBafuda(int slot) override;
-  void ShowDrawnFuda(FudaNo card, std::uint32_t colour) override;
-  void ShowFudaOnBafuda(FudaNo card, int slot, std::uint32_t colour) override;
+  void ShowDrawnFuda(FudaNo card, int player) override;
+  void ShowFudaOnBafuda(FudaNo card, int slot, int player) override;
 
   void ClearTable() override;
   void EmptyMonthPictures() override;
@@ -53,8 +53,9 @@ class QtTableView : public TableView {
 
   void ShowOyaMark(int player) override;
   void HideOyaMark(int player) override;
-  void SetTukiHyouzi(std::string_view text) override;
-  void SetProgressResult(std::string_view text) override;
+  void ShowMonth(int tukiNo, bool firstOfGame) override;
+  void ShowGameOver() override;
+  void ShowScores(const GameScores& scores) override;
 
   void EnableGameMenu(bool enabled) override;
   void EnableMainWindow(bool enabled) override;
@@ -90,5 +91,11 @@ class QtTableView : public TableView {
   std::unique_ptr<OyaKime> oyaKime_;
   std::unique_ptr<MonthResult> monthResult_;
 };
+
+// The score line: "人間： 0点    弥次朗兵衛： 0点    喜多八： 0点".
+std::string ScoreLineText(const GameScores& scores);
+
+// The month in plain digits followed by "月" ("5月").
+std::string TukiText(int tukiNo);
 
 }  // namespace yamagara

@@ -91,6 +91,20 @@ QString CardSpokenName(FudaNo card);
 // The window's background, RGB 255, 224, 192.
 inline constexpr std::uint32_t kTableColor = 12640511;
 
+// The frame of a player's moves, 0x00BBGGRR: green, red, blue; black for anything else.
+constexpr std::uint32_t PlayerColor(int player) {
+  switch (player) {
+    case 0:
+      return 65280;
+    case 1:
+      return 255;
+    case 2:
+      return 16711680;
+    default:
+      return 0;
+  }
+}
+
 // Where the cards of a captured panel lie: x, y of slot k of each pile.
 struct PanelPlace {
   int x;

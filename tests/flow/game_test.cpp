@@ -11,7 +11,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-constexpr std::uint32_t kGreen = 65280;
+constexpr int kGreen = 0;  // the frames of the human's moves
 
 std::vector<std::string> Slice(const std::vector<std::string>& v, std::size_t from,
                                std::size_t count) {
@@ -57,7 +57,7 @@ TEST_P(OyaKimeTest, LowestCardDealsAndTheWindowShowsEachStep) {
                 "SetOyaKimePlayer " + std::to_string(c.c) + " 喜多八",
                 std::string("ShowMessage 親 ") + names[c.oya], "CloseOyaKime"}));
   EXPECT_EQ(view.log[open + 11], "ShowOyaMark " + std::to_string(c.oya));
-  EXPECT_EQ(view.log[open + 12], "SetTukiHyouzi １月");
+  EXPECT_EQ(view.log[open + 12], "ShowMonth 1 1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Picks, OyaKimeTest,
@@ -126,7 +126,7 @@ TEST_P(YonmaiTest, FourOfAMonthOnTheFieldGoToTheRightPlayer) {
   EXPECT_EQ(t.YamafudaCount, 21);
   EXPECT_EQ(t.YamafudaCards[20], MakeDeck({}, {}, {}, {4, 5, 6, 7, 12, 30}, {})[47]);
 
-  const std::string colour = std::to_string(PlayerColor(c.taker));
+  const std::string colour = std::to_string(c.taker);
   const std::vector<std::string> log = LogFrom(before);
   const std::size_t at = IndexOf(log, "DrawBafudaFrame 0 " + colour);
   ASSERT_GT(at, 0u);
@@ -365,8 +365,7 @@ TEST_F(GameFixture, WithDealer1TheMonthEndsAfterTheHumansSeventhTurn) {
   EXPECT_EQ(Slice(log, result + 1, 7),
             (std::vector<std::string>{"EnableMainWindow 0", "HideOyaMark 0", "HideOyaMark 1",
                                       "HideOyaMark 2", "ShowOyaMark " + std::to_string(nextOya),
-                                      "SetTukiHyouzi 2月",
-                                      "SetProgressResult " + ScoreLineText(game.Table())}));
+                                      "ShowMonth 2 0", ScoresLine(game.Table())}));
   EXPECT_EQ(log[result + 8], "EmptyMonthPictures");
   EXPECT_EQ(
       Slice(log, log.size() - 3, 3),
@@ -417,9 +416,8 @@ TEST_F(GameFixture, TwelveMonthsEndInTheGameResultAndAClearedTable) {
 
   const std::size_t last = IndexOf(view.log, "ShowMonthResult 12月の結果 1");
   EXPECT_EQ(Slice(view.log, last + 1, 6),
-            (std::vector<std::string>{
-                "SetTukiHyouzi 終了", "SetProgressResult " + ScoreLineText(game.Table()),
-                "ShowGameResult", "ClearTable", "ShowRecordRoom", "EnableMainWindow 1"}));
+            (std::vector<std::string>{"ShowGameOver", ScoresLine(game.Table()), "ShowGameResult",
+                                      "ClearTable", "ShowRecordRoom", "EnableMainWindow 1"}));
   // After the game the hand takes no double-click.
   const std::size_t logged = view.log.size();
   game.OnTefudaDoubleClick(0);

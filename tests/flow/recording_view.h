@@ -58,18 +58,12 @@ class RecordingView : public TableView {
   void DrawTefuda(const TableState&) override { Log("DrawTefuda"); }
   void DrawToriFuda(const TableState&, int p) override { Log("DrawToriFuda", p); }
   void CoverEmptyComTefuda(const TableState&) override { Log("CoverEmptyComTefuda"); }
-  void DrawBafudaFrame(int slot, std::uint32_t colour) override {
-    Log("DrawBafudaFrame", slot, colour);
-  }
-  void DrawTefudaFrame(int slot, std::uint32_t colour) override {
-    Log("DrawTefudaFrame", slot, colour);
-  }
+  void DrawBafudaFrame(int slot, int player) override { Log("DrawBafudaFrame", slot, player); }
+  void DrawTefudaFrame(int slot, int player) override { Log("DrawTefudaFrame", slot, player); }
   void EraseBafuda(int slot) override { Log("EraseBafuda", slot); }
-  void ShowDrawnFuda(FudaNo card, std::uint32_t colour) override {
-    Log("ShowDrawnFuda", card, colour);
-  }
-  void ShowFudaOnBafuda(FudaNo card, int slot, std::uint32_t colour) override {
-    Log("ShowFudaOnBafuda", card, slot, colour);
+  void ShowDrawnFuda(FudaNo card, int player) override { Log("ShowDrawnFuda", card, player); }
+  void ShowFudaOnBafuda(FudaNo card, int slot, int player) override {
+    Log("ShowFudaOnBafuda", card, slot, player);
   }
   void ClearTable() override { Log("ClearTable"); }
   void EmptyMonthPictures() override { Log("EmptyMonthPictures"); }
@@ -78,8 +72,9 @@ class RecordingView : public TableView {
   void EraseComTefuda(int p, int slot) override { Log("EraseComTefuda", p, slot); }
   void ShowOyaMark(int p) override { Log("ShowOyaMark", p); }
   void HideOyaMark(int p) override { Log("HideOyaMark", p); }
-  void SetTukiHyouzi(std::string_view text) override { Log("SetTukiHyouzi", text); }
-  void SetProgressResult(std::string_view text) override { Log("SetProgressResult", text); }
+  void ShowMonth(int tukiNo, bool first) override { Log("ShowMonth", tukiNo, first); }
+  void ShowGameOver() override { Log("ShowGameOver"); }
+  void ShowScores(const GameScores& s) override { Log("ShowScores", s[0], s[1], s[2]); }
   void EnableGameMenu(bool on) override { Log("EnableGameMenu", on); }
   void EnableMainWindow(bool on) override { Log("EnableMainWindow", on); }
   void EnableResumeItem(bool on) override { Log("EnableResumeItem", on); }
@@ -130,6 +125,13 @@ class RecordingView : public TableView {
   }
   std::vector<std::pair<FileTask, FileStatus>> fileFailures;
 };
+
+// The log line of the table's three scores.
+inline std::string ScoresLine(const TableState& t) {
+  const GameScores s = GameScoresOf(t);
+  return "ShowScores " + std::to_string(s[0]) + " " + std::to_string(s[1]) + " " +
+         std::to_string(s[2]);
+}
 
 // Replays scripted uniform values, then goes on with a seeded generator.
 class ScriptRandom : public Random {

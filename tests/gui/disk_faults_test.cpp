@@ -394,7 +394,8 @@ class DiskFaultsTest : public QObject {
       QTest::mouseDClick(form.Table()->MyTefudas(slot), Qt::LeftButton);
       break;
     }
-    QCOMPARE(game.Table().YamafudaCount, std::int16_t(stock - 3));
+    // A choice between two field cards waits for the player's click.
+    QTRY_COMPARE(game.Table().YamafudaCount, std::int16_t(stock - 3));
   }
 
  private:

@@ -13,6 +13,7 @@
 #include "support/gui_support.h"
 #include "windows/form1.h"
 #include "windows/startup.h"
+#include "windows/table_view_qt.h"
 #include "windows/window_support.h"
 
 using namespace yamagara;
