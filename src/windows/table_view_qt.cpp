@@ -37,13 +37,7 @@ constexpr int kShrunkHeight = 76;
 }  // namespace
 
 QtTableView::QtTableView(Form1& form, TableWidget& table, std::filesystem::path appPath)
-    : form_(form), table_(table), appPath_(std::move(appPath)) {
-  pace_.setSingleShot(true);
-  pace_.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&pace_, &QTimer::timeout, [this] {
-    if (game_) game_->OnPaceDone();
-  });
-}
+    : form_(form), table_(table), appPath_(std::move(appPath)) {}
 
 QtTableView::~QtTableView() = default;
 
@@ -54,12 +48,23 @@ void QtTableView::Describe() {
 // The table goes on living while the step lasts: painting, clicks, menu commands and size
 // changes are handled as they come, and the timer ends the step.
 void QtTableView::Pace(double seconds) {
+  // A new step drops what is left of the one before.
+  const int step = ++paceStep_;
   if (!(seconds > 0)) {
+    paceUnderWay_ = false;
     if (game_) game_->OnPaceDone();
     return;
   }
   const double ms = std::ceil(seconds * 1000.0);
-  pace_.start(std::chrono::milliseconds(static_cast<long long>(ms)));
+  paceUnderWay_ = true;
+  // A timer of its own for each step, tied to the table: the end of a step starts the next one
+  // from inside its handler.
+  QTimer::singleShot(std::chrono::milliseconds(static_cast<long long>(ms)), Qt::PreciseTimer,
+                     &table_, [this, step] {
+                       if (step != paceStep_) return;
+                       paceUnderWay_ = false;
+                       if (game_) game_->OnPaceDone();
+                     });
 }
 
 void QtTableView::DrawBafuda(const TableState& t) {

@@ -1,7 +1,6 @@
 // The table view on the main window: the game's drawing steps, waits and modal windows in Qt.
 #pragma once
 
-#include <QTimer>
 #include <filesystem>
 #include <memory>
 
@@ -32,7 +31,7 @@ class QtTableView : public TableView {
 
   void Pace(double seconds) override;
   // Whether a pacing step is under way, for tests.
-  bool PaceUnderWay() const { return pace_.isActive(); }
+  bool PaceUnderWay() const { return paceUnderWay_; }
 
   void DrawBafuda(const TableState& t) override;
   void DrawTefuda(const TableState& t) override;
@@ -86,7 +85,8 @@ class QtTableView : public TableView {
   TableWidget& table_;
   Game* game_ = nullptr;
   const TableState* watched_ = nullptr;
-  QTimer pace_;  // the pacing step under way
+  int paceStep_ = 0;  // the number of the latest pacing step
+  bool paceUnderWay_ = false;
   std::filesystem::path appPath_;
   std::unique_ptr<OyaKime> oyaKime_;
   std::unique_ptr<MonthResult> monthResult_;

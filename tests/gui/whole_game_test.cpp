@@ -1,6 +1,7 @@
 // A whole game played through the windows, as a player plays it: the dealer draw clicked, hand
 // cards double-clicked, two-card choices clicked, "次の月" eleven times, "１ゲーム終了です", the
 // game result, "記録室を見る", and the Record file afterwards.
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -159,7 +160,10 @@ class WholeGameTest : public QObject {
                 QColor(255, 224, 192));
 
     playing = true;
-    QTRY_VERIFY_WITH_TIMEOUT(recordRoomSeen && !QApplication::activeModalWidget(), 120000);
+    QElapsedTimer played;
+    played.start();
+    QVERIFY(RunUntil([&] { return recordRoomSeen && !QApplication::activeModalWidget(); }, 120000));
+    qInfo("a whole game by mouse took %lld ms", static_cast<long long>(played.elapsed()));
     driver.Stop();
 
     // Twelve month results, "次の月" on the first eleven and only "１ゲーム終了です" on the last.

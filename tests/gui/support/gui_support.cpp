@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QTimer>
@@ -262,6 +263,19 @@ bool NewGameThroughTheDraw(Form1& form, int ms) {
         return !form.View().OyaKimeWindow() && form.TheGame().Pending() != Awaiting::OyaKimePick;
       },
       ms);
+}
+
+bool RunUntil(const std::function<bool()>& done, int ms) {
+  if (done()) return true;
+  QEventLoop loop;
+  QTimer look;
+  QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+    if (done()) loop.quit();
+  });
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  look.start(1);
+  loop.exec();
+  return done();
 }
 
 }  // namespace yamagara::testing
