@@ -1,7 +1,10 @@
-// Three moments of a turn as a player meets them: the line that says whose turn it is while the
-// computer players open the first month, the keyboard on the hand after a resumed game, and the
-// keyboard on the card an ordinary player would take when two field cards match.
+// Moments of a turn as a player meets them: every input through the window while a step of a
+// paced month is under way, the line that says whose turn it is while the computer players open
+// the first month, the keyboard on the hand after a resumed game, and the keyboard on the card
+// an ordinary player would take when two field cards match.
 #include <QLabel>
+#include <QMenuBar>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include "flow/play_hint.h"
@@ -24,6 +27,81 @@ class TurnMomentsTest : public QObject {
 
  private slots:
   void initTestCase() { InstallFontSubstitutions(); }
+
+  // A paced first month played by mouse, once quietly and once with every kind of input at
+  // every pacing step: double-clicks on the hand, clicks on the field, the game menu's keys, a
+  // close request and two size changes. The close is refused without a message, the game goes
+  // on, and the month comes out exactly the same, its log and its table.
+  void everyInputAtEveryStepOfAPacedMonth_data() {
+    QTest::addColumn<std::uint64_t>("seed");
+    QTest::addColumn<int>("dealer");
+    QTest::newRow("dealer 0") << std::uint64_t{1} << 0;
+    QTest::newRow("dealer 1") << std::uint64_t{3} << 1;
+    QTest::newRow("dealer 2") << std::uint64_t{4} << 2;
+  }
+  void everyInputAtEveryStepOfAPacedMonth() {
+    QFETCH(std::uint64_t, seed);
+    QFETCH(int, dealer);
+    struct Month {
+      std::vector<std::string> log;
+      TableState settled;
+      int steps = 0;
+      int closes = 0;
+    };
+    auto play = [seed](bool poke, Month& month) {
+      DataDir dir(true, 1);
+      std::unique_ptr<GameProgram> program = StartIn(dir, seed);
+      QVERIFY(program);
+      Form1& form = program->Window();
+      QSignalSpy ended(&form, &Form1::ProgramEnded);
+      AutoPlayer player(form);
+      bool settled = false;
+      player.Driver().AddFirst([&](QWidget* w) {
+        if (w->objectName() != QLatin1String("MonthResult") || settled) return false;
+        settled = true;
+        month.settled = form.TheGame().Table();
+        // The next month's first turn is left to the test.
+        player.SetPlaying(false);
+        return false;
+      });
+      QTimer pokes;
+      QObject::connect(&pokes, &QTimer::timeout, [&] {
+        const Game& game = form.TheGame();
+        if (!poke || settled || game.Pending() != Awaiting::Pace) return;
+        ++month.steps;
+        for (int s = 0; s < kTefudaSlots; ++s)
+          QTest::mouseDClick(form.Table()->MyTefudas(s), Qt::LeftButton);
+        for (int s = 0; s < kBafudaSlots; ++s)
+          QTest::mouseClick(form.Table()->Bafuda(s), Qt::LeftButton);
+        QTest::keyClick(&form, Qt::Key_N, Qt::ControlModifier);
+        QTest::keyClick(&form, Qt::Key_Q, Qt::ControlModifier);
+        if (!form.close()) ++month.closes;
+        form.SetDisplayScale(125);
+        form.SetDisplayScale(100);
+      });
+      pokes.start(2);
+      QVERIFY(NewGameThroughTheDraw(form));
+      const bool over = RunUntil(
+          [&] {
+            return settled && form.TheGame().Table().GameState == kStateHumanToPlay &&
+                   !QApplication::activeModalWidget();
+          },
+          60000);
+      QVERIFY(over);
+      pokes.stop();
+      month.log = form.Guide().Log().Lines();
+      QCOMPARE(ended.count(), 0);
+    };
+    Month quiet;
+    Month poked;
+    play(false, quiet);
+    play(true, poked);
+    QCOMPARE(int{quiet.settled.OyaNo}, dealer);
+    QVERIFY(poked.steps > 20);
+    QCOMPARE(poked.closes, poked.steps);
+    QVERIFY(poked.log == quiet.log);
+    QVERIFY(poked.settled == quiet.settled);
+  }
 
   // While 弥次郎兵衛 and 喜多八 play the first month's opening turns, the line names them, never
   // the words of a table with no game.

@@ -269,13 +269,16 @@ bool RunUntil(const std::function<bool()>& done, int ms) {
   if (done()) return true;
   QEventLoop loop;
   QTimer look;
+  bool held = false;
   QObject::connect(&look, &QTimer::timeout, &loop, [&] {
-    if (done()) loop.quit();
+    if (held || !done()) return;
+    held = true;
+    loop.quit();
   });
   QTimer::singleShot(ms, &loop, &QEventLoop::quit);
   look.start(1);
   loop.exec();
-  return done();
+  return held;
 }
 
 }  // namespace yamagara::testing

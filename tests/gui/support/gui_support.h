@@ -126,7 +126,7 @@ class AutoPlayer {
 };
 
 // Runs the event loop, as the program's own loop does, until `done` holds (looked at every
-// millisecond) or `ms` have passed; whether it holds. Unlike QTest's waits, it never sleeps
+// millisecond) or `ms` have passed; whether it held. Unlike QTest's waits, it never sleeps
 // between events, so a paced game takes its own time.
 bool RunUntil(const std::function<bool()>& done, int ms);
 
