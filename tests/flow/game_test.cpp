@@ -424,11 +424,11 @@ TEST_F(GameFixture, TwelveMonthsEndInTheGameResultAndAClearedTable) {
   EXPECT_EQ(view.log.size(), logged + 0);
 }
 
-TEST_F(GameFixture, NothingNestedInTheWaitsOfANewGameStartsAnotherSequence) {
+TEST_F(GameFixture, NothingDuringTheStepsOfANewGameStartsAnotherSequence) {
   game.NewGame(DefaultRuleSet());
   ASSERT_EQ(game.Table().GameState, kStateHumanToPlay);
-  // A second new game discards the first; its dealer draw and deal wait while the state still
-  // reads 0 from the discarded game.
+  // A second new game discards the first; while its dealer draw and deal are paced the table is
+  // busy, so the game menu's commands and the hand are refused.
   int nested = 0;
   view.duringWait = [&] {
     ++nested;

@@ -220,7 +220,7 @@ class GuideTest : public QObject {
     QTest::addColumn<bool>("readOnlyGames");
     QTest::addColumn<int>("speedHundredths");
     QTest::newRow("straight through") << false << false << 0;
-    // Every step then waits in a nested loop: the log and the file must come out the same.
+    // Every step then waits for its timer: the log and the file must come out the same.
     QTest::newRow("straight through, paced") << false << false << 1;
     QTest::newRow("saved and resumed") << true << false << 0;
     QTest::newRow("games folder read-only") << false << true << 0;

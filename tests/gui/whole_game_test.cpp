@@ -44,7 +44,7 @@ class WholeGameTest : public QObject {
   void aWholeGameThroughTheWindows_data() {
     QTest::addColumn<int>("speedHundredths");
     QTest::newRow("no pauses") << 0;
-    // Every step then waits in a nested loop while the player's clicks keep coming.
+    // Every step then waits for its timer while the player's clicks keep coming.
     QTest::newRow("paced") << 1;
   }
   void aWholeGameThroughTheWindows() {
