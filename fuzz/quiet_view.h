@@ -17,12 +17,13 @@ class QuietView : public SilentView {
   int NextByte() { return size_ == 0 ? 0 : data_[next_++ % size_]; }
   int Messages() const { return messages_; }
 
-  int AskBafudaChoice(int first, int second) override {
-    // Every other answer a stray slot, as a person's click beside the two might give: the game
-    // must ask again until it has one of the two.
-    stray_ = !stray_;
-    if (stray_) return NextByte() % kBafudaSlots;
-    return NextByte() % 2 ? first : second;
+  void AskBafudaChoice(int first, int second, int) override {
+    // Every other click a stray slot, as a person's click beside the two might give: the game
+    // must pass it over and wait on until it has one of the two.
+    while (game_->Pending() == Awaiting::Bafuda) {
+      stray_ = !stray_;
+      game_->OnBafudaClick(stray_ ? NextByte() % kBafudaSlots : NextByte() % 2 ? first : second);
+    }
   }
   int ChooseOyaKimeFuda() override { return NextByte() % 4; }
   void OnMessage(std::string_view, std::string_view text) override {

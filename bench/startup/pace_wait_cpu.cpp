@@ -1,5 +1,6 @@
-// The processor time a 3-second PaceWait costs with the game's main window up, beside a bare
-// Qt window left idle for the same 3 seconds. Prints "<name> cpu_ms <ms> wall_ms <ms>".
+// The processor time a 3-second pacing step of the table costs with the game's main window up,
+// beside a bare Qt window left idle for the same 3 seconds. Prints
+// "<name> cpu_ms <ms> wall_ms <ms>".
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -13,8 +14,9 @@
 #include "files/record_file.h"
 #include "files/rule_file.h"
 #include "windows/card_sheet.h"
-#include "windows/pace_wait.h"
+#include "windows/form1.h"
 #include "windows/startup.h"
+#include "windows/table_view_qt.h"
 #include "windows/window_support.h"
 
 namespace {
@@ -57,7 +59,11 @@ int main(int argc, char** argv) {
     QElapsedTimer wall;
     wall.start();
     const double before = CpuMs();
-    yamagara::PaceWait(3.0);
+    // The step the table is given, and the event loop left to run until it has passed.
+    program->Window().View().Pace(3.0);
+    QEventLoop loop;
+    QTimer::singleShot(3000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
     Report("game_pace_wait", CpuMs() - before, wall.elapsed());
   }
   {

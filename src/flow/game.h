@@ -1,7 +1,8 @@
 // The game in progress and the whole sequence of play: a new game with its dealer draw, the
 // deal of each month, the turns, the month settlement, the end of the game, saving and
-// resuming. Every drawing step and wait goes through the table view; the windows only call the
-// public operations below.
+// resuming. The sequence never waits inside a call: it tells the table view what happened,
+// asks the view or a seat for what it needs, and goes on when the answer comes (the On...
+// operations below). The windows only call the public operations.
 #pragma once
 
 #include <array>
@@ -14,12 +15,42 @@
 #include "files/record_file.h"
 #include "flow/game_events.h"
 #include "flow/random.h"
+#include "flow/seat.h"
+#include "flow/sequence.h"
 #include "flow/table_view.h"
 #include "model/half_turn.h"
 #include "model/rules.h"
 #include "model/table_state.h"
 
 namespace yamagara {
+
+// What the sequence of play is waiting for.
+enum class Awaiting {
+  Nothing,      // no game, or the sequence is running
+  Pace,         // the end of a pacing step
+  Tefuda,       // a seat's hand card
+  Bafuda,       // a seat's choice of one of two field cards
+  OyaKimePick,  // the human's card in the dealer draw
+  MonthResult,  // the month result window's button
+  GameResult,   // the game result window's button
+};
+
+class Game;
+
+// The computer players' seat: it answers at once, at the strength the rules give its player
+// (always ordinary in a month's opening turns).
+class ComputerSeat : public Seat {
+ public:
+  void AskTefuda(Game& game, int player) override;
+  void AskBafuda(Game& game, const HalfTurn& plan) override;
+};
+
+// The human's seat: it answers when the window passes the human's double-click or click on.
+class HumanSeat : public Seat {
+ public:
+  void AskTefuda(Game&, int) override {}
+  void AskBafuda(Game& game, const HalfTurn& plan) override;
+};
 
 class Game {
  public:
@@ -32,8 +63,7 @@ class Game {
   // nothing changes: the game in progress or the saved game stays as it was, since the new game
   // it was to make way for cannot start. A saved game that cannot be cleared is shown and stays
   // in its file, and the new game starts all the same (the status is then Ok).
-  // While a new game or a turn is under way (nested in its waits) the game operations below
-  // refuse or ignore the call.
+  // A game in progress is dropped, wherever its sequence stood.
   FileStatus NewGame(bool discardSavedGame = false);
   // The same with a rule set given instead of the Rule file (the simulator and tests).
   void NewGame(const RuleSet& rules);
@@ -49,10 +79,31 @@ class Game {
   // Marks the saved game absent and disables "保存ゲーム再開".
   FileStatus ClearSavedGame();
 
-  // ---- the table ----
-  // A double-click on the human's hand slot 0..6; ignored unless the human is to play and the
-  // slot holds a card. Returns when the human is to play again or the game has ended.
+  // ---- the answers that move the sequence on ----
+  // Each returns at once, after the sequence has run as far as it can without another answer.
+  // An answer to a question the sequence is not asking is ignored.
+  // A double-click on the human's hand slot 0..6; taken when the human is to play and the slot
+  // holds a card.
   void OnTefudaDoubleClick(int slot);
+  // A click on field slot 0..11; taken when the human is to choose between two field cards and
+  // it is one of them.
+  void OnBafudaClick(int slot);
+  // The pacing step the view was given has ended.
+  void OnPaceDone();
+  // The human's card 0..3 of the dealer draw; any other number (the window closed without a
+  // pick) leaves the pick to chance.
+  void OnOyaKimePick(int index);
+  // The month result window's button was pressed.
+  void OnMonthResultDone(MonthResultChoice choice);
+  // The game result window's button was pressed.
+  void OnGameResultDone(GameResultChoice choice);
+  // A seat's answers (Seat): the hand slot its player plays, the field slot it takes.
+  void AnswerTefuda(int slot);
+  void AnswerBafuda(int slot);
+
+  // The seat of player 0..2 (by default the human's and two computer seats); the seat must
+  // outlive the game.
+  void SetSeat(int player, Seat& seat) { seats_[player] = &seat; }
 
   // ---- getters ----
   const TableState& Table() const { return table_; }
@@ -61,9 +112,10 @@ class Game {
   // record it (the reference stays valid as long as the game).
   const double& DisplaySpeed() const { return displaySpeed_; }
   void SetDisplaySpeed(double seconds) { displaySpeed_ = seconds; }
-  // Whether a new game or a turn cycle is under way (the deal, the dealer draw, the turns, the
-  // settlement): the table takes no new command then and the window may not close.
-  bool Busy() const { return running_; }
+  // What the sequence waits for now.
+  Awaiting Pending() const { return awaiting_; }
+  // Whether the sequence of play has run to its end (the game over) or none has begun.
+  bool SequenceEnded() const { return sequence_.Done(); }
   const std::filesystem::path& AppPath() const { return appPath_; }
   // How often a card had to go to a full field since this Game was made.
   int FullFieldCount() const { return fullFieldCount_; }
@@ -78,26 +130,60 @@ class Game {
   void SetSearchSeed(std::uint64_t seed) { search_.Seed(seed); }
 
  private:
-  void StartGame();
-  void StartOyaKime();
-  void RevealOyaKime(int humanPick);
+  friend class ComputerSeat;
+  friend class HumanSeat;
+
+  // The sequence waits here on `what`: Put asks the view or a seat, which may answer at once
+  // (the sequence then goes on without stopping) or later, through Answer.
+  struct Question {
+    Game& game;
+    Awaiting what;
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(std::coroutine_handle<> at) {
+      game.awaiting_ = what;
+      game.asking_ = true;
+      game.answered_ = false;
+      game.Put(what);
+      game.asking_ = false;
+      if (game.answered_) return false;
+      game.resumeAt_ = at;
+      return true;
+    }
+    int await_resume() const noexcept { return game.answer_; }
+  };
+  Question Await(Awaiting what) { return Question{*this, what}; }
+  void Put(Awaiting what);
+  // A turn, a deal or a dealer draw is being played (GameState 1 or 2).
+  bool TurnUnderWay() const;
+  // Takes the answer to `what` and moves the sequence on; false when it is not being asked.
+  bool Answer(Awaiting what, int value);
+  // Starts `sequence` as the game's one sequence of play, dropping the one before.
+  void Begin(Task (Game::*sequence)());
+
+  Task PlayNewGame();
+  Task PlayCycles();
+  Task OyaKime();
+  void ShuffleOyaKime();
   void ClearMonth();
   void DealMonth();
-  void TakeDealtFourFudas(const BafudaMatch& four);
-  void StartMonth();
-  void ComOpeningTurns(int oya);
-  void PlayTurn(int player, int slot);
-  void PlayFromTefuda(int player, int slot, std::uint32_t colour);
-  void DrawFromYamafuda(int player, std::uint32_t colour);
-  int ChooseBafuda(int player, int first, int second);
+  Task TakeDealtFourFudas(BafudaMatch four);
+  Task StartMonth();
+  Task ComOpeningTurns(int oya);
+  Task PlayTurn(int player, int slot);
+  Task ComTurn(int player);
+  Task PlayFromTefuda(int player, int slot);
+  Task DrawFromYamafuda(int player);
   int ComChoose(int player);
-  void AskChoice(HalfTurn& plan);
-  void ShowMeeting(const HalfTurn& plan, std::uint32_t colour);
+  int ComChooseField(const HalfTurn& plan);
+  Task AskChoice(HalfTurn& plan);
+  void AskHumanChoice(const HalfTurn& plan);
+  Task ShowMeeting(HalfTurn plan);
   void FinishHalfTurn(const HalfTurn& turn);
-  void SettleMonth();
-  void NextMonth(const MonthSettlement& settled);
-  void EndGame();
-  void Wait(double multiple);
+  // Settles the month; gives true when the game has ended with it.
+  Task SettleMonth(bool& gameOver);
+  Task NextMonth(MonthSettlement settled);
+  Task EndGame();
+  Question Wait(double multiple);
   // Tells the player what was not kept, and why.
   void ReportFailure(const FileStatus& status, FileTask task);
 
@@ -111,9 +197,26 @@ class Game {
   SeenPlays seen_;
   GameEvents* events_ = nullptr;
   bool keepRecords_ = true;
-  bool running_ = false;       // a new game or a turn cycle is under way
   bool openingTurns_ = false;  // the month's opening turns, played at ordinary strength
   int fullFieldCount_ = 0;
+
+  HumanSeat humanSeat_;
+  ComputerSeat computerSeat_;
+  std::array<Seat*, kPlayerCount> seats_{&humanSeat_, &computerSeat_, &computerSeat_};
+  // What the question being asked is about.
+  double paceSeconds_ = 0;
+  int askedPlayer_ = -1;                  // the seat asked for a hand card
+  const HalfTurn* choicePlan_ = nullptr;  // the half turn a seat chooses a field card for
+  const MonthSettlement* settled_ = nullptr;
+  bool lastMonth_ = false;
+  const GameResultRows* resultRows_ = nullptr;
+
+  Task sequence_;
+  Awaiting awaiting_ = Awaiting::Nothing;
+  std::coroutine_handle<> resumeAt_;
+  bool asking_ = false;    // a question is being put: an answer now does not resume
+  bool answered_ = false;  // the question being put was answered at once
+  int answer_ = -1;
 };
 
 }  // namespace yamagara

@@ -5,7 +5,7 @@
 
 namespace yamagara {
 
-void Game::StartOyaKime() {
+void Game::ShuffleOyaKime() {
   for (int i = 0; i < 4; ++i) table_.OyaKimeCards[i] = static_cast<std::int16_t>(i);
   random_.Reseed();
   for (int n = 0; n < 10; ++n) {
@@ -13,18 +13,18 @@ void Game::StartOyaKime() {
     const int d = random_.Below(4);
     std::swap(table_.OyaKimeCards[c], table_.OyaKimeCards[d]);
   }
-  int pick = view_.RunOyaKime();
-  // A view that closed the draw without a pick: draw for the human, so that a game always
-  // has a dealer.
-  if (pick < 0 || pick > 3) pick = random_.Below(4);
-  RevealOyaKime(pick);
 }
 
-void Game::RevealOyaKime(int k) {
+Task Game::OyaKime() {
+  ShuffleOyaKime();
+  int k = co_await Await(Awaiting::OyaKimePick);
+  // A view that closed the draw without a pick: draw for the human, so that a game always
+  // has a dealer.
+  if (k < 0 || k > 3) k = random_.Below(4);
   const auto& cards = table_.OyaKimeCards;
   view_.ShowOyaKimeFuda(k, cards[k]);
   view_.SetOyaKimePlayer(k, PlayerNameOf(0));
-  Wait(2);
+  co_await Wait(2);
 
   random_.Reseed();
   int b;
@@ -32,7 +32,7 @@ void Game::RevealOyaKime(int k) {
   while (b == k);
   view_.ShowOyaKimeFuda(b, cards[b]);
   view_.SetOyaKimePlayer(b, PlayerNameOf(1));
-  Wait(1);
+  co_await Wait(1);
 
   int c;
   do c = random_.Below(4);

@@ -20,48 +20,51 @@ void Game::DealMonth() {
   random_.SwapShuffle(deck, 1000);
   LayDeck(table_, deck);
   if (events_) events_->OnDeal(table_.TukiNo, table_.OyaNo, deck);
-
-  // Four of one month on the dealt field go at once to the dealer or the ビキ.
-  const BafudaMatch four = FindDealtFour(table_);
-  if (four.Count == 4) TakeDealtFourFudas(four);
 }
 
-void Game::TakeDealtFourFudas(const BafudaMatch& four) {
+Task Game::TakeDealtFourFudas(BafudaMatch four) {
   view_.DrawBafuda(table_);
   const int taker = FlagIsOn(rules_.YonmaiRule) ? table_.OyaNo : BikiOf(table_.OyaNo);
   std::array<FudaNo, 4> cards{};
   for (int i = 0; i < 4; ++i) {
     cards[i] = table_.BafudaCards[four.Slots[i]];
-    view_.DrawBafudaFrame(four.Slots[i], PlayerColor(taker));
+    view_.DrawBafudaFrame(four.Slots[i], taker);
   }
   TakeDealtFour(table_, taker, four);
-  Wait(3);
+  co_await Wait(3);
   for (int i = 0; i < 4; ++i) view_.EraseBafuda(four.Slots[i]);
   view_.DrawBafuda(table_);
   view_.DrawToriFuda(table_, taker);
-  Wait(2);
+  co_await Wait(2);
   if (events_) events_->OnYonmai(taker, cards);
 }
 
-void Game::StartMonth() {
+// The new month dealt and played up to the human's first turn, which it then is.
+Task Game::StartMonth() {
   ClearMonth();
   DealMonth();
+  // Four of one month on the dealt field go at once to the dealer or the ビキ.
+  const BafudaMatch four = FindDealtFour(table_);
+  if (four.Count == 4) co_await TakeDealtFourFudas(four);
   view_.DrawTefuda(table_);
   view_.DrawBafuda(table_);
-  if (table_.OyaNo == 1 || table_.OyaNo == 2) ComOpeningTurns(table_.OyaNo);
+  if (table_.OyaNo == 1 || table_.OyaNo == 2) co_await ComOpeningTurns(table_.OyaNo);
+  table_.GameState = kStateHumanToPlay;
+  view_.EnableMainWindow(true);
+  if (events_) events_->OnHumanToPlay();
 }
 
-void Game::ComOpeningTurns(int oya) {
+Task Game::ComOpeningTurns(int oya) {
   // The opening turns are always played at ordinary strength, whatever the settings say.
   openingTurns_ = true;
   if (oya == 1) {
-    Wait(2);
-    PlayTurn(1, ChooseFudaOrdinary(table_, rules_, 1));
-    Wait(2);
-    PlayTurn(2, ChooseFudaOrdinary(table_, rules_, 2));
+    co_await Wait(2);
+    co_await ComTurn(1);
+    co_await Wait(2);
+    co_await ComTurn(2);
   } else if (oya == 2) {
-    Wait(2);
-    PlayTurn(2, ChooseFudaOrdinary(table_, rules_, 2));
+    co_await Wait(2);
+    co_await ComTurn(2);
   }
   openingTurns_ = false;
 }

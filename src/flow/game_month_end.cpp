@@ -5,7 +5,7 @@
 
 namespace yamagara {
 
-void Game::SettleMonth() {
+Task Game::SettleMonth(bool& gameOver) {
   const MonthSettlement settled = SettleMonthScores(table_, rules_);
   const bool lastMonth = settled.SettledMonth >= 12;
   if (keepRecords_) {
@@ -14,37 +14,41 @@ void Game::SettleMonth() {
   }
   table_.TukiNo = static_cast<std::int16_t>(table_.TukiNo + 1);
   if (events_) events_->OnSettle(settled, NextOyaOf(settled.Score, table_.OyaNo));
-  view_.ShowMonthResult(settled, lastMonth);
+  settled_ = &settled;
+  lastMonth_ = lastMonth;
+  co_await Await(Awaiting::MonthResult);
+  settled_ = nullptr;
   // The window offers only the one button its month allows.
+  gameOver = lastMonth;
   if (lastMonth)
-    EndGame();
+    co_await EndGame();
   else
-    NextMonth(settled);
+    co_await NextMonth(settled);
 }
 
-void Game::NextMonth(const MonthSettlement& settled) {
+Task Game::NextMonth(MonthSettlement settled) {
   view_.EnableMainWindow(false);
   table_.OyaNo = static_cast<std::int16_t>(NextOyaOf(settled.Score, table_.OyaNo));
   for (int p = 0; p < kPlayerCount; ++p) view_.HideOyaMark(p);
   view_.ShowOyaMark(table_.OyaNo);
-  view_.SetTukiHyouzi(TukiText(table_.TukiNo));
-  view_.SetProgressResult(ScoreLineText(table_));
+  view_.ShowMonth(table_.TukiNo, false);
+  view_.ShowScores(GameScoresOf(table_));
   // The table takes no input until the new month is the human's: the deal and the computer
   // players' opening turns run with the window disabled, as in the first month.
-  StartMonth();
-  table_.GameState = kStateHumanToPlay;
-  view_.EnableMainWindow(true);
-  if (events_) events_->OnHumanToPlay();
+  co_await StartMonth();
 }
 
-void Game::EndGame() {
-  view_.SetTukiHyouzi("終了");
-  view_.SetProgressResult(ScoreLineText(table_));
+Task Game::EndGame() {
+  view_.ShowGameOver();
+  view_.ShowScores(GameScoresOf(table_));
   table_.GameState = kStateNoGame;
   std::array<std::int16_t, kPlayerCount> totals{};
   for (int p = 0; p < kPlayerCount; ++p) totals[p] = table_.Players[p].GameScore;
   if (events_) events_->OnGameEnd(totals, GamePlacings(totals));
-  const GameResultChoice choice = view_.ShowGameResult(MakeGameResultRows(totals));
+  const GameResultRows rows = MakeGameResultRows(totals);
+  resultRows_ = &rows;
+  const auto choice = static_cast<GameResultChoice>(co_await Await(Awaiting::GameResult));
+  resultRows_ = nullptr;
   view_.ClearTable();
   if (choice == GameResultChoice::RecordRoom) view_.ShowRecordRoom();
 }

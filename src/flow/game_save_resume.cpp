@@ -1,15 +1,13 @@
 // The saved game: saving while the human is to play, probing, clearing and resuming.
 #include "computer/yaku_tracking.h"
 #include "flow/game.h"
-#include "flow/game_sequence.h"
 #include "flow/saved_game.h"
 #include "scoring/records.h"
 
 namespace yamagara {
 
 FileStatus Game::SaveGame() {
-  if (running_ || table_.GameState != kStateHumanToPlay)
-    return FileStatus::Fail(FileFault::NotHumansTurn, {});
+  if (table_.GameState != kStateHumanToPlay) return FileStatus::Fail(FileFault::NotHumansTurn, {});
   FileStatus saved = yamagara::SaveGame(appPath_, table_, rules_);
   if (saved && events_) events_->OnSaved();
   return saved;
@@ -28,8 +26,8 @@ FileStatus Game::ClearSavedGame() {
 }
 
 FileStatus Game::ResumeGame() {
-  if (running_ || table_.GameState == kStateBusy || table_.GameState == kStateChooseBafuda)
-    return kBusy;
+  // A turn being played is finished first: the menu offers the command only between turns.
+  if (TurnUnderWay()) return FileStatus::Fail(FileFault::NotHumansTurn, {});
   FileStatus loaded = LoadSavedGame(appPath_, table_, rules_);
   if (!loaded) {
     view_.ReportFileFailure(FileTask::ResumeSavedGame, loaded);
@@ -51,8 +49,8 @@ FileStatus Game::ResumeGame() {
     view_.DrawToriFuda(table_, p);
   }
   view_.ShowOyaMark(table_.OyaNo);
-  view_.SetTukiHyouzi(TukiText(table_.TukiNo));
-  view_.SetProgressResult(ScoreLineText(table_));
+  view_.ShowMonth(table_.TukiNo, false);
+  view_.ShowScores(GameScoresOf(table_));
   view_.DrawBafuda(table_);
   view_.DrawTefuda(table_);
   view_.CoverEmptyComTefuda(table_);
@@ -62,6 +60,7 @@ FileStatus Game::ResumeGame() {
     events_->OnResume();
     events_->OnHumanToPlay();
   }
+  Begin(&Game::PlayCycles);
   // The game is on the table whatever happens now; a saved game that cannot be marked resumed
   // (a read-only or full folder) is offered again at the next start, and the player is told.
   FileStatus cleared = ClearSavedGame();

@@ -1,4 +1,5 @@
-// The turns: a hand card played, the stock drawn, a choice between two field cards.
+// The turns: the cycle of a human turn and the computer turns after it, a hand card played, the
+// stock drawn, a choice between two field cards, and the seats that choose.
 #include <cassert>
 
 #include "computer/beginner_choice.h"
@@ -6,40 +7,71 @@
 #include "computer/com_strength.h"
 #include "computer/master_choice.h"
 #include "flow/game.h"
-#include "flow/game_sequence.h"
 
 namespace yamagara {
 
-void Game::OnTefudaDoubleClick(int slot) {
-  if (slot < 0 || slot >= kTefudaSlots) return;
-  // During a new game's dealer draw and deal the state may still read 0 from a discarded game.
-  if (running_) return;
-  if (table_.GameState != kStateHumanToPlay || table_.Players[0].Tefuda[slot] == kNoFuda) return;
-  Running running(running_);
-  table_.GameState = kStateBusy;
-  view_.EnableGameMenu(false);
-  PlayTurn(0, slot);
-  Wait(2);
-  view_.EnableMainWindow(false);
-  if (table_.YamafudaCount != 0) {
-    PlayTurn(1, ComChoose(1));
-    Wait(2);
-    if (table_.YamafudaCount != 0) PlayTurn(2, ComChoose(2));
-  }
-  if (table_.YamafudaCount != 0) {
-    table_.GameState = kStateHumanToPlay;
-    view_.EnableGameMenu(true);
+void ComputerSeat::AskTefuda(Game& game, int player) { game.AnswerTefuda(game.ComChoose(player)); }
+
+void ComputerSeat::AskBafuda(Game& game, const HalfTurn& plan) {
+  game.AnswerBafuda(game.ComChooseField(plan));
+}
+
+void HumanSeat::AskBafuda(Game& game, const HalfTurn& plan) { game.AskHumanChoice(plan); }
+
+void Game::AskHumanChoice(const HalfTurn& plan) {
+  const int first = plan.Match.Slots[0];
+  const int second = plan.Match.Slots[1];
+  table_.GameState = kStateChooseBafuda;
+  if (events_) events_->OnBafudaChoice(first, second);
+  // The keyboard starts on the card an ordinary player would take, so that a blind Enter never
+  // gives the better card away.
+  view_.AskBafudaChoice(first, second, ComChooseBafuda(table_, first, second));
+}
+
+// One cycle after another: the human's turn, then the computer players' while the stock lasts,
+// until a month's end finishes the game.
+Task Game::PlayCycles() {
+  for (;;) {
+    askedPlayer_ = kHuman;
+    const int slot = co_await Await(Awaiting::Tefuda);
+    askedPlayer_ = -1;
+    table_.GameState = kStateBusy;
+    view_.EnableGameMenu(false);
+    co_await PlayTurn(0, slot);
+    co_await Wait(2);
+    view_.EnableMainWindow(false);
+    if (table_.YamafudaCount != 0) {
+      co_await ComTurn(1);
+      co_await Wait(2);
+      if (table_.YamafudaCount != 0) co_await ComTurn(2);
+    }
+    if (table_.YamafudaCount != 0) {
+      table_.GameState = kStateHumanToPlay;
+      view_.EnableGameMenu(true);
+      view_.EnableMainWindow(true);
+      if (events_) events_->OnHumanToPlay();
+      continue;
+    }
+    view_.DrawYamafudaGone();
+    bool gameOver = false;
+    co_await SettleMonth(gameOver);
     view_.EnableMainWindow(true);
-    if (events_) events_->OnHumanToPlay();
-    return;
+    view_.EnableGameMenu(true);
+    if (gameOver) co_return;
   }
-  view_.DrawYamafudaGone();
-  SettleMonth();
-  view_.EnableMainWindow(true);
-  view_.EnableGameMenu(true);
+}
+
+// A computer player's turn: its seat chooses the hand card, then the turn is played.
+Task Game::ComTurn(int player) {
+  askedPlayer_ = player;
+  const int slot = co_await Await(Awaiting::Tefuda);
+  askedPlayer_ = -1;
+  co_await PlayTurn(player, slot);
 }
 
 int Game::ComChoose(int player) {
+  // The opening turns are always played at ordinary strength, whatever the settings say.
+  if (openingTurns_) return ChooseFudaOrdinary(table_, rules_, player);
   const std::int16_t stored = player == 1 ? rules_.Com1Strength : rules_.Com2Strength;
   int slot = -1;
   switch (ComStrengthOf(stored)) {
@@ -60,89 +92,90 @@ int Game::ComChoose(int player) {
   return slot;
 }
 
-void Game::PlayTurn(int player, int slot) {
-  if (events_) events_->OnTurnBegin(player);
-  const std::uint32_t colour = PlayerColor(player);
-  PlayFromTefuda(player, slot, colour);
-  DrawFromYamafuda(player, colour);
-}
-
-int Game::ChooseBafuda(int player, int first, int second) {
-  if (player != kHuman) {
-    const std::int16_t stored = player == 1 ? rules_.Com1Strength : rules_.Com2Strength;
-    if (!openingTurns_ && ComStrengthOf(stored) == ComStrength::Beginner)
+int Game::ComChooseField(const HalfTurn& plan) {
+  const int first = plan.Match.Slots[0];
+  const int second = plan.Match.Slots[1];
+  if (openingTurns_) return ComChooseBafuda(table_, first, second);
+  const std::int16_t stored = plan.Player == 1 ? rules_.Com1Strength : rules_.Com2Strength;
+  switch (ComStrengthOf(stored)) {
+    case ComStrength::Master:
+      return ChooseBafudaMaster(table_, rules_, plan, SeatStrengthsOf(rules_), search_, {}, &seen_);
+    case ComStrength::Beginner:
       return BeginnerChooseBafuda(table_, first, second);
-    return ComChooseBafuda(table_, first, second);
+    case ComStrength::Ordinary:
+    case ComStrength::Child:
+      break;
   }
-  table_.GameState = kStateChooseBafuda;
-  if (events_) events_->OnBafudaChoice(first, second);
-  int chosen;
-  do chosen = view_.AskBafudaChoice(first, second);
-  while (chosen != first && chosen != second);
-  table_.GameState = kStateBusy;
-  return chosen;
+  return ComChooseBafuda(table_, first, second);
 }
 
-void Game::AskChoice(HalfTurn& plan) {
-  int slot;
-  if (plan.Player != kHuman && !openingTurns_ &&
-      ComStrengthOf(plan.Player == 1 ? rules_.Com1Strength : rules_.Com2Strength) ==
-          ComStrength::Master)
-    slot = ChooseBafudaMaster(table_, rules_, plan, SeatStrengthsOf(rules_), search_, {}, &seen_);
-  else
-    slot = ChooseBafuda(plan.Player, plan.Match.Slots[0], plan.Match.Slots[1]);
+Task Game::PlayTurn(int player, int slot) {
+  if (events_) events_->OnTurnBegin(player);
+  co_await PlayFromTefuda(player, slot);
+  co_await DrawFromYamafuda(player);
+}
+
+Task Game::AskChoice(HalfTurn& plan) {
+  choicePlan_ = &plan;
+  const int slot = co_await Await(Awaiting::Bafuda);
+  choicePlan_ = nullptr;
+  if (table_.GameState == kStateChooseBafuda) {
+    table_.GameState = kStateBusy;
+    view_.EndBafudaChoice();
+  }
   [[maybe_unused]] const bool chosen = ChooseMatch(table_, plan, slot);
   assert(chosen);
 }
 
-void Game::PlayFromTefuda(int player, int slot, std::uint32_t colour) {
+Task Game::PlayFromTefuda(int player, int slot) {
   seen_.Record(table_, player, slot);
   HalfTurn plan = PlanTefudaPlay(table_, player, slot);
   if (player != kHuman) view_.EraseComTefuda(player, slot);
   if (plan.NeedsChoice()) {
-    view_.DrawBafudaFrame(plan.Match.Slots[0], colour);
-    view_.DrawBafudaFrame(plan.Match.Slots[1], colour);
-    if (player == kHuman) view_.DrawTefudaFrame(slot, colour);
-    AskChoice(plan);
+    view_.DrawBafudaFrame(plan.Match.Slots[0], player);
+    view_.DrawBafudaFrame(plan.Match.Slots[1], player);
+    if (player == kHuman) view_.DrawTefudaFrame(slot, player);
+    co_await AskChoice(plan);
   }
   ApplyHalfTurn(table_, plan);
   view_.DrawTefuda(table_);
-  ShowMeeting(plan, colour);
+  co_await ShowMeeting(plan);
   FinishHalfTurn(plan);
 }
 
-void Game::DrawFromYamafuda(int player, std::uint32_t colour) {
+Task Game::DrawFromYamafuda(int player) {
   HalfTurn plan = PlanYamafudaDraw(table_, player);
-  view_.ShowDrawnFuda(plan.Card, colour);
-  Wait(1);
-  for (int i = 0; i < plan.Match.Count; ++i) view_.DrawBafudaFrame(plan.Match.Slots[i], colour);
-  Wait(1);
+  view_.ShowDrawnFuda(plan.Card, player);
+  co_await Wait(1);
+  for (int i = 0; i < plan.Match.Count; ++i) view_.DrawBafudaFrame(plan.Match.Slots[i], player);
+  co_await Wait(1);
   if (plan.NeedsChoice()) {
-    view_.DrawBafudaFrame(plan.Match.Slots[0], colour);
-    view_.DrawBafudaFrame(plan.Match.Slots[1], colour);
-    AskChoice(plan);
+    view_.DrawBafudaFrame(plan.Match.Slots[0], player);
+    view_.DrawBafudaFrame(plan.Match.Slots[1], player);
+    co_await AskChoice(plan);
   }
   ApplyHalfTurn(table_, plan);
   view_.DrawYamafudaFaceDown();
-  ShowMeeting(plan, colour);
+  co_await ShowMeeting(plan);
   FinishHalfTurn(plan);
 }
 
 // A card without a match when all twelve field slots are taken has nowhere to lie: the player
 // keeps it among the captured cards, where it stays visible and is counted like any capture.
-void Game::ShowMeeting(const HalfTurn& plan, std::uint32_t colour) {
+Task Game::ShowMeeting(HalfTurn plan) {
+  const int player = plan.Player;
   if (plan.FullField) {
     ++fullFieldCount_;
     view_.DrawToriFuda(table_, plan.Player);
-    Wait(1);
+    co_await Wait(1);
   } else if (plan.To != -1) {
     view_.DrawBafuda(table_);
-    view_.DrawBafudaFrame(plan.To, colour);
-    Wait(1);
+    view_.DrawBafudaFrame(plan.To, player);
+    co_await Wait(1);
     view_.EraseBafuda(plan.To);
   } else {
-    view_.ShowFudaOnBafuda(plan.Card, plan.MeetsAt(), colour);
-    Wait(1);
+    view_.ShowFudaOnBafuda(plan.Card, plan.MeetsAt(), player);
+    co_await Wait(1);
     // Both framed cards of a choice go, the one taken and the one left (redrawn below).
     if (plan.Match.Count == 2) {
       view_.EraseBafuda(plan.Match.Slots[0]);

@@ -1,6 +1,8 @@
-// A table that shows nothing and never waits, for the simulator, the benchmarks, the fuzzers and
-// the tests: the human's choices (a field card of two, a card of the dealer draw) are made by
-// overridable strategies, by default the computer players' own field choice and the first card.
+// A table that shows nothing and answers every question at once, for the simulator, the
+// benchmarks, the fuzzers and the tests: each pacing step ends as it begins, the result windows
+// are closed by the one button the game needs, and the human's choices (a field card of two, a
+// card of the dealer draw) are made by overridable strategies, by default the computer players'
+// own field choice and the first card.
 #pragma once
 
 #include <string_view>
@@ -23,16 +25,16 @@ class SilentView : public TableView {
   // A message the game shows (the dealer announcement, failures).
   virtual void OnMessage(std::string_view /*title*/, std::string_view /*text*/) {}
 
-  void PaceWait(double) override {}
+  void Pace(double) override { game_->OnPaceDone(); }
   void DrawBafuda(const TableState&) override {}
   void DrawTefuda(const TableState&) override {}
   void DrawToriFuda(const TableState&, int) override {}
   void CoverEmptyComTefuda(const TableState&) override {}
-  void DrawBafudaFrame(int, std::uint32_t) override {}
-  void DrawTefudaFrame(int, std::uint32_t) override {}
+  void DrawBafudaFrame(int, int) override {}
+  void DrawTefudaFrame(int, int) override {}
   void EraseBafuda(int) override {}
-  void ShowDrawnFuda(FudaNo, std::uint32_t) override {}
-  void ShowFudaOnBafuda(FudaNo, int, std::uint32_t) override {}
+  void ShowDrawnFuda(FudaNo, int) override {}
+  void ShowFudaOnBafuda(FudaNo, int, int) override {}
   void ClearTable() override {}
   void EmptyMonthPictures() override {}
   void DrawYamafudaFaceDown() override {}
@@ -40,22 +42,26 @@ class SilentView : public TableView {
   void EraseComTefuda(int, int) override {}
   void ShowOyaMark(int) override {}
   void HideOyaMark(int) override {}
-  void SetTukiHyouzi(std::string_view) override {}
-  void SetProgressResult(std::string_view) override {}
+  void ShowMonth(int, bool) override {}
+  void ShowGameOver() override {}
+  void ShowScores(const GameScores&) override {}
   void EnableGameMenu(bool) override {}
   void EnableMainWindow(bool) override {}
   void EnableResumeItem(bool) override {}
-  int AskBafudaChoice(int first, int second) override {
-    return ChooseBafuda(game_->Table(), first, second);
+  void AskBafudaChoice(int first, int second, int) override {
+    game_->OnBafudaClick(ChooseBafuda(game_->Table(), first, second));
   }
-  int RunOyaKime() override { return ChooseOyaKimeFuda(); }
+  void EndBafudaChoice() override {}
+  void RunOyaKime() override { game_->OnOyaKimePick(ChooseOyaKimeFuda()); }
   void ShowOyaKimeFuda(int, FudaNo) override {}
   void SetOyaKimePlayer(int, std::string_view) override {}
   void CloseOyaKime() override {}
-  MonthResultChoice ShowMonthResult(const MonthSettlement&, bool lastMonth) override {
-    return lastMonth ? MonthResultChoice::EndGame : MonthResultChoice::NextMonth;
+  void ShowMonthResult(const MonthSettlement&, bool lastMonth) override {
+    game_->OnMonthResultDone(lastMonth ? MonthResultChoice::EndGame : MonthResultChoice::NextMonth);
   }
-  GameResultChoice ShowGameResult(const GameResultRows&) override { return GameResultChoice::Ok; }
+  void ShowGameResult(const GameResultRows&) override {
+    game_->OnGameResultDone(GameResultChoice::Ok);
+  }
   void ShowRecordRoom() override {}
   void ShowMessage(std::string_view title, std::string_view text) override {
     OnMessage(title, text);

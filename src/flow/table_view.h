@@ -1,10 +1,11 @@
-// What the sequence of play asks of the screen: every drawing step and pacing wait of the
-// table, the human's answers (a field card of two, a card of the dealer draw) and the modal
-// results. The Qt main
-// window implements it; the simulator runs a silent one and the tests a recording one. The view
-// decides no rule and never waits on its own: every wait is a PaceWait call from the game.
+// What the sequence of play tells and asks the screen: every drawing step of the table, the
+// pacing steps, the human's questions (a field card of two, a card of the dealer draw) and the
+// results. The Qt main window implements it; the simulator runs a silent one and the tests a
+// recording one. The view decides no rule and never waits: each question returns at once, and
+// the view answers it through the Game's On... operations, then or later.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,6 +16,8 @@
 #include "scoring/month_settlement.h"
 
 namespace yamagara {
+
+using GameScores = std::array<std::int16_t, kPlayerCount>;
 
 enum class MonthResultChoice {
   NextMonth,  // "次の月"
@@ -42,52 +45,56 @@ class TableView {
   virtual ~TableView() = default;
 
   // ---- pacing ----
-  // Returns after `seconds`, processing window events meanwhile; 0 returns at once.
-  virtual void PaceWait(double seconds) = 0;
+  // A pacing step of `seconds` begins: the view calls Game::OnPaceDone once it has passed (a
+  // step of 0 or less at once).
+  virtual void Pace(double seconds) = 0;
 
-  // ---- redraws from the table ----
-  // All twelve field slots: each emptied, then its card drawn at (0, 0).
+  // ---- the places of the table, shown as the table now holds them ----
+  // The twelve field slots, each showing its card or empty.
   virtual void DrawBafuda(const TableState& t) = 0;
-  // The human's hand, face up; empty slots emptied.
+  // The human's hand, face up, its empty slots empty.
   virtual void DrawTefuda(const TableState& t) = 0;
-  // One player's captured-card panel.
+  // One player's captured cards, pile by pile.
   virtual void DrawToriFuda(const TableState& t, int player) = 0;
-  // Paints the computer hands' empty slots in the table colour (after a resume).
+  // The computer hands' played slots shown empty (after a resume).
   virtual void CoverEmptyComTefuda(const TableState& t) = 0;
 
-  // ---- framing and showing cards (no waiting inside) ----
-  // A three-pixel frame around the card at the origin of field slot `slot`.
-  virtual void DrawBafudaFrame(int slot, std::uint32_t colour) = 0;
-  // The same frame around the human's hand card in slot `slot`.
-  virtual void DrawTefudaFrame(int slot, std::uint32_t colour) = 0;
-  // Erases everything drawn in field slot `slot` (card and frames): the slot shows empty.
+  // ---- cards moving (nothing waits inside) ----
+  // The card in field slot `slot` is framed for `player`: it is in play in that player's move.
+  virtual void DrawBafudaFrame(int slot, int player) = 0;
+  // The human's hand card in slot `slot` is framed for the human, who chooses what it takes.
+  virtual void DrawTefudaFrame(int slot, int player) = 0;
+  // Field slot `slot` shows nothing, neither card nor frame, until the field is shown again.
   virtual void EraseBafuda(int slot) = 0;
-  // The drawn card over the face-down stock at (5, 10), framed.
-  virtual void ShowDrawnFuda(FudaNo card, std::uint32_t colour) = 0;
-  // A card over field slot `slot` at (10, 15), framed.
-  virtual void ShowFudaOnBafuda(FudaNo card, int slot, std::uint32_t colour) = 0;
+  // `card` is turned up from the stock by `player` and lies on the stock, framed for them.
+  virtual void ShowDrawnFuda(FudaNo card, int player) = 0;
+  // `card`, played or drawn by `player`, meets the field card in slot `slot` and lies over it,
+  // framed for them.
+  virtual void ShowFudaOnBafuda(FudaNo card, int slot, int player) = 0;
 
-  // ---- fixed steps ----
-  // Field, hands, panels and stock emptied, dealer marks hidden, the score line at zeros and
-  // the month display "0月".
+  // ---- the table's fixed states ----
+  // No game on the table: field, hands, captured cards and stock empty, no dealer marked, the
+  // scores at zero and no month (ShowMonth 0).
   virtual void ClearTable() = 0;
-  // The pictures a month's start empties: the three captured panels, the twelve field slots
-  // and all 21 hand pictures (the computer hands show seven card backs again).
+  // A month begins: the captured cards and the field empty, the human's hand empty and the
+  // computer hands full again (seven cards face down each).
   virtual void EmptyMonthPictures() = 0;
-  // Stock face down: emptied, then a black 60 x 80 box.
+  // The stock lies face down.
   virtual void DrawYamafudaFaceDown() = 0;
-  // Stock gone at the month's end: the whole picture in the table colour.
+  // The stock is used up at the month's end: nothing lies there.
   virtual void DrawYamafudaGone() = 0;
-  // A computer player's played hand slot painted in the table colour.
+  // A computer player's hand slot is played: it shows empty.
   virtual void EraseComTefuda(int player, int slot) = 0;
 
-  // ---- labels and marks ----
+  // ---- the dealer, the month and the scores ----
   virtual void ShowOyaMark(int player) = 0;
   virtual void HideOyaMark(int player) = 0;
-  // TukiHyouzi: "１月", "5月", "0月", "終了" (see TukiText).
-  virtual void SetTukiHyouzi(std::string_view text) = 0;
-  // ProgressResult: the score line (see ScoreLineText).
-  virtual void SetProgressResult(std::string_view text) = 0;
+  // The month being played, 1..12; `firstOfGame` for the first month of a game just begun.
+  virtual void ShowMonth(int tukiNo, bool firstOfGame) = 0;
+  // The game is over: no month any more.
+  virtual void ShowGameOver() = 0;
+  // The three players' game scores, players 0, 1, 2.
+  virtual void ShowScores(const GameScores& scores) = 0;
 
   // ---- what the human may do ----
   virtual void EnableGameMenu(bool enabled) = 0;
@@ -95,29 +102,30 @@ class TableView {
   // The "保存ゲーム再開" item.
   virtual void EnableResumeItem(bool enabled) = 0;
 
-  // The human chooses one of the two matching field slots `first` and `second` (GameState 2
-  // meanwhile) and the view returns the slot chosen. The game asks again if the answer is
-  // neither of the two.
-  virtual int AskBafudaChoice(int first, int second) = 0;
+  // The human is to choose one of the two matching field slots `first` and `second` (GameState
+  // 2 meanwhile); the keyboard starts on `focus`, one of them. The clicks come to
+  // Game::OnBafudaClick, which passes over any but the two; EndBafudaChoice follows the answer.
+  virtual void AskBafudaChoice(int first, int second, int focus) = 0;
+  virtual void EndBafudaChoice() = 0;
 
   // ---- the dealer draw ----
-  // Shows the dealer draw window modally, four cards face down and the name labels empty, and
-  // returns the card 0..3 the human picks; any other answer (the window closed without a pick)
-  // leaves the pick to the game. The window stays open, its cards taking no further picks,
-  // while the game turns the cards and names their takers, until CloseOyaKime.
-  virtual int RunOyaKime() = 0;
+  // Shows the dealer draw window, four cards face down and the name labels empty; the card
+  // 0..3 the human picks goes to Game::OnOyaKimePick (any other number, the window closed
+  // without a pick, leaves the pick to the game). The window stays open, its cards taking no
+  // further picks, while the game turns the cards and names their takers, until CloseOyaKime.
+  virtual void RunOyaKime() = 0;
   // Turns card `index` (0..3) face up, showing `card`.
   virtual void ShowOyaKimeFuda(int index, FudaNo card) = 0;
   // The name label beside card `index`.
   virtual void SetOyaKimePlayer(int index, std::string_view name) = 0;
   virtual void CloseOyaKime() = 0;
 
-  // ---- modal results and messages ----
-  // The month result window; returns the button pressed: "次の月" for months 1..11,
-  // "１ゲーム終了です" after month 12 (`lastMonth`).
-  virtual MonthResultChoice ShowMonthResult(const MonthSettlement& result, bool lastMonth) = 0;
-  // The game result window "このゲームの結果".
-  virtual GameResultChoice ShowGameResult(const GameResultRows& rows) = 0;
+  // ---- results and messages ----
+  // The month result window; the button pressed goes to Game::OnMonthResultDone: "次の月" for
+  // months 1..11, "１ゲーム終了です" after month 12 (`lastMonth`).
+  virtual void ShowMonthResult(const MonthSettlement& result, bool lastMonth) = 0;
+  // The game result window "このゲームの結果"; its button goes to Game::OnGameResultDone.
+  virtual void ShowGameResult(const GameResultRows& rows) = 0;
   // The records window "記録室" (it reads the Record file itself).
   virtual void ShowRecordRoom() = 0;
   // A modal message with an OK button: the dealer announcements under "親", failures under
@@ -127,11 +135,7 @@ class TableView {
   virtual void ReportFileFailure(FileTask task, const FileStatus& status) = 0;
 };
 
-// "人間： 0点    弥次朗兵衛： 0点    喜多八： 0点" from the three game scores.
-std::string ScoreLineText(const TableState& t);
-
-// The month in plain digits followed by "月" ("5月"); a new game shows its first month as
-// "１月" instead.
-std::string TukiText(int tukiNo);
+// The three game scores of the table.
+GameScores GameScoresOf(const TableState& t);
 
 }  // namespace yamagara

@@ -65,22 +65,4 @@ constexpr int FudaPointsOf(FudaNo f) {
   return kByPlace[f % 4];
 }
 
-struct SheetRect {
-  int x;
-  int y;
-  int width;
-  int height;
-};
-
-inline constexpr int kFudaWidth = 60;
-inline constexpr int kFudaHeight = 80;
-inline constexpr int kSheetWidth = 720;
-inline constexpr int kSheetHeight = 320;
-
-// Card n on the sheet: 12 columns (months) by 4 rows (places).
-constexpr SheetRect SheetRectOf(FudaNo f) {
-  assert(IsFuda(f));
-  return {kFudaWidth * (f / 4), kFudaHeight * (f % 4), kFudaWidth, kFudaHeight};
-}
-
 }  // namespace yamagara

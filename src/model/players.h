@@ -54,20 +54,6 @@ auto PileFor(Record& r, FudaNo f) {
 // "人間", "弥次郎兵衛", "喜多八".
 std::string_view PlayerNameOf(int player);
 
-// The highlight frame colour, 0x00BBGGRR: green, red, blue; black for anything else.
-constexpr std::uint32_t PlayerColor(int player) {
-  switch (player) {
-    case 0:
-      return 65280;
-    case 1:
-      return 255;
-    case 2:
-      return 16711680;
-    default:
-      return 0;
-  }
-}
-
 // The player who plays last in a month (ビキ) under a dealer.
 constexpr int BikiOf(int oya) { return (oya + 2) % 3; }
 

@@ -11,6 +11,25 @@
 
 namespace yamagara {
 
+// The card sheet's geometry, in pixels at 100 %.
+struct SheetRect {
+  int x;
+  int y;
+  int width;
+  int height;
+};
+
+inline constexpr int kFudaWidth = 60;
+inline constexpr int kFudaHeight = 80;
+inline constexpr int kSheetWidth = 720;
+inline constexpr int kSheetHeight = 320;
+
+// Card n on the sheet: 12 columns (months) by 4 rows (places).
+constexpr SheetRect SheetRectOf(FudaNo f) {
+  assert(IsFuda(f));
+  return {kFudaWidth * (f / 4), kFudaHeight * (f % 4), kFudaWidth, kFudaHeight};
+}
+
 class CardSheet {
  public:
   // Loads ":/cards.png" and, where the cards have no vector pictures, ":/cards@2x.png". A missing

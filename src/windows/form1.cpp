@@ -36,9 +36,11 @@ Form1::Form1(DataFolder folder, double displaySpeed, bool savedGamePresent,
   mnuGameItem_[1]->setEnabled(savedGamePresent);
   view_ = std::make_unique<QtTableView>(*this, *table_, folder_);
   game_ = std::make_unique<Game>(*view_, *random_, folder_.Path(), displaySpeed);
-  view_->Watch(game_->Table());
+  view_->Attach(*game_);
   connect(table_, &TableWidget::TefudaPlayed, this,
           [this](int slot) { game_->OnTefudaDoubleClick(slot); });
+  connect(table_, &TableWidget::BafudaClicked, this,
+          [this](int slot) { game_->OnBafudaClick(slot); });
   guide_ = new GameGuide(*this);
   game_->SetEvents(&guide_->Events());
   BuildKeys();
@@ -232,7 +234,8 @@ void Form1::LayoutForm1() {
   const int fitting = LargestFittingStep(MainWindowSizeAt, ScreenRoom(), upTo);
   SetDisplayScale(fitting != 0 ? fitting : kSmallestScale);
   table_->TukiHyouzi()->setText(QString::fromStdString(TukiText(game_->Table().TukiNo)));
-  table_->ProgressResult()->setText(QString::fromStdString(ScoreLineText(game_->Table())));
+  table_->ProgressResult()->setText(
+      QString::fromStdString(ScoreLineText(GameScoresOf(game_->Table()))));
 
   // Centred across the screen, ten pixels below its top.
   const QScreen* screen = QGuiApplication::primaryScreen();
@@ -325,6 +328,8 @@ void Form1::ResumeGameCommand() {
   // The game tells the player of a saved game it cannot read, and of one it resumed but could
   // not clear (which the next start offers again).
   game_->ResumeGame();
+  // The keyboard goes to the hand, as after every turn, so that the arrows and Enter play.
+  if (game_->Table().GameState == kStateHumanToPlay) table_->FocusHand();
 }
 
 void Form1::ExitCommand() {
@@ -366,13 +371,6 @@ void Form1::closeEvent(QCloseEvent* event) {
     event->accept();
     return;
   }
-  // While a game is being dealt or played by the computer players the close is refused,
-  // whatever GameState still says: a new game keeps the old state until its first month is
-  // dealt, and saving then would keep half a deal.
-  if (game_->Busy()) {
-    event->ignore();
-    return;
-  }
   switch (game_->Table().GameState) {
     case kStateHumanToPlay:
       if (!AskToLeaveGame()) {
@@ -383,7 +381,8 @@ void Form1::closeEvent(QCloseEvent* event) {
     case kStateNoGame:
       break;
     default:
-      // A turn is being played or a field card chosen: the close is refused.
+      // A game being dealt, a turn being played or a field card chosen: the close is refused
+      // and the game goes on.
       event->ignore();
       return;
   }

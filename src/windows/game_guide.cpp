@@ -203,6 +203,7 @@ void GameGuide::OnDeal(int, int, const std::array<FudaNo, kFudaCount>&) { Update
 void GameGuide::OnTurnBegin(int player) {
   mover_ = player;
   hints_->Hide();
+  ShowStatus();
 }
 
 void GameGuide::OnBafudaChoice(int, int) { ShowStatus(); }

@@ -10,6 +10,7 @@
 #include "scoring/dekiyaku.h"
 #include "scoring/month_settlement.h"
 #include "scoring/rule_explanations.h"
+#include "windows/card_sheet.h"
 #include "windows/window_support.h"
 
 namespace yamagara {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/cards.h"
+#include "windows/card_sheet.h"
 
 class QPainter;
 

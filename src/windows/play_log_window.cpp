@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "model/players.h"
+#include "windows/table_widget.h"
 #include "windows/window_layout.h"
 #include "windows/window_support.h"
 

@@ -1,6 +1,9 @@
 #include "windows/table_view_qt.h"
 
 #include <QCoreApplication>
+#include <QTimer>
+#include <chrono>
+#include <cmath>
 
 #include "windows/card_sheet.h"
 #include "windows/file_messages.h"
@@ -8,7 +11,6 @@
 #include "windows/game_result_window.h"
 #include "windows/month_result_window.h"
 #include "windows/oya_kime_window.h"
-#include "windows/pace_wait.h"
 #include "windows/record_room_window.h"
 #include "windows/table_widget.h"
 #include "windows/window_support.h"
@@ -23,8 +25,8 @@ QString FromUtf8(std::string_view text) {
 
 // Three one-pixel outlines, (x + i, y + i) to (x + 60 - i, y + 80 - i): on and just outside the
 // edge of a card lying at (x, y).
-void FrameFuda(PictureBox* picture, int x, int y, std::uint32_t colour) {
-  const QColor c = VbColor(colour);
+void FrameFuda(PictureBox* picture, int x, int y, int player) {
+  const QColor c = VbColor(PlayerColor(player));
   for (int i = 0; i < 3; ++i)
     picture->DrawBox(x + i, y + i, x + kFudaWidth - i, y + kFudaHeight - i, c);
 }
@@ -43,7 +45,27 @@ void QtTableView::Describe() {
   if (watched_) table_.Describe(*watched_);
 }
 
-void QtTableView::PaceWait(double seconds) { yamagara::PaceWait(seconds); }
+// The table goes on living while the step lasts: painting, clicks, menu commands and size
+// changes are handled as they come, and the timer ends the step.
+void QtTableView::Pace(double seconds) {
+  // A new step drops what is left of the one before.
+  const int step = ++paceStep_;
+  if (!(seconds > 0)) {
+    paceUnderWay_ = false;
+    if (game_) game_->OnPaceDone();
+    return;
+  }
+  const double ms = std::ceil(seconds * 1000.0);
+  paceUnderWay_ = true;
+  // A timer of its own for each step, tied to the table: the end of a step starts the next one
+  // from inside its handler.
+  QTimer::singleShot(std::chrono::milliseconds(static_cast<long long>(ms)), Qt::PreciseTimer,
+                     &table_, [this, step] {
+                       if (step != paceStep_) return;
+                       paceUnderWay_ = false;
+                       if (game_) game_->OnPaceDone();
+                     });
+}
 
 void QtTableView::DrawBafuda(const TableState& t) {
   for (int slot = 0; slot < kBafudaSlots; ++slot) {
@@ -93,12 +115,12 @@ void QtTableView::CoverEmptyComTefuda(const TableState& t) {
   Describe();
 }
 
-void QtTableView::DrawBafudaFrame(int slot, std::uint32_t colour) {
-  FrameFuda(table_.Bafuda(slot), 0, 0, colour);
+void QtTableView::DrawBafudaFrame(int slot, int player) {
+  FrameFuda(table_.Bafuda(slot), 0, 0, player);
 }
 
-void QtTableView::DrawTefudaFrame(int slot, std::uint32_t colour) {
-  FrameFuda(table_.MyTefudas(slot), 0, 0, colour);
+void QtTableView::DrawTefudaFrame(int slot, int player) {
+  FrameFuda(table_.MyTefudas(slot), 0, 0, player);
 }
 
 void QtTableView::EraseBafuda(int slot) {
@@ -106,27 +128,29 @@ void QtTableView::EraseBafuda(int slot) {
   Describe();
 }
 
-void QtTableView::ShowDrawnFuda(FudaNo card, std::uint32_t colour) {
+// The drawn card over the face-down stock at (5, 10).
+void QtTableView::ShowDrawnFuda(FudaNo card, int player) {
   PictureBox* stock = table_.Yamafuda();
   stock->PaintFuda(TheCardSheet(), card, 5, 10);
-  FrameFuda(stock, 5, 10, colour);
+  FrameFuda(stock, 5, 10, player);
   Describe();
   stock->setAccessibleName(stock->accessibleName() + QStringLiteral("、めくった札: ") +
                            CardSpokenName(card));
 }
 
-void QtTableView::ShowFudaOnBafuda(FudaNo card, int slot, std::uint32_t colour) {
+// A card over the lower right of the field card, at (10, 15).
+void QtTableView::ShowFudaOnBafuda(FudaNo card, int slot, int player) {
   PictureBox* picture = table_.Bafuda(slot);
   picture->PaintFuda(TheCardSheet(), card, 10, 15);
-  FrameFuda(picture, 10, 15, colour);
+  FrameFuda(picture, 10, 15, player);
 }
 
 void QtTableView::ClearTable() {
   EmptyMonthPictures();
   for (int p = 0; p < kPlayerCount; ++p) table_.OyaMark(p)->hide();
   table_.Yamafuda()->Cls();
-  SetProgressResult(ScoreLineText(TableState{}));
-  SetTukiHyouzi("0月");
+  ShowScores(GameScores{});
+  ShowMonth(0, false);
   table_.Describe(ClearedTable());
 }
 
@@ -163,13 +187,23 @@ void QtTableView::ShowOyaMark(int player) { table_.OyaMark(player)->show(); }
 
 void QtTableView::HideOyaMark(int player) { table_.OyaMark(player)->hide(); }
 
-void QtTableView::SetTukiHyouzi(std::string_view text) {
-  table_.TukiHyouzi()->setText(FromUtf8(text));
+void QtTableView::ShowMonth(int tukiNo, bool firstOfGame) {
+  // A new game shows its first month in full-width digits.
+  table_.TukiHyouzi()->setText(firstOfGame ? QStringLiteral("１月") : FromUtf8(TukiText(tukiNo)));
 }
 
-void QtTableView::SetProgressResult(std::string_view text) {
-  table_.ProgressResult()->setText(FromUtf8(text));
+void QtTableView::ShowGameOver() { table_.TukiHyouzi()->setText(QStringLiteral("終了")); }
+
+void QtTableView::ShowScores(const GameScores& scores) {
+  table_.ProgressResult()->setText(FromUtf8(ScoreLineText(scores)));
 }
+
+std::string ScoreLineText(const GameScores& scores) {
+  return "人間： " + std::to_string(scores[0]) + "点    弥次朗兵衛： " + std::to_string(scores[1]) +
+         "点    喜多八： " + std::to_string(scores[2]) + "点";
+}
+
+std::string TukiText(int tukiNo) { return std::to_string(tukiNo) + "月"; }
 
 void QtTableView::EnableGameMenu(bool enabled) { form_.EnableGameMenu(enabled); }
 
@@ -181,36 +215,23 @@ void QtTableView::EnableMainWindow(bool enabled) {
 
 void QtTableView::EnableResumeItem(bool enabled) { form_.EnableResumeItem(enabled); }
 
-int QtTableView::AskBafudaChoice(int first, int second) {
-  int chosen = -1;
-  // Clicks on the other slots pass unanswered; so do clicks made before the question.
-  const QMetaObject::Connection clicks =
-      QObject::connect(&table_, &TableWidget::BafudaClicked, [&chosen, first, second](int slot) {
-        if (chosen != -1 || (slot != first && slot != second)) return;
-        chosen = slot;
-        Wake();
-      });
-  table_.BeginBafudaChoice(first, second);
-  WaitUntil([&chosen] { return chosen != -1; });
-  QObject::disconnect(clicks);
-  table_.EndBafudaChoice();
-  // Only a program going down ends the wait without a click: the turn is finished anyway.
-  return chosen == -1 ? first : chosen;
+void QtTableView::AskBafudaChoice(int first, int second, int focus) {
+  table_.BeginBafudaChoice(first, second, focus);
 }
 
-int QtTableView::RunOyaKime() {
+void QtTableView::EndBafudaChoice() { table_.EndBafudaChoice(); }
+
+void QtTableView::RunOyaKime() {
   oyaKime_ = std::make_unique<OyaKime>(&form_);
   OyaKime* window = oyaKime_.get();
-  int picked = -1;
-  const QMetaObject::Connection picks =
-      QObject::connect(window, &OyaKime::FudaPicked, [&picked](int k) {
-        picked = k;
-        Wake();
-      });
+  QObject::connect(window, &OyaKime::FudaPicked, [this](int k) {
+    if (game_) game_->OnOyaKimePick(k);
+  });
+  // Closed without a pick (Escape): the game draws for the human.
+  QObject::connect(window, &QDialog::rejected, [this] {
+    if (game_) game_->OnOyaKimePick(-1);
+  });
   window->show();
-  WaitUntil([&picked, window] { return picked != -1 || !window->isVisible(); });
-  QObject::disconnect(picks);
-  return picked;
 }
 
 void QtTableView::ShowOyaKimeFuda(int index, FudaNo card) {
@@ -224,10 +245,12 @@ void QtTableView::SetOyaKimePlayer(int index, std::string_view name) {
 void QtTableView::CloseOyaKime() {
   if (!oyaKime_) return;
   oyaKime_->done(QDialog::Accepted);
-  oyaKime_.reset();
+  // The pick that ended the draw may still be in the window's own click handler.
+  oyaKime_.release()->deleteLater();
 }
 
-MonthResultChoice QtTableView::ShowMonthResult(const MonthSettlement& result, bool lastMonth) {
+// The result windows are modal dialogs of their own: the game goes on once they are closed.
+void QtTableView::ShowMonthResult(const MonthSettlement& result, bool lastMonth) {
   // Loaded by the first settlement of a game and only hidden between its months.
   if (!monthResult_) monthResult_ = std::make_unique<MonthResult>(&form_);
   monthResult_->LayoutMonthResult();
@@ -235,13 +258,17 @@ MonthResultChoice QtTableView::ShowMonthResult(const MonthSettlement& result, bo
   const MonthResultChoice choice = monthResult_->Run();
   // The end of the game unloads it, so that the next game starts with "次の月" again.
   if (choice == MonthResultChoice::EndGame) monthResult_.reset();
-  return choice;
+  if (game_) game_->OnMonthResultDone(choice);
 }
 
-GameResultChoice QtTableView::ShowGameResult(const GameResultRows& rows) {
-  GameResult window(&form_);
-  window.Fill(rows);
-  return window.Run();
+void QtTableView::ShowGameResult(const GameResultRows& rows) {
+  GameResultChoice choice;
+  {
+    GameResult window(&form_);
+    window.Fill(rows);
+    choice = window.Run();
+  }
+  if (game_) game_->OnGameResultDone(choice);
 }
 
 void QtTableView::ShowRecordRoom() { yamagara::ShowRecordRoom(&form_, folder_); }

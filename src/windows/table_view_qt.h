@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "flow/data_folder.h"
+#include "flow/game.h"
 #include "flow/table_view.h"
 
 namespace yamagara {
@@ -20,21 +21,28 @@ class QtTableView : public TableView {
   QtTableView(Form1& form, TableWidget& table, DataFolder folder);
   ~QtTableView() override;
 
+  // The game the view answers, whose table the pictures' accessible names are read from.
+  void Attach(Game& game) {
+    game_ = &game;
+    watched_ = &game.Table();
+  }
   // The game's table, which the pictures' accessible names are read from.
   void Watch(const TableState& table) { watched_ = &table; }
 
-  void PaceWait(double seconds) override;
+  void Pace(double seconds) override;
+  // Whether a pacing step is under way, for tests.
+  bool PaceUnderWay() const { return paceUnderWay_; }
 
   void DrawBafuda(const TableState& t) override;
   void DrawTefuda(const TableState& t) override;
   void DrawToriFuda(const TableState& t, int player) override;
   void CoverEmptyComTefuda(const TableState& t) override;
 
-  void DrawBafudaFrame(int slot, std::uint32_t colour) override;
-  void DrawTefudaFrame(int slot, std::uint32_t colour) override;
+  void DrawBafudaFrame(int slot, int player) override;
+  void DrawTefudaFrame(int slot, int player) override;
   void EraseBafuda(int slot) override;
-  void ShowDrawnFuda(FudaNo card, std::uint32_t colour) override;
-  void ShowFudaOnBafuda(FudaNo card, int slot, std::uint32_t colour) override;
+  void ShowDrawnFuda(FudaNo card, int player) override;
+  void ShowFudaOnBafuda(FudaNo card, int slot, int player) override;
 
   void ClearTable() override;
   void EmptyMonthPictures() override;
@@ -44,22 +52,24 @@ class QtTableView : public TableView {
 
   void ShowOyaMark(int player) override;
   void HideOyaMark(int player) override;
-  void SetTukiHyouzi(std::string_view text) override;
-  void SetProgressResult(std::string_view text) override;
+  void ShowMonth(int tukiNo, bool firstOfGame) override;
+  void ShowGameOver() override;
+  void ShowScores(const GameScores& scores) override;
 
   void EnableGameMenu(bool enabled) override;
   void EnableMainWindow(bool enabled) override;
   void EnableResumeItem(bool enabled) override;
 
-  int AskBafudaChoice(int first, int second) override;
+  void AskBafudaChoice(int first, int second, int focus) override;
+  void EndBafudaChoice() override;
 
-  int RunOyaKime() override;
+  void RunOyaKime() override;
   void ShowOyaKimeFuda(int index, FudaNo card) override;
   void SetOyaKimePlayer(int index, std::string_view name) override;
   void CloseOyaKime() override;
 
-  MonthResultChoice ShowMonthResult(const MonthSettlement& result, bool lastMonth) override;
-  GameResultChoice ShowGameResult(const GameResultRows& rows) override;
+  void ShowMonthResult(const MonthSettlement& result, bool lastMonth) override;
+  void ShowGameResult(const GameResultRows& rows) override;
   void ShowRecordRoom() override;
   void ShowMessage(std::string_view title, std::string_view text) override;
   void ReportFileFailure(FileTask task, const FileStatus& status) override;
@@ -73,10 +83,19 @@ class QtTableView : public TableView {
 
   Form1& form_;
   TableWidget& table_;
+  Game* game_ = nullptr;
   const TableState* watched_ = nullptr;
+  int paceStep_ = 0;  // the number of the latest pacing step
+  bool paceUnderWay_ = false;
   DataFolder folder_;
   std::unique_ptr<OyaKime> oyaKime_;
   std::unique_ptr<MonthResult> monthResult_;
 };
+
+// The score line: "人間： 0点    弥次朗兵衛： 0点    喜多八： 0点".
+std::string ScoreLineText(const GameScores& scores);
+
+// The month in plain digits followed by "月" ("5月").
+std::string TukiText(int tukiNo);
 
 }  // namespace yamagara

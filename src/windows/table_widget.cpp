@@ -281,7 +281,7 @@ void TableWidget::StepHand(int step) {
   }
 }
 
-void TableWidget::BeginBafudaChoice(int first, int second) {
+void TableWidget::BeginBafudaChoice(int first, int second, int focus) {
   for (int slot = 0; slot < kTefudaSlots; ++slot)
     if (IsFocused(myTefudas_[slot])) lastHandSlot_ = slot;
   choice_ = {first, second};
@@ -290,7 +290,7 @@ void TableWidget::BeginBafudaChoice(int first, int second) {
     DescribeBafuda(slot);
     bafuda_[slot]->setFocusPolicy(Qt::TabFocus);
   }
-  bafuda_[first]->setFocus(Qt::OtherFocusReason);
+  bafuda_[focus == second ? second : first]->setFocus(Qt::OtherFocusReason);
 }
 
 void TableWidget::EndBafudaChoice() {

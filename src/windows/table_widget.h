@@ -38,8 +38,8 @@ class TableWidget : public QWidget {
   // The focus to a hand card: the one focused last, else the nearest that holds a card.
   void FocusHand();
   // While the human chooses between field slots `first` and `second`, the arrows move between
-  // them and Enter chooses; afterwards the focus goes back to the hand.
-  void BeginBafudaChoice(int first, int second);
+  // them and Enter chooses, starting on `focus`; afterwards the focus goes back to the hand.
+  void BeginBafudaChoice(int first, int second, int focus);
   void EndBafudaChoice();
 
   // ---- what a screen reader says ----
@@ -90,6 +90,20 @@ QString CardSpokenName(FudaNo card);
 
 // The window's background, RGB 255, 224, 192.
 inline constexpr std::uint32_t kTableColor = 12640511;
+
+// The frame of a player's moves, 0x00BBGGRR: green, red, blue; black for anything else.
+constexpr std::uint32_t PlayerColor(int player) {
+  switch (player) {
+    case 0:
+      return 65280;
+    case 1:
+      return 255;
+    case 2:
+      return 16711680;
+    default:
+      return 0;
+  }
+}
 
 // Where the cards of a captured panel lie: x, y of slot k of each pile.
 struct PanelPlace {

@@ -9,6 +9,7 @@
 #include "scoring/yaku_reach.h"
 #include "windows/fuda_text_browser.h"
 #include "windows/help_text.h"
+#include "windows/table_widget.h"
 #include "windows/window_layout.h"
 #include "windows/window_support.h"
 

@@ -45,7 +45,7 @@ TEST_F(FullFieldTest, TheCardStaysWithThePlayerAndNothingIsLost) {
   const std::vector<std::string> log = LogFrom(before);
   EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 6),
             (std::vector<std::string>{"EnableGameMenu 0", "DrawTefuda", "DrawToriFuda 0",
-                                      "PaceWait 0.5", "DrawBafuda", "DrawToriFuda 0"}));
+                                      "Pace 0.5", "DrawBafuda", "DrawToriFuda 0"}));
   // Month 12's crane was kept by the human, and every card is still in exactly one place.
   const TableState& t = game.Table();
   EXPECT_EQ(t.Players[0].Tefuda[1], kNoFuda);

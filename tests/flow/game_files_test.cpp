@@ -130,12 +130,12 @@ TEST_F(GameFilesTest, SavedGameComesBackOnceExactlyAsItWas) {
   }
   for (const YakuStatusRecord& s : t.YakuStatus) EXPECT_EQ(s, (YakuStatusRecord{-1, -1, -1}));
   EXPECT_EQ(t.GameState, kStateHumanToPlay);
-  EXPECT_EQ(view2.log, (std::vector<std::string>{
-                           "HideOyaMark 0", "DrawToriFuda 0", "HideOyaMark 1", "DrawToriFuda 1",
-                           "HideOyaMark 2", "DrawToriFuda 2",
-                           "ShowOyaMark " + std::to_string(saved.OyaNo), "SetTukiHyouzi 1月",
-                           "SetProgressResult " + ScoreLineText(t), "DrawBafuda", "DrawTefuda",
-                           "CoverEmptyComTefuda", "DrawYamafudaFaceDown", "EnableResumeItem 0"}));
+  EXPECT_EQ(view2.log,
+            (std::vector<std::string>{
+                "HideOyaMark 0", "DrawToriFuda 0", "HideOyaMark 1", "DrawToriFuda 1",
+                "HideOyaMark 2", "DrawToriFuda 2", "ShowOyaMark " + std::to_string(saved.OyaNo),
+                "ShowMonth 1 0", ScoresLine(t), "DrawBafuda", "DrawTefuda", "CoverEmptyComTefuda",
+                "DrawYamafudaFaceDown", "EnableResumeItem 0"}));
 
   // Once only: the flag is cleared, and the resumed game plays on.
   ASSERT_TRUE(resumed.ProbeSavedGame(present));

@@ -12,7 +12,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-constexpr std::uint32_t kGreen = 65280;
+constexpr int kGreen = 0;  // the frames of the human's moves
 
 std::vector<std::string> Slice(const std::vector<std::string>& v, std::size_t from,
                                std::size_t count) {
@@ -51,14 +51,14 @@ TEST_P(OyaKimeTest, LowestCardDealsAndTheWindowShowsEachStep) {
             (std::vector<std::string>{
                 "RunOyaKime",
                 "ShowOyaKimeFuda " + std::to_string(c.human) + " " + std::to_string(c.human),
-                "SetOyaKimePlayer " + std::to_string(c.human) + " 人間", "PaceWait 1",
+                "SetOyaKimePlayer " + std::to_string(c.human) + " 人間", "Pace 1",
                 "ShowOyaKimeFuda " + std::to_string(c.b) + " " + std::to_string(c.b),
-                "SetOyaKimePlayer " + std::to_string(c.b) + " 弥次郎兵衛", "PaceWait 0.5",
+                "SetOyaKimePlayer " + std::to_string(c.b) + " 弥次郎兵衛", "Pace 0.5",
                 "ShowOyaKimeFuda " + std::to_string(c.c) + " " + std::to_string(c.c),
                 "SetOyaKimePlayer " + std::to_string(c.c) + " 喜多八",
                 std::string("ShowMessage 親 ") + names[c.oya], "CloseOyaKime"}));
   EXPECT_EQ(view.log[open + 11], "ShowOyaMark " + std::to_string(c.oya));
-  EXPECT_EQ(view.log[open + 12], "SetTukiHyouzi １月");
+  EXPECT_EQ(view.log[open + 12], "ShowMonth 1 1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Picks, OyaKimeTest,
@@ -127,17 +127,17 @@ TEST_P(YonmaiTest, FourOfAMonthOnTheFieldGoToTheRightPlayer) {
   EXPECT_EQ(t.YamafudaCount, 21);
   EXPECT_EQ(t.YamafudaCards[20], MakeDeck({}, {}, {}, {4, 5, 6, 7, 12, 30}, {})[47]);
 
-  const std::string colour = std::to_string(PlayerColor(c.taker));
+  const std::string colour = std::to_string(c.taker);
   const std::vector<std::string> log = LogFrom(before);
   const std::size_t at = IndexOf(log, "DrawBafudaFrame 0 " + colour);
   ASSERT_GT(at, 0u);
   EXPECT_EQ(Slice(log, at - 1, 12),
-            (std::vector<std::string>{
-                "DrawBafuda", "DrawBafudaFrame 0 " + colour, "DrawBafudaFrame 1 " + colour,
-                "DrawBafudaFrame 2 " + colour, "DrawBafudaFrame 3 " + colour, "PaceWait 1.5",
-                "EraseBafuda 0", "EraseBafuda 1", "EraseBafuda 2", "EraseBafuda 3", "DrawBafuda",
-                "DrawToriFuda " + std::to_string(c.taker)}));
-  EXPECT_EQ(log[at + 11], "PaceWait 1");
+            (std::vector<std::string>{"DrawBafuda", "DrawBafudaFrame 0 " + colour,
+                                      "DrawBafudaFrame 1 " + colour, "DrawBafudaFrame 2 " + colour,
+                                      "DrawBafudaFrame 3 " + colour, "Pace 1.5", "EraseBafuda 0",
+                                      "EraseBafuda 1", "EraseBafuda 2", "EraseBafuda 3",
+                                      "DrawBafuda", "DrawToriFuda " + std::to_string(c.taker)}));
+  EXPECT_EQ(log[at + 11], "Pace 1");
   EXPECT_EQ(log[at + 12], "DrawTefuda");
 }
 
@@ -152,7 +152,7 @@ TEST_F(GameFixture, ThreeOfAMonthOnTheFieldStayAsDealt) {
   random.AddDeck(MakeDeck({}, {}, {}, {4, 5, 6, 12, 30, 44}, {}));
   game.NewGame(DefaultRuleSet());
   EXPECT_THAT(game.Table().BafudaCards, ElementsAre(4, 5, 6, 12, 30, 44, -1, -1, -1, -1, -1, -1));
-  EXPECT_EQ(IndexOf(view.log, "PaceWait 1.5"), view.log.size());
+  EXPECT_EQ(IndexOf(view.log, "Pace 1.5"), view.log.size());
 }
 
 // ---- a human turn ----
@@ -179,20 +179,19 @@ TEST_F(HumanTurnTest, ChoiceOfTwoFieldCardsWaitsForAClickOnOneOfThem) {
   const std::string g = std::to_string(kGreen);
 
   EXPECT_EQ(
-      Slice(log, 0, 26),
+      Slice(log, 0, 28),
       (std::vector<std::string>{
           "EnableGameMenu 0", "DrawBafudaFrame 0 " + g, "DrawBafudaFrame 1 " + g,
-          "DrawTefudaFrame 0 " + g, "AskBafudaChoice 0 1 state 2", "AskBafudaChoice 0 1 state 2",
-          "AskBafudaChoice 0 1 state 2", "DrawTefuda", "ShowFudaOnBafuda 1 1 " + g, "PaceWait 0.5",
+          "DrawTefudaFrame 0 " + g, "AskBafudaChoice 0 1 focus 1 state 2", "click 4", "click 7",
+          "click 1", "EndBafudaChoice", "DrawTefuda", "ShowFudaOnBafuda 1 1 " + g, "Pace 0.5",
           "EraseBafuda 0", "EraseBafuda 1", "DrawBafuda", "DrawToriFuda 0",
           // the draw: card 43 goes to the slot the capture freed
-          "ShowDrawnFuda 43 " + g, "PaceWait 0.5", "PaceWait 0.5", "DrawYamafudaFaceDown",
-          "DrawBafuda", "DrawBafudaFrame 1 " + g, "PaceWait 0.5", "EraseBafuda 1", "DrawBafuda",
-          "DrawToriFuda 0",
+          "ShowDrawnFuda 43 " + g, "Pace 0.5", "Pace 0.5", "DrawYamafudaFaceDown", "DrawBafuda",
+          "DrawBafudaFrame 1 " + g, "Pace 0.5", "EraseBafuda 1", "DrawBafuda", "DrawToriFuda 0",
           // then the computers
-          "PaceWait 1", "EnableMainWindow 0"}));
-  ASSERT_GT(log.size(), 26u);
-  EXPECT_TRUE(StartsWith(log[26], "EraseComTefuda 1 "));
+          "Pace 1", "EnableMainWindow 0"}));
+  ASSERT_GT(log.size(), 28u);
+  EXPECT_TRUE(StartsWith(log[28], "EraseComTefuda 1 "));
 
   const TableState& t = game.Table();
   EXPECT_EQ(t.Players[0].Tanzaku[0], 1);
@@ -222,12 +221,12 @@ TEST_F(HumanTurnTest, ComputerTurnsFollowWithTheirWaitsAndHandBackTheTable) {
 
   const std::size_t off = IndexOf(log, "EnableMainWindow 0");
   ASSERT_LT(off, log.size());
-  EXPECT_EQ(log[off - 1], "PaceWait 1");
+  EXPECT_EQ(log[off - 1], "Pace 1");
   EXPECT_TRUE(StartsWith(log[off + 1], "EraseComTefuda 1 "));
   std::size_t p2 = off;
   while (p2 < log.size() && !StartsWith(log[p2], "EraseComTefuda 2 ")) ++p2;
   ASSERT_LT(p2, log.size());
-  EXPECT_EQ(log[p2 - 1], "PaceWait 1");  // after player 1's turn
+  EXPECT_EQ(log[p2 - 1], "Pace 1");  // after player 1's turn
   EXPECT_EQ(log[p2 - 2], "DrawToriFuda 1");
   // No wait after player 2's turn: the table goes straight back to the human.
   EXPECT_EQ(Slice(log, log.size() - 3, 3),
@@ -274,8 +273,8 @@ TEST_F(GameFixture, FourthCardOfAMonthTakesTheThreeOnTheField) {
   const std::string g = std::to_string(kGreen);
   EXPECT_EQ(Slice(log, 0, 9),
             (std::vector<std::string>{"EnableGameMenu 0", "DrawTefuda", "ShowFudaOnBafuda 0 0 " + g,
-                                      "PaceWait 0.5", "EraseBafuda 0", "EraseBafuda 2",
-                                      "EraseBafuda 4", "DrawBafuda", "DrawToriFuda 0"}));
+                                      "Pace 0.5", "EraseBafuda 0", "EraseBafuda 2", "EraseBafuda 4",
+                                      "DrawBafuda", "DrawToriFuda 0"}));
   const PlayerRecord& r = game.Table().Players[0];
   EXPECT_EQ(r.Hikari[0], 0);  // the played card first
   EXPECT_EQ(r.Tanzaku[0], 1);
@@ -293,13 +292,13 @@ TEST_F(GameFixture, UnmatchedCardFillsTheLowestEmptySlot) {
   game.OnTefudaDoubleClick(0);
   const std::vector<std::string> log = LogFrom(before);
   const std::string g = std::to_string(kGreen);
-  EXPECT_EQ(Slice(log, 0, 19),
-            (std::vector<std::string>{
-                "EnableGameMenu 0", "DrawTefuda", "ShowFudaOnBafuda 2 0 " + g, "PaceWait 0.5",
-                "EraseBafuda 0", "DrawBafuda", "DrawToriFuda 0", "ShowDrawnFuda 43 " + g,
-                "PaceWait 0.5", "PaceWait 0.5", "DrawYamafudaFaceDown", "DrawBafuda",
-                "DrawBafudaFrame 0 " + g, "PaceWait 0.5", "EraseBafuda 0", "DrawBafuda",
-                "DrawToriFuda 0", "PaceWait 1", "EnableMainWindow 0"}));
+  EXPECT_EQ(
+      Slice(log, 0, 19),
+      (std::vector<std::string>{
+          "EnableGameMenu 0", "DrawTefuda", "ShowFudaOnBafuda 2 0 " + g, "Pace 0.5",
+          "EraseBafuda 0", "DrawBafuda", "DrawToriFuda 0", "ShowDrawnFuda 43 " + g, "Pace 0.5",
+          "Pace 0.5", "DrawYamafudaFaceDown", "DrawBafuda", "DrawBafudaFrame 0 " + g, "Pace 0.5",
+          "EraseBafuda 0", "DrawBafuda", "DrawToriFuda 0", "Pace 1", "EnableMainWindow 0"}));
 }
 
 // ---- the opening turns and the end of a month ----
@@ -328,10 +327,10 @@ TEST_P(OpeningTest, ComputerDealersPlayBeforeTheHuman) {
   EXPECT_EQ(game.Table().GameState, kStateHumanToPlay);
   const std::size_t start = IndexOf(view.log, "DrawTefuda");
   const std::vector<std::string> log = LogFrom(start);
-  EXPECT_EQ(std::count(log.begin(), log.end(), "PaceWait 1"), c.openingWaits);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "Pace 1"), c.openingWaits);
   EXPECT_EQ(log.back(), "EnableMainWindow 1");
   if (c.oya != 0) {
-    EXPECT_EQ(log[2], "PaceWait 1");  // DrawTefuda, DrawBafuda, wait
+    EXPECT_EQ(log[2], "Pace 1");  // DrawTefuda, DrawBafuda, wait
   }
 }
 
@@ -357,7 +356,7 @@ TEST_F(GameFixture, WithDealer1TheMonthEndsAfterTheHumansSeventhTurn) {
   ASSERT_LT(result, log.size());
   EXPECT_EQ(log[result - 1], "DrawYamafudaGone");
   EXPECT_EQ(log[result - 2], "EnableMainWindow 0");
-  EXPECT_EQ(log[result - 3], "PaceWait 1");
+  EXPECT_EQ(log[result - 3], "Pace 1");
   for (std::size_t i = 0; i < result; ++i) EXPECT_FALSE(StartsWith(log[i], "EraseComTefuda"));
 
   // "次の月": the next month is set up and handed to the human.
@@ -366,8 +365,7 @@ TEST_F(GameFixture, WithDealer1TheMonthEndsAfterTheHumansSeventhTurn) {
   EXPECT_EQ(Slice(log, result + 1, 7),
             (std::vector<std::string>{"EnableMainWindow 0", "HideOyaMark 0", "HideOyaMark 1",
                                       "HideOyaMark 2", "ShowOyaMark " + std::to_string(nextOya),
-                                      "SetTukiHyouzi 2月",
-                                      "SetProgressResult " + ScoreLineText(game.Table())}));
+                                      "ShowMonth 2 0", ScoresLine(game.Table())}));
   EXPECT_EQ(log[result + 8], "EmptyMonthPictures");
   EXPECT_EQ(
       Slice(log, log.size() - 3, 3),
@@ -418,20 +416,19 @@ TEST_F(GameFixture, TwelveMonthsEndInTheGameResultAndAClearedTable) {
 
   const std::size_t last = IndexOf(view.log, "ShowMonthResult 12月の結果 1");
   EXPECT_EQ(Slice(view.log, last + 1, 6),
-            (std::vector<std::string>{
-                "SetTukiHyouzi 終了", "SetProgressResult " + ScoreLineText(game.Table()),
-                "ShowGameResult", "ClearTable", "ShowRecordRoom", "EnableMainWindow 1"}));
+            (std::vector<std::string>{"ShowGameOver", ScoresLine(game.Table()), "ShowGameResult",
+                                      "ClearTable", "ShowRecordRoom", "EnableMainWindow 1"}));
   // After the game the hand takes no double-click.
   const std::size_t logged = view.log.size();
   game.OnTefudaDoubleClick(0);
   EXPECT_EQ(view.log.size(), logged + 0);
 }
 
-TEST_F(GameFixture, NothingNestedInTheWaitsOfANewGameStartsAnotherSequence) {
+TEST_F(GameFixture, NothingDuringTheStepsOfANewGameStartsAnotherSequence) {
   game.NewGame(DefaultRuleSet());
   ASSERT_EQ(game.Table().GameState, kStateHumanToPlay);
-  // A second new game discards the first; its dealer draw and deal wait while the state still
-  // reads 0 from the discarded game.
+  // A second new game discards the first; while its dealer draw and deal are paced the table is
+  // busy, so the game menu's commands and the hand are refused.
   int nested = 0;
   view.duringWait = [&] {
     ++nested;

@@ -28,7 +28,14 @@ class RecordingView : public TableView {
   std::deque<int> bafudaClicks;  // answered one per AskBafudaChoice; then ComChooseBafuda
   int oyaKimePick = 0;
   GameResultChoice gameResultChoice = GameResultChoice::Ok;
-  std::function<void()> duringWait;  // runs inside every PaceWait, as nested window events do
+  // Runs when each pacing step begins, before it ends: the window events that come while a
+  // step is pending.
+  std::function<void()> duringWait;
+  // Whether the view ends each pacing step at once; otherwise the test calls OnPaceDone.
+  bool endPacesAtOnce = true;
+  // Whether the human's field choices are answered at once (by the scripted clicks, then
+  // ComChooseBafuda); otherwise the test clicks.
+  bool answerChoicesAtOnce = true;
   std::vector<MonthSettlement> monthResults;
   std::vector<GameResultRows> gameResults;
   std::vector<std::pair<std::string, std::string>> messages;
@@ -42,26 +49,21 @@ class RecordingView : public TableView {
     log.push_back(out.str());
   }
 
-  void PaceWait(double seconds) override {
-    Log("PaceWait", seconds);
+  void Pace(double seconds) override {
+    Log("Pace", seconds);
     if (duringWait) duringWait();
+    if (endPacesAtOnce) game->OnPaceDone();
   }
   void DrawBafuda(const TableState&) override { Log("DrawBafuda"); }
   void DrawTefuda(const TableState&) override { Log("DrawTefuda"); }
   void DrawToriFuda(const TableState&, int p) override { Log("DrawToriFuda", p); }
   void CoverEmptyComTefuda(const TableState&) override { Log("CoverEmptyComTefuda"); }
-  void DrawBafudaFrame(int slot, std::uint32_t colour) override {
-    Log("DrawBafudaFrame", slot, colour);
-  }
-  void DrawTefudaFrame(int slot, std::uint32_t colour) override {
-    Log("DrawTefudaFrame", slot, colour);
-  }
+  void DrawBafudaFrame(int slot, int player) override { Log("DrawBafudaFrame", slot, player); }
+  void DrawTefudaFrame(int slot, int player) override { Log("DrawTefudaFrame", slot, player); }
   void EraseBafuda(int slot) override { Log("EraseBafuda", slot); }
-  void ShowDrawnFuda(FudaNo card, std::uint32_t colour) override {
-    Log("ShowDrawnFuda", card, colour);
-  }
-  void ShowFudaOnBafuda(FudaNo card, int slot, std::uint32_t colour) override {
-    Log("ShowFudaOnBafuda", card, slot, colour);
+  void ShowDrawnFuda(FudaNo card, int player) override { Log("ShowDrawnFuda", card, player); }
+  void ShowFudaOnBafuda(FudaNo card, int slot, int player) override {
+    Log("ShowFudaOnBafuda", card, slot, player);
   }
   void ClearTable() override { Log("ClearTable"); }
   void EmptyMonthPictures() override { Log("EmptyMonthPictures"); }
@@ -70,37 +72,44 @@ class RecordingView : public TableView {
   void EraseComTefuda(int p, int slot) override { Log("EraseComTefuda", p, slot); }
   void ShowOyaMark(int p) override { Log("ShowOyaMark", p); }
   void HideOyaMark(int p) override { Log("HideOyaMark", p); }
-  void SetTukiHyouzi(std::string_view text) override { Log("SetTukiHyouzi", text); }
-  void SetProgressResult(std::string_view text) override { Log("SetProgressResult", text); }
+  void ShowMonth(int tukiNo, bool first) override { Log("ShowMonth", tukiNo, first); }
+  void ShowGameOver() override { Log("ShowGameOver"); }
+  void ShowScores(const GameScores& s) override { Log("ShowScores", s[0], s[1], s[2]); }
   void EnableGameMenu(bool on) override { Log("EnableGameMenu", on); }
   void EnableMainWindow(bool on) override { Log("EnableMainWindow", on); }
   void EnableResumeItem(bool on) override { Log("EnableResumeItem", on); }
-  int AskBafudaChoice(int first, int second) override {
+  // The scripted clicks, one after another until the game takes one; then ComChooseBafuda.
+  void AskBafudaChoice(int first, int second, int focus) override {
     const TableState& t = game->Table();
-    Log("AskBafudaChoice", first, second, "state", t.GameState);
-    if (bafudaClicks.empty()) return ComChooseBafuda(t, first, second);
-    const int click = bafudaClicks.front();
-    bafudaClicks.pop_front();
-    return click;
+    Log("AskBafudaChoice", first, second, "focus", focus, "state", t.GameState);
+    if (!answerChoicesAtOnce) return;
+    while (game->Pending() == Awaiting::Bafuda && !bafudaClicks.empty()) {
+      const int click = bafudaClicks.front();
+      bafudaClicks.pop_front();
+      Log("click", click);
+      game->OnBafudaClick(click);
+    }
+    if (game->Pending() == Awaiting::Bafuda) game->OnBafudaClick(ComChooseBafuda(t, first, second));
   }
-  int RunOyaKime() override {
+  void EndBafudaChoice() override { Log("EndBafudaChoice"); }
+  void RunOyaKime() override {
     Log("RunOyaKime");
-    return oyaKimePick;
+    game->OnOyaKimePick(oyaKimePick);
   }
   void ShowOyaKimeFuda(int index, FudaNo card) override { Log("ShowOyaKimeFuda", index, card); }
   void SetOyaKimePlayer(int index, std::string_view name) override {
     Log("SetOyaKimePlayer", index, name);
   }
   void CloseOyaKime() override { Log("CloseOyaKime"); }
-  MonthResultChoice ShowMonthResult(const MonthSettlement& r, bool lastMonth) override {
+  void ShowMonthResult(const MonthSettlement& r, bool lastMonth) override {
     Log("ShowMonthResult", r.Title, lastMonth);
     monthResults.push_back(r);
-    return lastMonth ? MonthResultChoice::EndGame : MonthResultChoice::NextMonth;
+    game->OnMonthResultDone(lastMonth ? MonthResultChoice::EndGame : MonthResultChoice::NextMonth);
   }
-  GameResultChoice ShowGameResult(const GameResultRows& rows) override {
+  void ShowGameResult(const GameResultRows& rows) override {
     Log("ShowGameResult");
     gameResults.push_back(rows);
-    return gameResultChoice;
+    game->OnGameResultDone(gameResultChoice);
   }
   void ShowRecordRoom() override { Log("ShowRecordRoom"); }
   void ShowMessage(std::string_view title, std::string_view text) override {
@@ -116,6 +125,13 @@ class RecordingView : public TableView {
   }
   std::vector<std::pair<FileTask, FileStatus>> fileFailures;
 };
+
+// The log line of the table's three scores.
+inline std::string ScoresLine(const TableState& t) {
+  const GameScores s = GameScoresOf(t);
+  return "ShowScores " + std::to_string(s[0]) + " " + std::to_string(s[1]) + " " +
+         std::to_string(s[2]);
+}
 
 // Replays scripted uniform values, then goes on with a seeded generator.
 class ScriptRandom : public Random {

@@ -65,11 +65,11 @@ std::unique_ptr<GameProgram> StartAtHumansTurn(const DataDir& dir) {
     return true;
   });
   driver.AnswerMessages(QStringLiteral("OK"));
-  form.NewGameCommand();
+  NewGameThroughTheDraw(form);
   const Game& game = form.TheGame();
   if (!QTest::qWaitFor(
           [&] {
-            return game.Table().GameState == kStateHumanToPlay && !game.Busy() &&
+            return game.Table().GameState == kStateHumanToPlay &&
                    !QApplication::activeModalWidget();
           },
           20000))
@@ -151,7 +151,7 @@ class AccessibilityTest : public QObject {
 
     // The drawn card is told with the stock; the stock gone says so.
     t.YamafudaCount = 18;
-    view.ShowDrawnFuda(16, PlayerColor(0));
+    view.ShowDrawnFuda(16, 0);
     QCOMPARE(NameOf(table.Yamafuda()),
              QStringLiteral("山札、残り18枚、めくった札: 菖蒲に八橋、5月、10点"));
     t.YamafudaCount = 0;
@@ -175,7 +175,7 @@ class AccessibilityTest : public QObject {
     QCOMPARE(focusedChild(), static_cast<QObject*>(table.MyTefudas(0)));  // round past the gaps
 
     // In a choice of two field cards, the two say so as the focus reaches them.
-    table.BeginBafudaChoice(2, 5);
+    table.BeginBafudaChoice(2, 5, 2);
     QCOMPARE(focusedChild(), static_cast<QObject*>(table.Bafuda(2)));
     QCOMPARE(DescriptionOf(table.Bafuda(2)), QStringLiteral("場札3、取る札の候補"));
     QCOMPARE(DescriptionOf(table.Bafuda(5)), QStringLiteral("場札6、取る札の候補"));

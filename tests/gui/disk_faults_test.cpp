@@ -177,7 +177,7 @@ class DiskFaultsTest : public QObject {
 
     // The first month: its records cannot be written, the player is told, the game goes on.
     player.Play(false);
-    form.NewGameCommand();
+    NewGameThroughTheDraw(form);
     // No move once the second month is dealt: at speed 0 a month is over in a few ticks.
     player.auto_.beforeMove = [&game] { return game.Table().TukiNo < 2; };
     player.Play(true);
@@ -290,7 +290,7 @@ class DiskFaultsTest : public QObject {
     }
 
     // No game: the message, no dealer draw, the empty table, the menus usable.
-    form.NewGameCommand();
+    NewGameThroughTheDraw(form);
     QCOMPARE(draws, 0);
     QCOMPARE(game.Table().GameState, std::int16_t{kStateNoGame});
     QVERIFY(form.InputEnabled());
@@ -302,7 +302,7 @@ class DiskFaultsTest : public QObject {
              qPrintable(player.Seen().back().text));
 
     // Asking again gives the same answer; nothing is left half started.
-    form.NewGameCommand();
+    NewGameThroughTheDraw(form);
     QCOMPARE(draws, 0);
     QCOMPARE(
         Count(player.Seen(), QStringLiteral("エラー"), QStringLiteral("ルールを読み込めないため")),
@@ -322,7 +322,7 @@ class DiskFaultsTest : public QObject {
         QStringLiteral("表示速度を「Rule」ファイルに保存できませんでした。")));
     if (how == QLatin1String("deleted")) QVERIFY(!fs::exists(rule));
     if (how == QLatin1String("folder")) QVERIFY(fs::is_directory(rule));
-    form.NewGameCommand();
+    NewGameThroughTheDraw(form);
     QCOMPARE(draws, 0);
     QCOMPARE(game.Table().GameState, std::int16_t{kStateNoGame});
 
@@ -347,7 +347,7 @@ class DiskFaultsTest : public QObject {
     QVERIFY(program);
     auto player = std::make_unique<Player>(program->Window());
     player->Play(false);
-    program->Window().NewGameCommand();
+    NewGameThroughTheDraw(program->Window());
     QCOMPARE(program->Window().TheGame().Table().GameState, std::int16_t{kStateHumanToPlay});
     if (saved) {
       // Left with a save, and the game started again with the saved game waiting.
@@ -373,7 +373,7 @@ class DiskFaultsTest : public QObject {
     const QByteArray progress = dir.Read("Progress");
 
     fs::remove(RuleFilePath(dir.Path()));
-    form.NewGameCommand();
+    NewGameThroughTheDraw(form);
     QVERIFY(Contains(player->Seen(), QStringLiteral("エラー"),
                      QStringLiteral("ルールを読み込めないため、新しいゲームを始められません。")));
     QVERIFY(game.Table() == before);
@@ -394,7 +394,8 @@ class DiskFaultsTest : public QObject {
       QTest::mouseDClick(form.Table()->MyTefudas(slot), Qt::LeftButton);
       break;
     }
-    QCOMPARE(game.Table().YamafudaCount, std::int16_t(stock - 3));
+    // A choice between two field cards waits for the player's click.
+    QTRY_COMPARE(game.Table().YamafudaCount, std::int16_t(stock - 3));
   }
 
  private:

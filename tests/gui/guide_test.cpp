@@ -295,8 +295,9 @@ class GuideTest : public QObject {
     QTest::mouseDClick(form.Table()->MyTefudas(twoMatch), Qt::LeftButton);
     QTRY_VERIFY(!asked.isEmpty());
     QCOMPARE(asked, QStringLiteral("取る札を選んでください（枠で囲んだ場札のどちらかをクリック）"));
-    dealt.player->SetPlaying(false);
+    // The player goes on clicking round the field until the choice is made.
     QTRY_COMPARE(t.GameState, std::int16_t{kStateHumanToPlay});
+    dealt.player->SetPlaying(false);
   }
 
   // The hint describes only the hand card under the pointer, or the one the keyboard's focus
@@ -413,7 +414,7 @@ class GuideTest : public QObject {
     QTest::addColumn<bool>("readOnlyGames");
     QTest::addColumn<int>("speedHundredths");
     QTest::newRow("straight through") << false << false << 0;
-    // Every step then waits in a nested loop: the log and the file must come out the same.
+    // Every step then waits for its timer: the log and the file must come out the same.
     QTest::newRow("straight through, paced") << false << false << 1;
     QTest::newRow("saved and resumed") << true << false << 0;
     QTest::newRow("games folder read-only") << false << true << 0;
@@ -447,7 +448,7 @@ class GuideTest : public QObject {
         return true;
       };
     }
-    program->Window().NewGameCommand();
+    NewGameThroughTheDraw(program->Window());
     if (resumed) {
       QTRY_VERIFY_WITH_TIMEOUT(left && !program->Window().isVisible(), 60000);
       QVERIFY(fs::exists(SavedGameLogPath(dir.Path())));

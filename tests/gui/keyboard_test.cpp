@@ -140,7 +140,7 @@ class KeyboardTest : public QObject {
         return;
       }
       const TableState& t = game.Table();
-      if (t.GameState == kStateHumanToPlay && !game.Busy()) {
+      if (t.GameState == kStateHumanToPlay) {
         const int at = IndexOfFocused(hand);
         if (at == -1 || t.Players[kHuman].Tefuda[at] == kNoFuda) {
           Fault(QStringLiteral("hand without focus"));
@@ -226,7 +226,8 @@ class KeyboardTest : public QObject {
     bool triedWhileBusy = false;
     QTimer poke;
     QObject::connect(&poke, &QTimer::timeout, [&] {
-      if (!form.TheGame().Busy() || QApplication::activeModalWidget()) return;
+      if (form.TheGame().Table().GameState != kStateBusy || QApplication::activeModalWidget())
+        return;
       triedWhileBusy = true;
       QTest::keyClick(&form, Qt::Key_N, Qt::ControlModifier);
       QTest::keyClick(&form, Qt::Key_Q, Qt::ControlModifier);
@@ -234,8 +235,10 @@ class KeyboardTest : public QObject {
     poke.start(3);
     Activate(form);
     QTest::keyClick(form.Table()->MyTefudas(0), Qt::Key_Return);
+    // The turn goes on after the key's handler has returned: the keys come while it is paced.
+    QTRY_VERIFY(triedWhileBusy);
+    QTRY_COMPARE(form.TheGame().Table().GameState, std::int16_t{kStateHumanToPlay});
     poke.stop();
-    QVERIFY(triedWhileBusy);
     QCOMPARE(questions, QStringList{});
     QTRY_COMPARE(form.TheGame().Table().GameState, std::int16_t{kStateHumanToPlay});
 

@@ -52,7 +52,7 @@ void PlayUntilKilled(const fs::path& dir) {
       QTest::qWait(200);
       form.ResumeGameCommand();
     } else {
-      form.NewGameCommand();
+      NewGameThroughTheDraw(form);
     }
     int turns = 0;
     player.beforeMove = [&] {

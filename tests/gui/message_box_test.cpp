@@ -61,8 +61,8 @@ class MessageBoxTest : public QObject {
     };
     player.Driver().AddFirst(lookAtQuestions);
 
-    form->NewGameCommand();
-    form->NewGameCommand();  // "現在ゲームが進行中です。" … 新しいゲームを行います。
+    NewGameThroughTheDraw(*form);
+    NewGameThroughTheDraw(*form);  // "現在ゲームが進行中です。" … 新しいゲームを行います。
     answer = QStringLiteral("はい");
     QSignalSpy ended(form, &Form1::ProgramEnded);
     form->ExitCommand();  // … このゲームを保存して終了します。
@@ -77,7 +77,7 @@ class MessageBoxTest : public QObject {
     again.SetPlaying(false);
     again.Driver().AddFirst(lookAtQuestions);
     answer = QStringLiteral("キャンセル");
-    form->NewGameCommand();  // "保存されたゲームのデータがあります。"
+    NewGameThroughTheDraw(*form);  // "保存されたゲームのデータがあります。"
 
     QCOMPARE(seen, (QStringList{QStringLiteral("現在ゲームが進行中です。"),
                                 QStringLiteral("現在ゲームが進行中です。"),

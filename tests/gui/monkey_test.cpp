@@ -4,9 +4,10 @@
 // system, as a person's would, so that a modal window blocks the table, a disabled window
 // ignores its clicks and a disabled menu does not open.
 //
-// After every event the table must be consistent, the program must be back at rest (no turn
-// left half played, the window and its game menu usable), "保存ゲーム再開" must match the
-// Progress file, and a game left with "はい" must be saved exactly. At every deal and half turn
+// After every event the table must be consistent, and the program either back at rest (the
+// window and its game menu usable) or in a step of play that is under way as the turn engine's
+// state table says (the game menu closed, GameState busy or choosing), "保存ゲーム再開" must match
+// the Progress file, and a game left with "はい" must be saved exactly. At every deal and half turn
 // the game menu must be closed to the player, and the table too while the computer players move
 // or a month is dealt, but live during the human's own turn. The run ends by playing the game in
 // progress to its end.
@@ -597,6 +598,38 @@ class Monkey : public GameEvents {
     // The answer to a question asked during the event is of no further use once it is over.
     leaveAnswer_.clear();
     if (t.GameState == kStateHumanToPlay) dealt_ = true;
+    // Between events a step of play may be under way: a pacing step, the dealer draw's pick or
+    // the human's choice of a field card. The game menu is closed to the player then, the state
+    // says the table is busy, and a field choice keeps the table live. A result window may be
+    // up too, opened by the end of a pacing step rather than by the monkey's own event (or just
+    // closed by it, its button not yet handed to the game).
+    const Awaiting pending = form.TheGame().Pending();
+    if (pending == Awaiting::Nothing && !form.TheGame().SequenceEnded()) {
+      // The game is inside a window it shows on its way (the dealer announced, a file failure,
+      // the records after a game), open or just closed by the monkey.
+      CheckTable(QStringLiteral("under a message of the game"));
+      return;
+    }
+    if (pending == Awaiting::MonthResult || pending == Awaiting::GameResult) {
+      const std::int16_t expected = pending == Awaiting::MonthResult ? kStateBusy : kStateNoGame;
+      if (t.GameState != expected)
+        return Fail(QStringLiteral("a result window is up, yet GameState is %1").arg(t.GameState));
+      CheckTable(QStringLiteral("under a result window"));
+      return;
+    }
+    if (pending == Awaiting::Pace || pending == Awaiting::OyaKimePick ||
+        pending == Awaiting::Bafuda) {
+      if (t.GameState != kStateBusy && t.GameState != kStateChooseBafuda)
+        return Fail(QStringLiteral("a step is under way, yet GameState is %1").arg(t.GameState));
+      if (form.menuBar()->isEnabled() && form.GameMenu()->menuAction()->isEnabled())
+        return Fail(QStringLiteral("the game menu can be opened while a step is under way"));
+      if ((pending == Awaiting::Bafuda) != (t.GameState == kStateChooseBafuda))
+        return Fail(QStringLiteral("a field choice and GameState 2 do not go together"));
+      if (pending == Awaiting::Bafuda && !form.Table()->isEnabled())
+        return Fail(QStringLiteral("the human is to choose a field card, yet the table is dead"));
+      CheckTable(QStringLiteral("while a step is under way"));
+      return;
+    }
     if (t.GameState != kStateHumanToPlay && t.GameState != kStateNoGame)
       return Fail(QStringLiteral("at rest, yet GameState is %1").arg(t.GameState));
     if (!form.InputEnabled())

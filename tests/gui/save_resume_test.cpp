@@ -13,6 +13,7 @@
 #include "support/gui_support.h"
 #include "windows/form1.h"
 #include "windows/startup.h"
+#include "windows/table_view_qt.h"
 #include "windows/window_support.h"
 
 using namespace yamagara;
@@ -68,7 +69,7 @@ std::int16_t SavedFlag(const DataDir& dir) {
 // Starts a game and plays `turns` of the human's turns, leaving the human to play.
 void PlayInto(Form1& form, AutoPlayer& player, int turns) {
   player.SetPlaying(false);
-  form.NewGameCommand();
+  NewGameThroughTheDraw(form);
   int played = 0;
   player.beforeMove = [&] {
     if (form.TheGame().Table().GameState == kStateHumanToPlay) return ++played <= turns;
@@ -178,7 +179,7 @@ class SaveResumeTest : public QObject {
         return true;
       };
       player.SetPlaying(false);
-      form.NewGameCommand();
+      NewGameThroughTheDraw(form);
       player.SetPlaying(true);
       auto gameOver = [&] {
         return form.TheGame().Table().GameState == kStateNoGame &&
@@ -211,7 +212,7 @@ class SaveResumeTest : public QObject {
         return false;
       });
       player.SetPlaying(false);
-      form.NewGameCommand();
+      NewGameThroughTheDraw(form);
       for (const SeenMessage& m : player.Driver().Messages()) QVERIFY(m.text != kLeaveQuestion);
     };
 
@@ -293,7 +294,7 @@ class SaveResumeTest : public QObject {
       Answers answers(player.Driver());
       std::vector<SeenMessage>& seen = answers.seen;
       answers.Then(QStringLiteral("キャンセル"));
-      form.NewGameCommand();
+      NewGameThroughTheDraw(form);
       QCOMPARE(seen.size(), std::size_t{1});
       QCOMPARE(seen[0].text, kSavedGameQuestion);
       QCOMPARE(Sorted(seen[0].buttons), Sorted({"OK", "キャンセル"}));
@@ -357,7 +358,7 @@ class SaveResumeTest : public QObject {
     Answers answers(player.Driver());
     std::vector<SeenMessage>& seen = answers.seen;
     answers.Then(QStringLiteral("キャンセル"));
-    form.NewGameCommand();
+    NewGameThroughTheDraw(form);
     QCOMPARE(seen.size(), std::size_t{1});
     QCOMPARE(seen[0].title, QStringLiteral("注意"));
     QCOMPARE(seen[0].text, kRunningGameQuestion);
@@ -367,7 +368,7 @@ class SaveResumeTest : public QObject {
 
     // OK: a new game, from its dealer draw.
     answers.Then(QStringLiteral("OK"));
-    form.NewGameCommand();
+    NewGameThroughTheDraw(form);
     QCOMPARE(seen.size(), std::size_t{2});
     QCOMPARE(form.TheGame().Table().TukiNo, std::int16_t{1});
     QCOMPARE(form.Table()->TukiHyouzi()->text(), QStringLiteral("１月"));
@@ -395,7 +396,7 @@ class SaveResumeTest : public QObject {
     Answers answers(player.Driver());
     std::vector<SeenMessage>& seen = answers.seen;
     answers.Then(QStringLiteral("OK"));
-    form.NewGameCommand();
+    NewGameThroughTheDraw(form);
     // Only the saved-game question, then the new game.
     QCOMPARE(seen.size(), std::size_t{1});
     QCOMPARE(seen[0].text, kSavedGameQuestion);

@@ -1,4 +1,4 @@
-// The table's drawing steps on the main window's pictures, pixel by pixel, and the pacing wait.
+// The table's drawing steps on the main window's pictures, pixel by pixel, and the pacing step.
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPainter>
@@ -8,7 +8,6 @@
 #include "support/gui_support.h"
 #include "windows/card_sheet.h"
 #include "windows/form1.h"
-#include "windows/pace_wait.h"
 #include "windows/startup.h"
 #include "windows/table_view_qt.h"
 #include "windows/window_support.h"
@@ -68,7 +67,7 @@ class TableViewTest : public QObject {
     TableState t = ClearedTable();
     t.BafudaCards[4] = 13;
     view_->DrawBafuda(t);
-    view_->DrawBafudaFrame(4, PlayerColor(1));
+    view_->DrawBafudaFrame(4, 1);
     const QImage slot = form_->Table()->Bafuda(4)->Snapshot();
     for (QPoint on : {QPoint(0, 0), QPoint(2, 2), QPoint(60, 80), QPoint(58, 78), QPoint(60, 0),
                       QPoint(0, 80), QPoint(30, 1), QPoint(59, 40)})
@@ -82,7 +81,7 @@ class TableViewTest : public QObject {
     // Around a hand card the outer line falls outside the 60 x 80 picture.
     t.Players[0].Tefuda[2] = 20;
     view_->DrawTefuda(t);
-    view_->DrawTefudaFrame(2, PlayerColor(0));
+    view_->DrawTefudaFrame(2, 0);
     const QImage hand = form_->Table()->MyTefudas(2)->Snapshot();
     for (QPoint on : {QPoint(0, 0), QPoint(59, 79), QPoint(58, 78), QPoint(2, 50)})
       QCOMPARE(hand.pixelColor(on), kGreen);
@@ -97,7 +96,7 @@ class TableViewTest : public QObject {
     QCOMPARE(stock.pixelColor(61, 40), kBack);
     QCOMPARE(stock.pixelColor(30, 81), kBack);
 
-    view_->ShowDrawnFuda(44, PlayerColor(2));
+    view_->ShowDrawnFuda(44, 2);
     stock = form_->Table()->Yamafuda()->Snapshot();
     for (QPoint on : {QPoint(5, 10), QPoint(7, 12), QPoint(64, 89), QPoint(63, 88)})
       QCOMPARE(stock.pixelColor(on), kBlue);
@@ -114,7 +113,7 @@ class TableViewTest : public QObject {
     TableState t = ClearedTable();
     t.BafudaCards[0] = 8;
     view_->DrawBafuda(t);
-    view_->ShowFudaOnBafuda(9, 0, PlayerColor(0));
+    view_->ShowFudaOnBafuda(9, 0, 0);
     const QImage slot = form_->Table()->Bafuda(0)->Snapshot();
     for (QPoint on : {QPoint(10, 15), QPoint(12, 17), QPoint(69, 94), QPoint(68, 93)})
       QCOMPARE(slot.pixelColor(on), kGreen);
@@ -189,8 +188,11 @@ class TableViewTest : public QObject {
     view_->DrawToriFuda(t, 2);
     view_->DrawYamafudaFaceDown();
     view_->ShowOyaMark(1);
-    view_->SetTukiHyouzi("5月");
-    view_->SetProgressResult("人間： -12点    弥次朗兵衛： 4点    喜多八： 8点");
+    view_->ShowMonth(5, false);
+    QCOMPARE(form_->Table()->TukiHyouzi()->text(), QStringLiteral("5月"));
+    view_->ShowScores({-12, 4, 8});
+    QCOMPARE(form_->Table()->ProgressResult()->text(),
+             QStringLiteral("人間： -12点    弥次朗兵衛： 4点    喜多八： 8点"));
     QVERIFY(form_->Table()->OyaMark(1)->isVisible());
 
     view_->ClearTable();
@@ -231,21 +233,57 @@ class TableViewTest : public QObject {
     QCOMPARE(shown.pixelColor(30, 40), Whole(30).pixelColor(30, 40));
   }
 
-  void paceWaitKeepsTheWindowAnswering() {
+  // The table's own words and colours: the score line, the month, the players' frames and the
+  // places of the cards on the card sheet.
+  void theTablesTextsColoursAndSheet() {
+    struct Case {
+      GameScores scores;
+      const char* line;
+    };
+    for (const Case& c : {
+             Case{{0, 0, 0}, "人間： 0点    弥次朗兵衛： 0点    喜多八： 0点"},
+             Case{{12, -3, 457}, "人間： 12点    弥次朗兵衛： -3点    喜多八： 457点"},
+             Case{{-120, 85, 35}, "人間： -120点    弥次朗兵衛： 85点    喜多八： 35点"},
+         })
+      QCOMPARE(ScoreLineText(c.scores), std::string(c.line));
+    QCOMPARE(TukiText(2), std::string("2月"));
+    QCOMPARE(TukiText(12), std::string("12月"));
+    view_->ShowMonth(1, true);
+    QCOMPARE(form_->Table()->TukiHyouzi()->text(), QStringLiteral("１月"));
+    view_->ShowGameOver();
+    QCOMPARE(form_->Table()->TukiHyouzi()->text(), QStringLiteral("終了"));
+
+    QCOMPARE(PlayerColor(0), 65280u);
+    QCOMPARE(PlayerColor(1), 255u);
+    QCOMPARE(PlayerColor(2), 16711680u);
+    QCOMPARE(PlayerColor(3), 0u);
+
+    const SheetRect r47 = SheetRectOf(47);
+    QCOMPARE(r47.x, 660);
+    QCOMPARE(r47.y, 240);
+    const SheetRect r29 = SheetRectOf(29);
+    QCOMPARE(r29.x, 420);
+    QCOMPARE(r29.y, 80);
+    QCOMPARE(r29.width, 60);
+    QCOMPARE(r29.height, 80);
+  }
+
+  // A pacing step returns at once and lasts its length while the window goes on answering.
+  void aPacingStepLastsItsLengthWithTheWindowAnswering() {
     QElapsedTimer clock;
     bool fired = false;
     QTimer::singleShot(30, [&] { fired = true; });
     clock.start();
-    PaceWait(0.25);
+    view_->Pace(0.25);
+    QVERIFY(view_->PaceUnderWay());
+    QVERIFY(!fired);
+    QTRY_VERIFY(!view_->PaceUnderWay());
     QVERIFY(clock.elapsed() >= 250);
     QVERIFY(fired);
 
-    // A wait of 0 returns at once, before anything else runs.
-    bool ran = false;
-    QTimer::singleShot(0, [&] { ran = true; });
-    PaceWait(0);
-    QVERIFY(!ran);
-    QTRY_VERIFY(ran);
+    // A step of 0 ends at once.
+    view_->Pace(0);
+    QVERIFY(!view_->PaceUnderWay());
   }
 
   // What is drawn before a wait shows during it: the window paints while the game waits.
@@ -263,25 +301,10 @@ class TableViewTest : public QObject {
     t.BafudaCards[3] = 17;
     view_->DrawBafuda(t);
     QCOMPARE(counter.paints, 0);
-    PaceWait(0.1);
+    view_->Pace(0.1);
+    QTRY_VERIFY(!view_->PaceUnderWay());
     QVERIFY(counter.paints > 0);
     form_->Table()->Bafuda(3)->removeEventFilter(&counter);
-  }
-
-  // Only a click on one of the two slots answers; clicks elsewhere, and one made before the
-  // question, pass unanswered.
-  void theFieldChoiceWaitsForOneOfTheTwoSlots() {
-    QTest::mouseClick(form_->Table()->Bafuda(2), Qt::LeftButton);
-    std::vector<int> clicks{5, 9, 7, 2};
-    int next = 0;
-    std::function<void()> click = [&] {
-      QTest::mouseClick(form_->Table()->Bafuda(clicks[next++]), Qt::LeftButton);
-      if (next < static_cast<int>(clicks.size())) QTimer::singleShot(5, click);
-    };
-    QTimer::singleShot(5, click);
-    QCOMPARE(view_->AskBafudaChoice(2, 7), 7);
-    QCOMPARE(next, 3);
-    QTRY_COMPARE(next, 4);  // the late click on 2 answers nothing
   }
 
  private:

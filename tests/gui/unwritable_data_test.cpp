@@ -150,7 +150,7 @@ class UnwritableDataTest : public QObject {
     ReadOnly readOnly(PathOf(dir, place));
     Answering player;
 
-    form.NewGameCommand();
+    NewGameThroughTheDraw(form);
     QVERIFY(player.Told(QStringLiteral("保存されたゲームのデータがあります。")));
     const SeenMessage* told =
         player.Told(QStringLiteral("保存されたゲームを破棄できませんでした。"));

@@ -1,6 +1,7 @@
 // A whole game played through the windows, as a player plays it: the dealer draw clicked, hand
 // cards double-clicked, two-card choices clicked, "次の月" eleven times, "１ゲーム終了です", the
 // game result, "記録室を見る", and the Record file afterwards.
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -43,7 +44,7 @@ class WholeGameTest : public QObject {
   void aWholeGameThroughTheWindows_data() {
     QTest::addColumn<int>("speedHundredths");
     QTest::newRow("no pauses") << 0;
-    // Every step then waits in a nested loop while the player's clicks keep coming.
+    // Every step then waits for its timer while the player's clicks keep coming.
     QTest::newRow("paced") << 1;
   }
   void aWholeGameThroughTheWindows() {
@@ -138,7 +139,7 @@ class WholeGameTest : public QObject {
       }
     });
 
-    form.NewGameCommand();
+    NewGameThroughTheDraw(form);
 
     // The dealer draw: the human's card is the one clicked first; exactly one card stays down.
     QCOMPARE(oyaKimeNames.value(0), QStringLiteral("人間"));
@@ -151,14 +152,18 @@ class WholeGameTest : public QObject {
     QCOMPARE(driver.Messages()[0].buttons, std::vector<QString>{QStringLiteral("OK")});
     for (int p = 0; p < 3; ++p) QCOMPARE(form.Table()->OyaMark(p)->isVisible(), p == oya);
     QCOMPARE(form.Table()->TukiHyouzi()->text(), QStringLiteral("１月"));
-    QCOMPARE(game.Table().GameState, std::int16_t{kStateHumanToPlay});
+    // Paced, a computer dealer's opening turns come first.
+    QTRY_COMPARE(game.Table().GameState, std::int16_t{kStateHumanToPlay});
     for (int slot = 0; slot < kTefudaSlots; ++slot)
       if (game.Table().Players[0].Tefuda[slot] != kNoFuda)
         QVERIFY(form.Table()->MyTefudas(slot)->Snapshot().pixelColor(30, 40) !=
                 QColor(255, 224, 192));
 
     playing = true;
-    QTRY_VERIFY_WITH_TIMEOUT(recordRoomSeen && !QApplication::activeModalWidget(), 120000);
+    QElapsedTimer played;
+    played.start();
+    QVERIFY(RunUntil([&] { return recordRoomSeen && !QApplication::activeModalWidget(); }, 120000));
+    qInfo("a whole game by mouse took %lld ms", static_cast<long long>(played.elapsed()));
     driver.Stop();
 
     // Twelve month results, "次の月" on the first eleven and only "１ゲーム終了です" on the last.

@@ -34,17 +34,6 @@ TEST(Cards, MonthComparisonNeverMatchesAnEmptySlot) {
   EXPECT_EQ(PlaceOf(42), 2);
 }
 
-TEST(Cards, SheetRectangles) {
-  const SheetRect r47 = SheetRectOf(47);
-  EXPECT_EQ(r47.x, 660);
-  EXPECT_EQ(r47.y, 240);
-  const SheetRect r29 = SheetRectOf(29);
-  EXPECT_EQ(r29.x, 420);
-  EXPECT_EQ(r29.y, 80);
-  EXPECT_EQ(r29.width, 60);
-  EXPECT_EQ(r29.height, 80);
-}
-
 TEST(FudaOrder, IsAPermutationFromTheCraneToTheLastIris) {
   FudaOrderTable order{};
   InitFudaOrder(order);
@@ -66,14 +55,10 @@ TEST(FudaOrder, RanksEveryCardAsTheComputerPlayersDo) {
   EXPECT_EQ(StandardFudaOrder(), expected);
 }
 
-TEST(Players, NamesColoursAndTheLastPlayer) {
+TEST(Players, NamesAndTheLastPlayer) {
   EXPECT_EQ(PlayerNameOf(0), "人間");
   EXPECT_EQ(PlayerNameOf(1), "弥次郎兵衛");
   EXPECT_EQ(PlayerNameOf(2), "喜多八");
-  EXPECT_EQ(PlayerColor(0), 65280u);
-  EXPECT_EQ(PlayerColor(1), 255u);
-  EXPECT_EQ(PlayerColor(2), 16711680u);
-  EXPECT_EQ(PlayerColor(3), 0u);
   EXPECT_EQ(BikiOf(0), 2);
   EXPECT_EQ(BikiOf(1), 0);
   EXPECT_EQ(BikiOf(2), 1);

@@ -34,8 +34,8 @@ bool WriteRule(const std::filesystem::path& dir) {
 }
 
 bool HumanWaits(Form1& form) {
-  return form.TheGame().Table().GameState == kStateHumanToPlay && !form.TheGame().Busy() &&
-         form.InputEnabled() && !QApplication::activeModalWidget();
+  return form.TheGame().Table().GameState == kStateHumanToPlay && form.InputEnabled() &&
+         !QApplication::activeModalWidget();
 }
 
 }  // namespace

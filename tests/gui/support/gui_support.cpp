@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QTimer>
@@ -13,6 +14,7 @@
 #include "windows/form1.h"
 #include "windows/oya_kime_window.h"
 #include "windows/startup.h"
+#include "windows/table_view_qt.h"
 
 namespace yamagara::testing {
 
@@ -247,11 +249,36 @@ DealtGame StartGameWithHandCard(const std::function<bool(const PlayHint&)>& want
     game.program = StartIn(*game.dir, seed);
     game.player = std::make_unique<AutoPlayer>(game.program->Window());
     game.player->SetPlaying(false);
-    game.program->Window().NewGameCommand();
+    NewGameThroughTheDraw(game.program->Window());
     for (int s = 0; s < kTefudaSlots; ++s)
       if (wanted(HintForTefuda(game.program->Window().TheGame().Table(), s))) game.slot = s;
   }
   return game;
+}
+
+bool NewGameThroughTheDraw(Form1& form, int ms) {
+  form.NewGameCommand();
+  return QTest::qWaitFor(
+      [&form] {
+        return !form.View().OyaKimeWindow() && form.TheGame().Pending() != Awaiting::OyaKimePick;
+      },
+      ms);
+}
+
+bool RunUntil(const std::function<bool()>& done, int ms) {
+  if (done()) return true;
+  QEventLoop loop;
+  QTimer look;
+  bool held = false;
+  QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+    if (held || !done()) return;
+    held = true;
+    loop.quit();
+  });
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  look.start(1);
+  loop.exec();
+  return held;
 }
 
 }  // namespace yamagara::testing

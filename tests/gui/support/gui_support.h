@@ -125,6 +125,16 @@ class AutoPlayer {
   int nextField_ = 0;
 };
 
+// Runs the event loop, as the program's own loop does, until `done` holds (looked at every
+// millisecond) or `ms` have passed; whether it held. Unlike QTest's waits, it never sleeps
+// between events, so a paced game takes its own time.
+bool RunUntil(const std::function<bool()>& done, int ms);
+
+// "新規ゲーム" as the menu gives it, and the wait until its dealer draw is over (at once when
+// the command asked and was cancelled, or the game could not start). The draw is answered by
+// the modal windows' drivers; false when it is not over within `ms`.
+bool NewGameThroughTheDraw(Form1& form, int ms = 20000);
+
 // A game on the first seed from 1 to `lastSeed` whose deal gives the human a hand card with a hint
 // `wanted` accepts (the last such card of the hand), the human left to play by the test.
 struct DealtGame {
