@@ -42,7 +42,10 @@ int Choose(Tried tried, const TableState& t, const RuleSet& rules, int player, s
            const SeenPlays& seen) {
   if (tried == Tried::Beginner) return ChooseFudaBeginner(t, rules, player);
   SearchRandom random(seed);
-  return ChooseFudaMaster(t, rules, player, SeatStrengthsOf(rules), random, {8, 2.0}, &seen);
+  MasterOptions options;
+  options.Samples = 8;
+  options.OwnTurns = 2;  // its own next two turns searched on every deal
+  return ChooseFudaMaster(t, rules, player, SeatStrengthsOf(rules), random, options, &seen);
 }
 
 // Months in which one seat plays the strength under test: every choice holds a card, leaves the
@@ -52,8 +55,15 @@ class NeverPeeks : public ::testing::TestWithParam<Tried> {};
 TEST_P(NeverPeeks, HiddenCardsNeverChangeTheChoice) {
   RuleSet rules = DefaultRuleSet();
   std::mt19937 rng(77);
-  for (int month = 0; month < 6; ++month) {
+  // The last three months are a game's last, its totals close, where the master plays for its
+  // place.
+  for (int month = 0; month < 9; ++month) {
     TableState t = month_play::Deal(rng, rules, month % kPlayerCount);
+    if (month >= 6) {
+      t.TukiNo = 12;
+      for (int p = 0; p < kPlayerCount; ++p)
+        t.Players[p].GameScore = static_cast<std::int16_t>(30 * ((p + month) % kPlayerCount) - 30);
+    }
     const int seat = month % kPlayerCount;
     bool failed = false;
     SeenPlays seen;
@@ -240,6 +250,40 @@ TEST(ChooseFudaMaster, KeepsToTheOrdinaryChoiceWithoutAClearGain) {
   }
 }
 
+// A month of a deal played at ordinary strength up to the given choice, in the game's last month
+// with player 1 second by the totals, 40 behind player 0 and 40 ahead of player 2.
+TableState LastMonthTable(const RuleSet& rules, unsigned seed, int turns, int month) {
+  std::mt19937 rng(seed);
+  TableState t = month_play::Deal(rng, rules, static_cast<int>(seed % kPlayerCount));
+  t.TukiNo = static_cast<std::int16_t>(month);
+  t.Players[0].GameScore = 40;
+  t.Players[2].GameScore = -40;
+  TableState at;
+  int turn = 0;
+  month_play::PlayMonth(t, [&](TableState& table, int player) {
+    if (++turn == turns) at = table;
+    return ChooseFudaOrdinary(table, rules, player);
+  });
+  return at;
+}
+
+TEST(ChooseFudaMaster, PlaysForItsPlaceInTheGamesLastMonth) {
+  // A deal at a turn of player 1's where the card with the best points (slot 4) is not the card
+  // with the best chance of a better place (slot 2): in the last month it plays the second, a
+  // month earlier the first.
+  const RuleSet rules = DefaultRuleSet();
+  const TableState last = LastMonthTable(rules, 16, 13, 12);
+  const TableState earlier = LastMonthTable(rules, 16, 13, 11);
+  ASSERT_NE(last.Players[1].Tefuda[2], kNoFuda);
+  ASSERT_NE(last.Players[1].Tefuda[4], kNoFuda);
+  for (std::uint64_t seed : {5, 6, 7, 8}) {
+    SearchRandom random(seed);
+    EXPECT_EQ(ChooseFudaMaster(last, rules, 1, SeatStrengthsOf(rules), random), 2) << seed;
+    SearchRandom again(seed);
+    EXPECT_EQ(ChooseFudaMaster(earlier, rules, 1, SeatStrengthsOf(rules), again), 4) << seed;
+  }
+}
+
 TEST(SeenPlays, KeepNoHandAndNoStockCard) {
   const RuleSet rules = DefaultRuleSet();
   std::mt19937 rng(9);
@@ -271,8 +315,15 @@ TEST(AgreesWithSeenPlays, EveryHandAsItReallyWasAgreesWithItsPlays) {
   const RuleSet rules = DefaultRuleSet();
   const SeatStrengths seats = {ComStrength::Ordinary, ComStrength::Child, ComStrength::Beginner};
   std::mt19937 rng(21);
-  for (int month = 0; month < 6; ++month) {
+  // The last three months are a game's last, its totals close, where the master plays for its
+  // place.
+  for (int month = 0; month < 9; ++month) {
     TableState t = month_play::Deal(rng, rules, month % kPlayerCount);
+    if (month >= 6) {
+      t.TukiNo = 12;
+      for (int p = 0; p < kPlayerCount; ++p)
+        t.Players[p].GameScore = static_cast<std::int16_t>(30 * ((p + month) % kPlayerCount) - 30);
+    }
     SeenPlays seen;
     month_play::PlayMonth(t, [&](TableState& table, int player) {
       for (int p = 0; p < kPlayerCount; ++p)
