@@ -38,14 +38,27 @@ TEST(ComStrength, StoredValuesReadAsTheirStrengthAndAnythingElseAsChild) {
 
 enum class Tried { Master, Beginner };
 
+// A short look-ahead that still searches the master's own next two turns on every deal.
+MasterOptions QuickMaster() {
+  MasterOptions options;
+  options.Samples = 8;
+  options.OwnTurns = 2;
+  return options;
+}
+
 int Choose(Tried tried, const TableState& t, const RuleSet& rules, int player, std::uint64_t seed,
            const SeenPlays& seen) {
   if (tried == Tried::Beginner) return ChooseFudaBeginner(t, rules, player);
   SearchRandom random(seed);
-  MasterOptions options;
-  options.Samples = 8;
-  options.OwnTurns = 2;  // its own next two turns searched on every deal
-  return ChooseFudaMaster(t, rules, player, SeatStrengthsOf(rules), random, options, &seen);
+  return ChooseFudaMaster(t, rules, player, SeatStrengthsOf(rules), random, QuickMaster(), &seen);
+}
+
+// The master's pick of the two field cards its hand card in `slot` matches.
+int ChooseField(const TableState& t, const RuleSet& rules, int player, int slot, std::uint64_t seed,
+                const SeenPlays& seen) {
+  SearchRandom random(seed);
+  return ChooseBafudaMaster(t, rules, PlanTefudaPlay(t, player, slot), SeatStrengthsOf(rules),
+                            random, QuickMaster(), &seen);
 }
 
 // Months in which one seat plays the strength under test: every choice holds a card, leaves the
@@ -55,6 +68,7 @@ class NeverPeeks : public ::testing::TestWithParam<Tried> {};
 TEST_P(NeverPeeks, HiddenCardsNeverChangeTheChoice) {
   RuleSet rules = DefaultRuleSet();
   std::mt19937 rng(77);
+  int fieldChoices = 0;
   // The last three months are a game's last, its totals close, where the master plays for its
   // place.
   for (int month = 0; month < 9; ++month) {
@@ -84,11 +98,22 @@ TEST_P(NeverPeeks, HiddenCardsNeverChangeTheChoice) {
           slot >= 0 && slot < kTefudaSlots && table.Players[player].Tefuda[slot] != kNoFuda;
       EXPECT_TRUE(holds) << "slot " << slot;
       if (!holds) failed = true;
+      // Of two field cards the hand card matches, the master's pick stays the same too.
+      if (holds && GetParam() == Tried::Master &&
+          PlanTefudaPlay(table, player, slot).NeedsChoice()) {
+        ++fieldChoices;
+        EXPECT_EQ(ChooseField(other, rules, player, slot, seed, seen),
+                  ChooseField(table, rules, player, slot, seed, seen))
+            << "month " << month << ": the field card depended on hidden cards";
+      }
       seen.Record(table, player, slot);
       return slot;
     });
     ASSERT_FALSE(failed);
     ASSERT_EQ(t.YamafudaCount, 0);
+  }
+  if (GetParam() == Tried::Master) {
+    EXPECT_GT(fieldChoices, 0) << "no field card to pick";
   }
 }
 
