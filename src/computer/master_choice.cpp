@@ -9,17 +9,57 @@
 #include "computer/hidden_deal.h"
 #include "model/half_turn.h"
 #include "scoring/month_settlement.h"
+#include "scoring/records.h"
 
 namespace yamagara {
 namespace {
 
-// What the month's settlement gives the player after the candidate and the rest of the month.
-int PlayedOutScore(const TableState& guess, const RuleSet& rules, int player, int slot,
-                   const SeatStrengths& seats) {
-  TableState t = guess;
+// The months of a game; in the last one the month's points settle the places.
+constexpr int kLastTuki = 12;
+
+// What a month's end is worth to the player: its points, and in the game's last month first its
+// place by the game's totals, ties shared as the game result has them, worth `placeWorth` points
+// a place.
+int MonthEndValue(TableState& t, const RuleSet& rules, int player, int placeWorth) {
+  const MonthSettlement s = SettleMonthScores(t, rules);
+  if (t.TukiNo < kLastTuki || placeWorth == 0) return s.Score[player];
+  const int placing = GamePlacings(s.Total)[player];
+  // 1st, 2nd, 3rd and the three equal, which is a 2nd for everybody.
+  const int places = placing == 1 ? 2 : placing == 3 ? 0 : 1;
+  return places * placeWorth + s.Score[player];
+}
+
+// What the month's end is worth to the player when it is played on from `next`, every seat at
+// its own simple strength but the player's own next `ownTurns` turns: at each of those it plays
+// every card of its hand out on this very deal and takes the best, the ordinary choice unless
+// another is better.
+int PlayOutSearchingOwnTurns(TableState t, const RuleSet& rules, const SeatStrengths& seats,
+                             int next, int player, int ownTurns, int placeWorth) {
+  int p = next;
+  while (t.YamafudaCount > 0 && (p != player || ownTurns == 0)) {
+    PlayTurnAs(t, p, ChooseBySimpleStrength(t, rules, seats[p], p), seats[p]);
+    p = (p + 1) % kPlayerCount;
+  }
+  if (t.YamafudaCount == 0) return MonthEndValue(t, rules, player, placeWorth);
+  const int after = (player + 1) % kPlayerCount;
+  const int ordinary = ChooseFudaOrdinary(t, rules, player);
+  const auto value = [&](int slot) {
+    TableState u = t;
+    PlayTurnAs(u, player, slot, ComStrength::Ordinary);
+    return PlayOutSearchingOwnTurns(u, rules, seats, after, player, ownTurns - 1, placeWorth);
+  };
+  int best = value(ordinary);
+  for (int s = 0; s < kTefudaSlots; ++s)
+    if (s != ordinary && t.Players[player].Tefuda[s] != kNoFuda) best = std::max(best, value(s));
+  return best;
+}
+
+// What the month's end is worth to the player after the candidate and the rest of the month.
+int PlayedOutScore(TableState t, const RuleSet& rules, int player, int slot,
+                   const SeatStrengths& seats, const MasterOptions& options) {
   PlayTurnAs(t, player, slot, ComStrength::Ordinary);
-  PlayOutMonth(t, rules, seats, (player + 1) % kPlayerCount);
-  return SettleMonthScores(t, rules).Score[player];
+  return PlayOutSearchingOwnTurns(t, rules, seats, (player + 1) % kPlayerCount, player,
+                                  options.OwnTurns, options.PlaceWorth);
 }
 
 // A candidate's gain over the ordinary choice, deal by deal.
@@ -131,7 +171,7 @@ int ChooseFudaMaster(const TableState& t, const RuleSet& rules, int player,
   HiddenDeals deals(t, rules, player, seats, seen, random);
   return candidates[PickByLookAhead(
       n, base, deals, t, options, [&](const TableState& guess, int c) {
-        return PlayedOutScore(guess, rules, player, candidates[c], seats);
+        return PlayedOutScore(guess, rules, player, candidates[c], seats, options);
       })];
 }
 
@@ -161,8 +201,8 @@ int ChooseBafudaMaster(const TableState& t, const RuleSet& rules, const HalfTurn
     assert(chosen);
     ApplyHalfTurn(g, again);
     if (plan.FromTefuda) ApplyHalfTurnAs(g, PlanYamafudaDraw(g, player), ComStrength::Ordinary);
-    PlayOutMonth(g, rules, seats, (player + 1) % kPlayerCount);
-    return static_cast<int>(SettleMonthScores(g, rules).Score[player]);
+    return PlayOutSearchingOwnTurns(g, rules, seats, (player + 1) % kPlayerCount, player,
+                                    options.OwnTurns, options.PlaceWorth);
   };
   return slots[PickByLookAhead(2, base, deals, view, options, score)];
 }

@@ -1,9 +1,12 @@
 // The master strength (名人): for every card it may play, it deals the cards it cannot see (the
-// other hands and the stock) at random a number of times, plays the month out each time with
-// every seat at its own simple strength, and plays the card whose month settles best for it,
-// when that is clearly better than what the ordinary strength would play. Its deals agree with
-// what the others were seen to play this month (see hidden_deal.h). Deals go where the choice is
-// close: a card clearly worse than another stops being played out.
+// other hands and the stock) at random a number of times, plays the month out each time (its
+// own next turn by trying each of its cards on that deal and keeping the best, every other turn
+// with every seat at its own simple strength), and plays the card whose month ends best for it,
+// when that is clearly better than what the ordinary strength would play. In the game's last
+// month a month's end is worth first the place it gives by the game's totals, ties shared as the
+// game result ranks them, then its points. Its deals agree with what the others were seen to
+// play this month (see hidden_deal.h). Deals go where the choice is close: a card clearly worse
+// than another stops being played out.
 // It reads only what a player at the table sees: its own hand, the field, the captured piles,
 // how many cards each hand and the stock hold, the scores and the plays seen this month.
 #pragma once
@@ -26,6 +29,12 @@ struct MasterOptions {
   int Batch = 8;        // deals between two looks at which cards are still worth playing out
   // How many standard errors a card's gain may lie below the best card's before it stops.
   double Drop = 2.0;
+  // How many of the player's own later turns of the month are searched on each deal: each card
+  // of its hand played out there, the best kept; the turns after are played at ordinary
+  // strength. Every turn searched multiplies the time by about the cards in hand.
+  int OwnTurns = 1;
+  // In the game's last month, what one place better by the game's totals is worth in points.
+  int PlaceWorth = 200;
 };
 
 // The hand slot 0..6 the player plays at master strength; `seats` says how the others (and the

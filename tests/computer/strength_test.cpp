@@ -38,11 +38,27 @@ TEST(ComStrength, StoredValuesReadAsTheirStrengthAndAnythingElseAsChild) {
 
 enum class Tried { Master, Beginner };
 
+// A short look-ahead that still searches the master's own next two turns on every deal.
+MasterOptions QuickMaster() {
+  MasterOptions options;
+  options.Samples = 8;
+  options.OwnTurns = 2;
+  return options;
+}
+
 int Choose(Tried tried, const TableState& t, const RuleSet& rules, int player, std::uint64_t seed,
            const SeenPlays& seen) {
   if (tried == Tried::Beginner) return ChooseFudaBeginner(t, rules, player);
   SearchRandom random(seed);
-  return ChooseFudaMaster(t, rules, player, SeatStrengthsOf(rules), random, {8, 2.0}, &seen);
+  return ChooseFudaMaster(t, rules, player, SeatStrengthsOf(rules), random, QuickMaster(), &seen);
+}
+
+// The master's pick of the two field cards its hand card in `slot` matches.
+int ChooseField(const TableState& t, const RuleSet& rules, int player, int slot, std::uint64_t seed,
+                const SeenPlays& seen) {
+  SearchRandom random(seed);
+  return ChooseBafudaMaster(t, rules, PlanTefudaPlay(t, player, slot), SeatStrengthsOf(rules),
+                            random, QuickMaster(), &seen);
 }
 
 // Months in which one seat plays the strength under test: every choice holds a card, leaves the
@@ -52,8 +68,16 @@ class NeverPeeks : public ::testing::TestWithParam<Tried> {};
 TEST_P(NeverPeeks, HiddenCardsNeverChangeTheChoice) {
   RuleSet rules = DefaultRuleSet();
   std::mt19937 rng(77);
-  for (int month = 0; month < 6; ++month) {
+  int fieldChoices = 0;
+  // The last three months are a game's last, its totals close, where the master plays for its
+  // place.
+  for (int month = 0; month < 9; ++month) {
     TableState t = month_play::Deal(rng, rules, month % kPlayerCount);
+    if (month >= 6) {
+      t.TukiNo = 12;
+      for (int p = 0; p < kPlayerCount; ++p)
+        t.Players[p].GameScore = static_cast<std::int16_t>(30 * ((p + month) % kPlayerCount) - 30);
+    }
     const int seat = month % kPlayerCount;
     bool failed = false;
     SeenPlays seen;
@@ -74,11 +98,22 @@ TEST_P(NeverPeeks, HiddenCardsNeverChangeTheChoice) {
           slot >= 0 && slot < kTefudaSlots && table.Players[player].Tefuda[slot] != kNoFuda;
       EXPECT_TRUE(holds) << "slot " << slot;
       if (!holds) failed = true;
+      // Of two field cards the hand card matches, the master's pick stays the same too.
+      if (holds && GetParam() == Tried::Master &&
+          PlanTefudaPlay(table, player, slot).NeedsChoice()) {
+        ++fieldChoices;
+        EXPECT_EQ(ChooseField(other, rules, player, slot, seed, seen),
+                  ChooseField(table, rules, player, slot, seed, seen))
+            << "month " << month << ": the field card depended on hidden cards";
+      }
       seen.Record(table, player, slot);
       return slot;
     });
     ASSERT_FALSE(failed);
     ASSERT_EQ(t.YamafudaCount, 0);
+  }
+  if (GetParam() == Tried::Master) {
+    EXPECT_GT(fieldChoices, 0) << "no field card to pick";
   }
 }
 
@@ -284,6 +319,40 @@ TEST(ChooseFudaMaster, KeepsToTheOrdinaryChoiceWithoutAClearGain) {
   }
 }
 
+// A month of a deal played at ordinary strength up to the given choice, in the game's last month
+// with player 1 second by the totals, 40 behind player 0 and 40 ahead of player 2.
+TableState LastMonthTable(const RuleSet& rules, unsigned seed, int turns, int month) {
+  std::mt19937 rng(seed);
+  TableState t = month_play::Deal(rng, rules, static_cast<int>(seed % kPlayerCount));
+  t.TukiNo = static_cast<std::int16_t>(month);
+  t.Players[0].GameScore = 40;
+  t.Players[2].GameScore = -40;
+  TableState at;
+  int turn = 0;
+  month_play::PlayMonth(t, [&](TableState& table, int player) {
+    if (++turn == turns) at = table;
+    return ChooseFudaOrdinary(table, rules, player);
+  });
+  return at;
+}
+
+TEST(ChooseFudaMaster, PlaysForItsPlaceInTheGamesLastMonth) {
+  // A deal at a turn of player 1's where the card with the best points (slot 4) is not the card
+  // with the best chance of a better place (slot 2): in the last month it plays the second, a
+  // month earlier the first.
+  const RuleSet rules = DefaultRuleSet();
+  const TableState last = LastMonthTable(rules, 16, 13, 12);
+  const TableState earlier = LastMonthTable(rules, 16, 13, 11);
+  ASSERT_NE(last.Players[1].Tefuda[2], kNoFuda);
+  ASSERT_NE(last.Players[1].Tefuda[4], kNoFuda);
+  for (std::uint64_t seed : {5, 6, 7, 8}) {
+    SearchRandom random(seed);
+    EXPECT_EQ(ChooseFudaMaster(last, rules, 1, SeatStrengthsOf(rules), random), 2) << seed;
+    SearchRandom again(seed);
+    EXPECT_EQ(ChooseFudaMaster(earlier, rules, 1, SeatStrengthsOf(rules), again), 4) << seed;
+  }
+}
+
 TEST(SeenPlays, KeepNoHandAndNoStockCard) {
   const RuleSet rules = DefaultRuleSet();
   std::mt19937 rng(9);
@@ -315,8 +384,15 @@ TEST(ContradictedPlays, EveryHandAsItReallyWasAgreesWithItsPlays) {
   const RuleSet rules = DefaultRuleSet();
   const SeatStrengths seats = {ComStrength::Ordinary, ComStrength::Child, ComStrength::Beginner};
   std::mt19937 rng(21);
-  for (int month = 0; month < 6; ++month) {
+  // The last three months are a game's last, its totals close, where the master plays for its
+  // place.
+  for (int month = 0; month < 9; ++month) {
     TableState t = month_play::Deal(rng, rules, month % kPlayerCount);
+    if (month >= 6) {
+      t.TukiNo = 12;
+      for (int p = 0; p < kPlayerCount; ++p)
+        t.Players[p].GameScore = static_cast<std::int16_t>(30 * ((p + month) % kPlayerCount) - 30);
+    }
     SeenPlays seen;
     month_play::PlayMonth(t, [&](TableState& table, int player) {
       for (int p = 0; p < kPlayerCount; ++p)
