@@ -9,8 +9,8 @@
 #include <QPointer>
 #include <memory>
 
+#include "files/game_record.h"
 #include "flow/event_fan_out.h"
-#include "flow/game_record.h"
 #include "flow/play_log.h"
 
 namespace yamagara {
