@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "flow/game_log_check.h"
+#include "files/game_log_check.h"
 #include "fuzz/fuzz_support.h"
 
 using namespace yamagara;

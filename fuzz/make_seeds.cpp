@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "files/game_log.h"
 #include "files/records_file.h"
 #include "files/rule_file.h"
 #include "flow/game.h"
-#include "flow/game_log.h"
 #include "flow/random.h"
 #include "flow/saved_game.h"
 #include "fuzz/fuzz_support.h"

@@ -41,11 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const TableState before = game.Table();
   const RuleSet rulesBefore = game.Rules();
-  const FileStatus resumed = game.ResumeGame();
+  const GameFileResult resumed = game.ResumeGame();
   Check(static_cast<bool>(resumed) == ValidateSavedGame(record), "resumed exactly when sound");
   Check(StoredFlag(dir) == kFalse, "after a resume or a refusal no saved game is left");
   if (!resumed) {
-    Check(!resumed.message.empty() && view.Messages() == 1, "a refusal is shown once");
+    Check(!resumed.status.message.empty() && view.Messages() == 1, "a refusal is shown once");
     Check(game.Table() == before && game.Rules() == rulesBefore, "a refusal changes nothing");
     return 0;
   }

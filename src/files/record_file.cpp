@@ -47,8 +47,6 @@ std::string FaultText(const FileStatus& s) {
       return "cannot be removed" + why;
     case FileFault::Damaged:
       return "damaged: " + s.detail;
-    case FileFault::NotHumansTurn:
-      return "refused: the human is not to play";
   }
   return "unknown fault";
 }

@@ -25,7 +25,6 @@ enum class FileFault {
   CannotWrite,     // writing the new contents or putting them in place failed (errno)
   CannotRemove,    // removing or renaming the file failed (errno)
   Damaged,         // the file was read, but what it holds cannot be used (detail says why)
-  NotHumansTurn,   // no file's fault: a game is saved only when the human is to play
 };
 
 // The outcome of a file operation: the kind of failure, the file, the system's error number

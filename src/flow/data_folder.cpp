@@ -18,6 +18,10 @@ FileStatus DataFolder::SaveDisplaySpeed(double displaySpeed) const {
   return yamagara::SaveDisplaySpeed(path_, displaySpeed);
 }
 
+std::int16_t DataFolder::SpeedHundredths(double displaySpeed) {
+  return SpeedToHundredths(displaySpeed);
+}
+
 FileStatus DataFolder::LoadRuleSet(RuleSet& rules) const {
   return yamagara::LoadRuleSet(path_, rules);
 }
@@ -39,6 +43,11 @@ FileStatus DataFolder::EraseRecords() const { return yamagara::EraseRecords(path
 
 FileStatus DataFolder::ProbeSavedGame(bool& present) const {
   return yamagara::ProbeSavedGame(path_, present);
+}
+
+std::unique_ptr<GameRecord> DataFolder::KeepGames(const TableState& table, const RuleSet& rules,
+                                                  GameRecord::Report report) const {
+  return std::make_unique<GameRecord>(table, rules, path_, std::move(report));
 }
 
 }  // namespace yamagara

@@ -2,12 +2,15 @@
 // and the reads and writes of those files that the windows ask for.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "files/data_folder_lock.h"
+#include "files/game_record.h"
 #include "files/record_file.h"
 #include "files/records_file.h"
 #include "files/rule_file.h"
@@ -33,6 +36,8 @@ class DataFolder {
   // The display speed in seconds, or nothing when the file cannot be opened or read.
   std::optional<double> LoadDisplaySpeed() const;
   FileStatus SaveDisplaySpeed(double displaySpeed) const;
+  // The display speed in the hundredths of a second "Rule" keeps it in.
+  static std::int16_t SpeedHundredths(double displaySpeed);
   // The rule set a new game would be played under; on failure `rules` is unchanged.
   FileStatus LoadRuleSet(RuleSet& rules) const;
   // The record as the rule settings window shows it, and what its "O.K." writes back.
@@ -47,6 +52,12 @@ class DataFolder {
   // ---- "Progress" ----
   // Whether a saved game is present; creates an empty file when there is none.
   FileStatus ProbeSavedGame(bool& present) const;
+
+  // ---- the finished games ----
+  // What keeps every finished game of this table in the folder's games/, and the log of a saved
+  // game beside "Progress"; `report` is told of what could not be kept.
+  std::unique_ptr<GameRecord> KeepGames(const TableState& table, const RuleSet& rules,
+                                        GameRecord::Report report) const;
 
  private:
   std::filesystem::path path_;

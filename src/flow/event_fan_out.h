@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "flow/game_events.h"
+#include "files/game_events.h"
 
 namespace yamagara {
 

@@ -122,14 +122,14 @@ bool Game::TurnUnderWay() const {
   return table_.GameState == kStateBusy || table_.GameState == kStateChooseBafuda;
 }
 
-FileStatus Game::NewGame(bool discardSavedGame) {
+GameFileResult Game::NewGame(bool discardSavedGame) {
   // The game menu offers a new game only between turns and with no game on.
-  if (TurnUnderWay()) return FileStatus::Fail(FileFault::NotHumansTurn, {});
+  if (TurnUnderWay()) return GameFileResult::Refused();
   RuleSet rules;
   FileStatus loaded = LoadRuleSet(appPath_, rules);
   if (!loaded) {
     view_.ReportFileFailure(FileTask::LoadRulesForNewGame, loaded);
-    return loaded;
+    return {false, loaded};
   }
   if (discardSavedGame) {
     // A saved game that cannot be marked discarded (a read-only or full folder) stays in its
@@ -138,7 +138,7 @@ FileStatus Game::NewGame(bool discardSavedGame) {
     ReportFailure(ClearSavedGame(), FileTask::DiscardSavedGame);
   }
   NewGame(rules);
-  return FileStatus::Ok();
+  return {};
 }
 
 void Game::NewGame(const RuleSet& rules) {

@@ -12,8 +12,8 @@
 
 #include "computer/search_random.h"
 #include "computer/seen_plays.h"
+#include "files/game_events.h"
 #include "files/record_file.h"
-#include "flow/game_events.h"
 #include "flow/random.h"
 #include "flow/seat.h"
 #include "flow/sequence.h"
@@ -36,6 +36,16 @@ enum class Awaiting {
 };
 
 class Game;
+
+// What a new game, a resume or a save from the game menu came to. While a turn is under way the
+// game refuses them before any file is touched; otherwise `status` says how the files went.
+struct GameFileResult {
+  bool refused = false;  // a turn was under way: nothing was done
+  FileStatus status;
+
+  explicit operator bool() const { return !refused && status.ok; }
+  static GameFileResult Refused() { return {true, {}}; }
+};
 
 // The computer players' seat: it answers at once, at the strength the rules give its player
 // (always ordinary in a month's opening turns).
@@ -63,16 +73,18 @@ class Game {
   // nothing changes: the game in progress or the saved game stays as it was, since the new game
   // it was to make way for cannot start. A saved game that cannot be cleared is shown and stays
   // in its file, and the new game starts all the same (the status is then Ok).
-  // A game in progress is dropped, wherever its sequence stood.
-  FileStatus NewGame(bool discardSavedGame = false);
+  // A game in progress is dropped, wherever its sequence stood; while a turn is under way the
+  // command is refused.
+  GameFileResult NewGame(bool discardSavedGame = false);
   // The same with a rule set given instead of the Rule file (the simulator and tests).
   void NewGame(const RuleSet& rules);
   // "保存ゲーム再開": the saved game back on the table, the human to play. A damaged saved game
   // is refused with a message, cleared, and the table is left as it was. A resumed game whose
-  // saved copy cannot be cleared goes on; the failure is shown and returned.
-  FileStatus ResumeGame();
-  // Writes the table to the Progress file; only while the human is to play.
-  FileStatus SaveGame();
+  // saved copy cannot be cleared goes on; the failure is shown and returned. Refused while a turn
+  // is under way.
+  GameFileResult ResumeGame();
+  // Writes the table to the Progress file; only while the human is to play (refused otherwise).
+  GameFileResult SaveGame();
   // Whether a saved game is present (creating an empty Progress file when there is none);
   // enables or disables "保存ゲーム再開" accordingly.
   FileStatus ProbeSavedGame(bool& present);

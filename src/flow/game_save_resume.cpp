@@ -6,11 +6,11 @@
 
 namespace yamagara {
 
-FileStatus Game::SaveGame() {
-  if (table_.GameState != kStateHumanToPlay) return FileStatus::Fail(FileFault::NotHumansTurn, {});
+GameFileResult Game::SaveGame() {
+  if (table_.GameState != kStateHumanToPlay) return GameFileResult::Refused();
   FileStatus saved = yamagara::SaveGame(appPath_, table_, rules_);
   if (saved && events_) events_->OnSaved();
-  return saved;
+  return {false, saved};
 }
 
 FileStatus Game::ProbeSavedGame(bool& present) {
@@ -25,9 +25,9 @@ FileStatus Game::ClearSavedGame() {
   return status;
 }
 
-FileStatus Game::ResumeGame() {
+GameFileResult Game::ResumeGame() {
   // A turn being played is finished first: the menu offers the command only between turns.
-  if (TurnUnderWay()) return FileStatus::Fail(FileFault::NotHumansTurn, {});
+  if (TurnUnderWay()) return GameFileResult::Refused();
   FileStatus loaded = LoadSavedGame(appPath_, table_, rules_);
   if (!loaded) {
     view_.ReportFileFailure(FileTask::ResumeSavedGame, loaded);
@@ -37,7 +37,7 @@ FileStatus Game::ResumeGame() {
       ReportFailure(SetSavedGameAside(appPath_), FileTask::SetDamagedGameAside);
       view_.EnableResumeItem(false);
     }
-    return loaded;
+    return {false, loaded};
   }
   BuildYakuPriority(table_, rules_);
   ResetYakuStatus(table_);
@@ -65,7 +65,7 @@ FileStatus Game::ResumeGame() {
   // (a read-only or full folder) is offered again at the next start, and the player is told.
   FileStatus cleared = ClearSavedGame();
   ReportFailure(cleared, FileTask::ClearResumedGame);
-  return cleared;
+  return {false, cleared};
 }
 
 }  // namespace yamagara

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/game_events.h"
+#include "files/game_events.h"
 
 namespace yamagara {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "flow/game_events.h"
+#include "files/game_events.h"
 
 namespace yamagara {
 

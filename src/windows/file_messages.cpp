@@ -47,8 +47,6 @@ QString Reason(const FileStatus& s) {
       return QStringLiteral("削除できません") + why;
     case FileFault::Damaged:
       return QStringLiteral("中身が正しくありません");
-    case FileFault::NotHumansTurn:
-      return QStringLiteral("保存できるのは、人間が札を出す番のときだけです。");
   }
   return {};
 }

@@ -351,12 +351,15 @@ bool Form1::AskToLeaveGame() {
                  MessageButtons::YesNoCancel, MessageAnswer::Yes, true);
   if (answer == MessageAnswer::No) return true;
   if (answer != MessageAnswer::Yes) return false;
-  const FileStatus saved = game_->SaveGame();
+  const GameFileResult saved = game_->SaveGame();
   if (saved) return true;
   // Leaving now would lose the game: the player is told and the table stays as it was.
+  const QString why = saved.refused
+                          ? QStringLiteral("保存できるのは、人間が札を出す番のときだけです。")
+                          : FileStatusText(saved.status);
   AskMessage(this, QStringLiteral("エラー"),
-             QStringLiteral("ゲームを保存できませんでした。\n") + FileStatusText(saved),
-             MessageButtons::Ok, MessageAnswer::Ok, true);
+             QStringLiteral("ゲームを保存できませんでした。\n") + why, MessageButtons::Ok,
+             MessageAnswer::Ok, true);
   return false;
 }
 

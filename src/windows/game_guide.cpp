@@ -25,14 +25,15 @@ const GameGuide* keyboardListener = nullptr;
 GameGuide::GameGuide(Form1& form)
     : QObject(&form),
       form_(form),
-      record_(form.TheGame().Table(), form.TheGame().Rules(), form.Folder().Path(),
-              [this](std::string_view what, const FileStatus& status) {
-                AskMessage(&form_, QStringLiteral("エラー"),
-                           QString::fromUtf8(what.data(), static_cast<qsizetype>(what.size())) +
-                               QStringLiteral("\n") + FileStatusText(status),
-                           MessageButtons::Ok, MessageAnswer::Ok, true);
-              }) {
-  fanOut_.Add(record_);
+      record_(form.Folder().KeepGames(
+          form.TheGame().Table(), form.TheGame().Rules(),
+          [this](std::string_view what, const FileStatus& status) {
+            AskMessage(&form_, QStringLiteral("エラー"),
+                       QString::fromUtf8(what.data(), static_cast<qsizetype>(what.size())) +
+                           QStringLiteral("\n") + FileStatusText(status),
+                       MessageButtons::Ok, MessageAnswer::Ok, true);
+          })) {
+  fanOut_.Add(*record_);
   fanOut_.Add(log_);
   fanOut_.Add(*this);
   log_.SetChanged([this] {
@@ -194,7 +195,7 @@ void GameGuide::OnResume() {
   PlayLog::Totals totals{};
   for (int p = 0; p < kPlayerCount; ++p) totals[p] = t.Players[p].GameScore;
   log_.Resumed(t.TukiNo, totals);
-  if (!record_.Whole()) log_.Note(record_.WhyNotKept());
+  if (!record_->Whole()) log_.Note(record_->WhyNotKept());
   UpdateProgress();
 }
 

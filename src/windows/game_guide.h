@@ -9,8 +9,8 @@
 #include <QPointer>
 #include <memory>
 
+#include "flow/data_folder.h"
 #include "flow/event_fan_out.h"
-#include "flow/game_record.h"
 #include "flow/play_log.h"
 
 namespace yamagara {
@@ -45,7 +45,7 @@ class GameGuide : public QObject, private GameEvents {
   QLabel* StatusLine() const { return status_; }
   PlayHintFrames& Hints() { return *hints_; }
   const PlayLog& Log() const { return log_; }
-  const GameRecord& Record() const { return record_; }
+  const GameRecord& Record() const { return *record_; }
   HelpWindow* HelpWindowShown() const;
   PlayLogWindow* PlayLogWindowShown() const;
   YakuProgressWindow* YakuProgressWindowShown() const;
@@ -71,7 +71,7 @@ class GameGuide : public QObject, private GameEvents {
   Form1& form_;
   EventFanOut fanOut_;
   PlayLog log_;
-  GameRecord record_;
+  std::unique_ptr<GameRecord> record_;
   QLabel* status_ = nullptr;
   std::unique_ptr<PlayHintFrames> hints_;
   int mover_ = -1;

@@ -6,7 +6,6 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "files/rule_file.h"
 #include "windows/file_messages.h"
 #include "windows/window_support.h"
 
@@ -63,7 +62,7 @@ Sokudo::Sokudo(QWidget* mainWindow, DataFolder folder, double& displaySpeed)
   PlaceControl(speedBar_, 200, 20, 30, 35);
   // A speed the bar cannot reach (a hand-edited file) is shown at the bar's end, and the label
   // shows the same number: what "O,K." would store.
-  const int position = std::clamp<int>(SpeedToHundredths(displaySpeed_), 0, kSlowest);
+  const int position = std::clamp<int>(DataFolder::SpeedHundredths(displaySpeed_), 0, kSlowest);
   speedBar_->setValue(position);
 
   speedNumber_ = NewLabel(this, QStringLiteral("Label3"), QString::number(position), kMsPMincho, 11,

@@ -76,9 +76,9 @@ TEST_P(EveryInputTest, AMonthComesOutTheSameWhateverIsDoneDuringItsSteps) {
         for (int slot = -1; slot <= kTefudaSlots; ++slot) game.OnTefudaDoubleClick(slot);
         for (int slot = -1; slot <= kBafudaSlots; ++slot)
           if (slot != two[0] && slot != two[1]) game.OnBafudaClick(slot);
-        EXPECT_FALSE(game.NewGame());
-        EXPECT_FALSE(game.ResumeGame());
-        EXPECT_FALSE(game.SaveGame());
+        EXPECT_TRUE(game.NewGame().refused);
+        EXPECT_TRUE(game.ResumeGame().refused);
+        EXPECT_TRUE(game.SaveGame().refused);
         if (pending != Awaiting::OyaKimePick) game.OnOyaKimePick(0);
         game.OnMonthResultDone(MonthResultChoice::NextMonth);
         game.OnGameResultDone(GameResultChoice::Ok);

@@ -63,8 +63,8 @@ TEST_F(FullFieldTest, ASavedGameHoldsTheKeptCardAsACapture) {
   ScriptRandom random2;
   Game resumed(view2, random2, dir, kSpeed);
   view2.game = &resumed;
-  const FileStatus s = resumed.ResumeGame();
-  ASSERT_TRUE(s) << s.message;
+  const GameFileResult s = resumed.ResumeGame();
+  ASSERT_TRUE(s) << s.status.message;
   EXPECT_EQ(resumed.Table().Players[0].Hikari, game.Table().Players[0].Hikari);
   EXPECT_EQ(resumed.Table().BafudaCards, game.Table().BafudaCards);
 }

@@ -295,8 +295,8 @@ TEST_F(GameFilesTest, ASavedGameWithAnyRuleValuesResumesAsTheGameReadsThem) {
     ASSERT_TRUE(ReadRecord(progress, kProgressRecordLength, 1, bytes, OpenMode::ReadOnly));
     PutInt16(bytes, c.offset, c.value);
     ASSERT_TRUE(WriteRecord(progress, kProgressRecordLength, 1, bytes));
-    const FileStatus s = game.ResumeGame();
-    ASSERT_TRUE(s) << c.what << ": " << s.message;
+    const GameFileResult s = game.ResumeGame();
+    ASSERT_TRUE(s) << c.what << ": " << s.status.message;
     EXPECT_TRUE(c.holds(game.Rules())) << c.what;
     EXPECT_EQ(game.Table().GameState, kStateHumanToPlay) << c.what;
     // It plays on, and saves again as a game the next start resumes.

@@ -1,6 +1,6 @@
 // The log checker replays a log by the game's rules: whole seeded games pass, and each kind of
 // fault a log can carry is refused with the line it is on.
-#include "flow/game_log_check.h"
+#include "files/game_log_check.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -12,8 +12,8 @@
 #include <sstream>
 #include <vector>
 
+#include "files/game_log.h"
 #include "flow/game.h"
-#include "flow/game_log.h"
 #include "flow/silent_view.h"
 #include "support/temp_dir.h"
 

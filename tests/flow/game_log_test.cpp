@@ -1,6 +1,6 @@
 // The game's log: the JSON Lines record that the simulator and the desktop game write through
 // the same writer, the play log in words, and every finished game kept in the data folder.
-#include "flow/game_log.h"
+#include "files/game_log.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -13,8 +13,8 @@
 #include <functional>
 #include <sstream>
 
+#include "files/game_record.h"
 #include "flow/game.h"
-#include "flow/game_record.h"
 #include "flow/play_log.h"
 #include "flow/play_log_text.h"
 #include "flow/silent_view.h"

@@ -118,8 +118,8 @@ TEST_F(SilentGame, AResumeRebuildsTheComputerPlayersDekiyakuOrder) {
   otherView.Attach(other);
   other.NewGame(DefaultRuleSet());
   ASSERT_NE(other.Table().YakuPriority, order);
-  const FileStatus s = other.ResumeGame();
-  ASSERT_TRUE(s) << s.message;
+  const GameFileResult s = other.ResumeGame();
+  ASSERT_TRUE(s) << s.status.message;
   EXPECT_EQ(other.Table().YakuPriority, order);
 }
 

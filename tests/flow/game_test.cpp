@@ -433,9 +433,9 @@ TEST_F(GameFixture, NothingDuringTheStepsOfANewGameStartsAnotherSequence) {
   view.duringWait = [&] {
     ++nested;
     game.OnTefudaDoubleClick(0);
-    EXPECT_FALSE(game.SaveGame());
-    EXPECT_FALSE(game.ResumeGame());
-    EXPECT_FALSE(game.NewGame());
+    EXPECT_TRUE(game.SaveGame().refused);
+    EXPECT_TRUE(game.ResumeGame().refused);
+    EXPECT_TRUE(game.NewGame().refused);
   };
   view.oyaKimePick = 3;
   random.AddOyaKime(0, 1);  // dealer 1: the opening turns wait too
@@ -457,8 +457,9 @@ TEST_F(GameFixture, NothingDuringTheStepsOfANewGameStartsAnotherSequence) {
 
 TEST_F(GameFixture, NewGameWithoutARuleFileStartsNothing) {
   std::filesystem::remove(dir / "Rule");
-  const FileStatus s = game.NewGame();
+  const GameFileResult s = game.NewGame();
   EXPECT_FALSE(s);
+  EXPECT_FALSE(s.refused);
   EXPECT_EQ(game.Table().GameState, kStateNoGame);
   ASSERT_EQ(view.messages.size(), 1u);
   EXPECT_EQ(view.messages[0].first, "エラー");

@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "flow/game_record.h"
+#include "files/game_record.h"
 #include "flow/saved_game.h"
 #include "support/gui_support.h"
 #include "windows/form1.h"

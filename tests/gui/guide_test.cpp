@@ -13,11 +13,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "files/game_log_check.h"
+#include "files/game_record.h"
 #include "files/record_file.h"
 #include "files/records_file.h"
 #include "files/rule_file.h"
-#include "flow/game_log_check.h"
-#include "flow/game_record.h"
 #include "flow/play_hint.h"
 #include "flow/saved_game.h"
 #include "model/card_names.h"

@@ -34,10 +34,10 @@
 #include <string>
 #include <thread>
 
+#include "files/game_events.h"
 #include "files/record_file.h"
 #include "files/records_file.h"
 #include "files/rule_file.h"
-#include "flow/game_events.h"
 #include "flow/saved_game.h"
 #include "model/table_state.h"
 #include "support/gui_support.h"

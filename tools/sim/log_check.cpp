@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/game_log_check.h"
+#include "files/game_log_check.h"
 
 namespace {
 

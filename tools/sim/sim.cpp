@@ -27,10 +27,10 @@
 #include "computer/card_choice.h"
 #include "computer/com_strength.h"
 #include "computer/master_choice.h"
+#include "files/game_log.h"
 #include "files/record_file.h"
 #include "files/rule_file.h"
 #include "flow/game.h"
-#include "flow/game_log.h"
 #include "flow/silent_view.h"
 #include "scoring/dekiyaku.h"
 

@@ -1,4 +1,4 @@
-#include "flow/game_log.h"
+#include "files/game_log.h"
 
 #include <vector>
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "files/game_log.h"
 #include "files/record_file.h"
-#include "flow/game_log.h"
 
 namespace yamagara {
 

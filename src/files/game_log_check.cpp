@@ -1,4 +1,4 @@
-#include "flow/game_log_check.h"
+#include "files/game_log_check.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "flow/game_log.h"
+#include "files/game_log.h"
 #include "model/half_turn.h"
 #include "scoring/month_settlement.h"
 #include "scoring/records.h"

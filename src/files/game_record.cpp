@@ -1,4 +1,4 @@
-#include "flow/game_record.h"
+#include "files/game_record.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,7 +11,7 @@
 #include <ctime>
 #include <vector>
 
-#include "flow/game_log_check.h"
+#include "files/game_log_check.h"
 
 namespace yamagara {
 

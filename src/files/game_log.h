@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "flow/game_events.h"
+#include "files/game_events.h"
 #include "model/rules.h"
 #include "model/table_state.h"
 
