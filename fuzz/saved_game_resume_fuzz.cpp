@@ -1,6 +1,7 @@
 // A "Progress" file from any bytes, resumed by the game itself: a damaged record is refused,
 // shown, cleared and leaves the table alone; an accepted one is put on the table and played to
 // the end of the game without a card ever lost or doubled.
+#include <filesystem>
 #include <iterator>
 
 #include "flow/game.h"
@@ -26,6 +27,10 @@ std::int16_t StoredFlag(const std::filesystem::path& dir) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::filesystem::path& dir = fuzz::ScratchDir();
+  // Each input starts from a folder of its own: the damaged saved games earlier inputs set aside
+  // would otherwise take every free name beside "Progress" after a long run.
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    std::filesystem::remove_all(entry.path());
   fuzz::WriteFile(ProgressFilePath(dir), data, size);
   const ProgressFileRecord record =
       DecodeProgressRecord(fuzz::Padded<kProgressRecordLength>(data, size));
