@@ -1,9 +1,9 @@
 // The desktop game ヤマガラ.
 #include <QApplication>
 
-#include "windows/card_sheet.h"
-#include "windows/startup.h"
-#include "windows/window_support.h"
+#include "windows/main/startup.h"
+#include "windows/shared/window_support.h"
+#include "windows/table/card_sheet.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

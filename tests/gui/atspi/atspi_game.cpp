@@ -13,12 +13,12 @@
 #include "files/rule_file.h"
 #include "flow/random.h"
 #include "support/gui_support.h"
-#include "windows/card_sheet.h"
-#include "windows/form1.h"
-#include "windows/oya_kime_window.h"
-#include "windows/startup.h"
-#include "windows/table_widget.h"
-#include "windows/window_support.h"
+#include "windows/dialogs/oya_kime_window.h"
+#include "windows/main/main_window.h"
+#include "windows/main/startup.h"
+#include "windows/shared/window_support.h"
+#include "windows/table/card_sheet.h"
+#include "windows/table/table_widget.h"
 
 using namespace yamagara;
 using namespace yamagara::testing;

@@ -11,10 +11,10 @@
 #include "files/record_file.h"
 #include "files/rule_file.h"
 #include "flow/random.h"
-#include "windows/form1.h"
-#include "windows/oya_kime_window.h"
-#include "windows/startup.h"
-#include "windows/table_view_qt.h"
+#include "windows/dialogs/oya_kime_window.h"
+#include "windows/main/main_window.h"
+#include "windows/main/startup.h"
+#include "windows/main/table_view_qt.h"
 
 namespace yamagara::testing {
 
