@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<yamagara::GameProgram> program =
       yamagara::StartGameProgram(yamagara::DefaultStartupOptions());
   if (!program) return 0;
-  QObject::connect(&program->Window(), &yamagara::Form1::ProgramEnded, &app, &QApplication::quit,
-                   Qt::QueuedConnection);
+  QObject::connect(&program->Window(), &yamagara::MainWindow::ProgramEnded, &app,
+                   &QApplication::quit, Qt::QueuedConnection);
   return app.exec();
 }

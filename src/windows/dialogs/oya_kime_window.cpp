@@ -17,10 +17,10 @@ OyaKime::OyaKime(QWidget* parent) : GameDialog(parent, QStringLiteral("OyaKime")
   SetBackColor(this, kLightGrey);
   SetClientSize(this, 400, 430);
 
-  label1_ = NewLabel(this, QStringLiteral("Label1"),
-                     QStringLiteral("親決めを行います。札を一枚選んでください。"), kMsPMincho, 14,
-                     false, Qt::AlignLeft | Qt::AlignTop);
-  PlaceControl(label1_, 361, 25, 24, 15);
+  promptLabel_ = NewLabel(this, QStringLiteral("Label1"),
+                          QStringLiteral("親決めを行います。札を一枚選んでください。"), kMsPMincho,
+                          14, false, Qt::AlignLeft | Qt::AlignTop);
+  PlaceControl(promptLabel_, 361, 25, 24, 15);
   for (int i = 0; i < 4; ++i) {
     fuda_[i] = new PictureBox(this, ControlName("Fuda", i), Qt::black);
     PlaceControl(fuda_[i], 60, 80, 30, 50 + 90 * i);

@@ -35,7 +35,7 @@ class OyaKime : public GameDialog {
   void FudaPicked(int index);
 
  private:
-  QLabel* label1_ = nullptr;
+  QLabel* promptLabel_ = nullptr;
   std::array<PictureBox*, 4> fuda_{};
   std::array<QLabel*, 4> player_{};
 };

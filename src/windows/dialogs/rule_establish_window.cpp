@@ -285,7 +285,7 @@ void RuleEstablish::LayoutRuleEstablish() {
 
   // The points boxes keep the fractional size: the serif digits must not shrink a point.
   QFont pointsFont(QString::fromUtf8(kTimesNewRoman));
-  pointsFont.setPointSizeF(TwipsPerPixel() * 11.0 / 15.0 * DisplayScale());
+  pointsFont.setPointSizeF(PointTwentiethsPerPixel() * 11.0 / 15.0 * DisplayScale());
   for (int i = 0; i < kDekiyakuKinds; ++i) {
     const bool left = i < 8;
     const int top = 30 + 25 * (i % 8);
@@ -479,7 +479,7 @@ void RuleEstablish::ShowDekiyakuExample(int i) {
   const DekiyakuExplanation e = ExplainDekiyaku(i);
   PlaceControl(exampleCards_, 465, 95, 20, 285);
   explanationTitle_->setText(Utf8(e.Title));
-  exampleCards_->Cls();
+  exampleCards_->Clear();
   const CardSheet& sheet = TheCardSheet();
   for (std::size_t k = 0; k < e.Fudas.size(); ++k)
     exampleCards_->PaintFuda(sheet, e.Fudas[k], 5 + 65 * static_cast<int>(k), 5);

@@ -69,12 +69,12 @@ void TotalsChart::paintEvent(QPaintEvent*) {
                QStringLiteral("%1月").arg(m));
   // Whose line is whose, in the players' own colours.
   for (int player = 0; player < kPlayerCount; ++player) {
-    p.setPen(VbColor(PlayerColor(player)));
+    p.setPen(ColorFromBgr(PlayerColor(player)));
     p.drawText(QRect(area.left() + 6 + 80 * player, area.top(), 78, 16), Qt::AlignLeft,
                QString::fromUtf8(PlayerNameOf(player).data()));
   }
   for (int player = 0; player < kPlayerCount; ++player) {
-    QPen pen(VbColor(PlayerColor(player)), 2);
+    QPen pen(ColorFromBgr(PlayerColor(player)), 2);
     p.setPen(pen);
     QPolygon line;
     for (std::size_t i = 0; i < totals.size(); ++i)

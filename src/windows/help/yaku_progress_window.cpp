@@ -22,7 +22,7 @@ QString U(std::string_view s) {
 }
 
 QString PlayerSection(const TableState& t, const RuleSet& rules, int player) {
-  const QColor colour = VbColor(PlayerColor(player));
+  const QColor colour = ColorFromBgr(PlayerColor(player));
   QString s =
       QStringLiteral("<h3 style=\"color:%1\">%2</h3>").arg(colour.name(), U(PlayerNameOf(player)));
   const std::vector<YakuReach> list = YakuInReach(t, rules, player);

@@ -22,7 +22,7 @@ namespace {
 const GameGuide* keyboardListener = nullptr;
 }  // namespace
 
-GameGuide::GameGuide(Form1& form)
+GameGuide::GameGuide(MainWindow& form)
     : QObject(&form),
       form_(form),
       record_(form.TheGame().Table(), form.TheGame().Rules(), form.Folder().Path(),

@@ -15,7 +15,7 @@
 
 namespace yamagara {
 
-class Form1;
+class MainWindow;
 class HelpWindow;
 class PlayHintFrames;
 class PlayLogWindow;
@@ -25,7 +25,7 @@ class GameGuide : public QObject, private GameEvents {
   Q_OBJECT
 
  public:
-  explicit GameGuide(Form1& form);
+  explicit GameGuide(MainWindow& form);
   ~GameGuide() override;
 
   // What the game tells its events to.
@@ -68,7 +68,7 @@ class GameGuide : public QObject, private GameEvents {
   void OnGameEnd(const std::array<std::int16_t, kPlayerCount>& totals,
                  const std::array<int, kPlayerCount>& placings) override;
 
-  Form1& form_;
+  MainWindow& form_;
   EventFanOut fanOut_;
   PlayLog log_;
   GameRecord record_;

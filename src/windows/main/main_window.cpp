@@ -24,10 +24,11 @@
 
 namespace yamagara {
 
-Form1::Form1(DataFolder folder, double displaySpeed, bool savedGamePresent,
-             std::unique_ptr<Random> random)
+MainWindow::MainWindow(DataFolder folder, double displaySpeed, bool savedGamePresent,
+                       std::unique_ptr<Random> random)
     : folder_(std::move(folder)),
       random_(random ? std::move(random) : std::make_unique<ClockRandom>()) {
+  // Its object name is still Form1: the tests find the main window by it.
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("ヤマガラ"));
   setWindowIcon(GameIcon());
@@ -46,36 +47,37 @@ Form1::Form1(DataFolder folder, double displaySpeed, bool savedGamePresent,
   BuildKeys();
 }
 
-Form1::~Form1() = default;
+MainWindow::~MainWindow() = default;
 
-void Form1::BuildControls() {
+void MainWindow::BuildControls() {
   table_ = new TableWidget(this);
   setCentralWidget(table_);
 }
 
-void Form1::BuildMenus() {
+void MainWindow::BuildMenus() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("MenuBar"));
   mnuGame_ = bar->addMenu(QStringLiteral("ゲーム"));
   mnuGame_->setObjectName(QStringLiteral("mnuGame"));
-  mnuGameItem_[0] = mnuGame_->addAction(QStringLiteral("新規ゲーム"), this, &Form1::NewGameCommand);
+  mnuGameItem_[0] =
+      mnuGame_->addAction(QStringLiteral("新規ゲーム"), this, &MainWindow::NewGameCommand);
   mnuGameItem_[1] =
-      mnuGame_->addAction(QStringLiteral("保存ゲーム再開"), this, &Form1::ResumeGameCommand);
+      mnuGame_->addAction(QStringLiteral("保存ゲーム再開"), this, &MainWindow::ResumeGameCommand);
   mnuGameItem_[2] = mnuGame_->addSeparator();
-  mnuGameItem_[3] = mnuGame_->addAction(QStringLiteral("終了"), this, &Form1::ExitCommand);
+  mnuGameItem_[3] = mnuGame_->addAction(QStringLiteral("終了"), this, &MainWindow::ExitCommand);
 
   mnuOption_ = bar->addMenu(QStringLiteral("オプション"));
   mnuOption_->setObjectName(QStringLiteral("mnuOption"));
   mnuOptionItem_[0] =
-      mnuOption_->addAction(QStringLiteral("ルール設定"), this, &Form1::RuleSettingsCommand);
+      mnuOption_->addAction(QStringLiteral("ルール設定"), this, &MainWindow::RuleSettingsCommand);
   mnuOptionItem_[1] =
-      mnuOption_->addAction(QStringLiteral("記録室"), this, &Form1::RecordRoomCommand);
+      mnuOption_->addAction(QStringLiteral("記録室"), this, &MainWindow::RecordRoomCommand);
   mnuOptionItem_[2] = mnuOption_->addSeparator();
   mnuOptionItem_[3] =
-      mnuOption_->addAction(QStringLiteral("表示速度"), this, &Form1::DisplaySpeedCommand);
+      mnuOption_->addAction(QStringLiteral("表示速度"), this, &MainWindow::DisplaySpeedCommand);
   BuildScaleMenu();
 
-  mnuVersion_ = bar->addAction(QStringLiteral("バージョン情報"), this, &Form1::VersionCommand);
+  mnuVersion_ = bar->addAction(QStringLiteral("バージョン情報"), this, &MainWindow::VersionCommand);
   mnuVersion_->setObjectName(QStringLiteral("mnuVersion"));
   for (int i = 0; i < 4; ++i) {
     mnuGameItem_[i]->setObjectName(ControlName("mnuGameItem", i));
@@ -86,7 +88,7 @@ void Form1::BuildMenus() {
 // The keyboard's way into the menus. The captions stay as they are, without the usual "(&G)":
 // Alt with a letter opens a menu, F10 the first one, and the two commands a player needs most
 // have their usual keys. None of them works while the menus take no input.
-void Form1::BuildKeys() {
+void MainWindow::BuildKeys() {
   auto add = [this](const QKeySequence& keys, std::function<void()> command) {
     auto* shortcut = new QShortcut(keys, this);
     connect(shortcut, &QShortcut::activated, this, [this, command = std::move(command)] {
@@ -134,7 +136,7 @@ void Form1::BuildKeys() {
 
 // ---- 表示の大きさ ----
 
-void Form1::BuildScaleMenu() {
+void MainWindow::BuildScaleMenu() {
   barFont_ = menuBar()->font();
   menuFont_ = mnuGame_->font();
   mnuScale_ = mnuOption_->addMenu(QStringLiteral("表示の大きさ"));
@@ -150,43 +152,43 @@ void Form1::BuildScaleMenu() {
     connect(item, &QAction::triggered, this, [this, percent] { ChooseDisplayScale(percent); });
     mnuScaleItem_[i] = item;
   }
-  connect(mnuScale_, &QMenu::aboutToShow, this, &Form1::OfferFittingScales);
+  connect(mnuScale_, &QMenu::aboutToShow, this, &MainWindow::OfferFittingScales);
 }
 
-void Form1::CheckScaleItem() {
+void MainWindow::CheckScaleItem() {
   for (std::size_t i = 0; i < kDisplayScaleSteps.size(); ++i)
     mnuScaleItem_[i]->setChecked(kDisplayScaleSteps[i] == scalePercent_);
 }
 
 // Only the steps that fit the screen on offer, measured as the menu opens.
-void Form1::OfferFittingScales() {
+void MainWindow::OfferFittingScales() {
   for (std::size_t i = 0; i < kDisplayScaleSteps.size(); ++i) {
     const int percent = kDisplayScaleSteps[i];
     mnuScaleItem_[i]->setEnabled(percent <= scalePercent_ || FitsScreenAt(percent));
   }
 }
 
-bool Form1::FitsScreenAt(int percent) const {
+bool MainWindow::FitsScreenAt(int percent) const {
   const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize();
   const QSize room = ScreenRoom();
   const QSize outer = (percent == scalePercent_ ? size() : MainWindowSizeAt(percent)) + frame;
   return outer.width() <= room.width() && outer.height() <= room.height();
 }
 
-void Form1::StepDisplayScale(int direction) {
+void MainWindow::StepDisplayScale(int direction) {
   const int next = NextDisplayScaleStep(scalePercent_, direction);
   if (next == scalePercent_ || (direction > 0 && !FitsScreenAt(next))) return;
   ChooseDisplayScale(next);
 }
 
-void Form1::ChooseDisplayScale(int percent) {
+void MainWindow::ChooseDisplayScale(int percent) {
   if (!IsDisplayScaleStep(percent)) return;
   fittingFrame_ = false;
   RememberDisplayScale(percent);
   SetDisplayScale(percent);
 }
 
-void Form1::SetDisplayScale(int percent) {
+void MainWindow::SetDisplayScale(int percent) {
   scalePercent_ = percent;
   yamagara::SetDisplayScale(percent / 100.0);
   ForgetRenderedCards();
@@ -203,7 +205,7 @@ void Form1::SetDisplayScale(int percent) {
 }
 
 // The menu bar and its menus in the application's menu fonts at the display scale.
-void Form1::ScaleMenuFonts() {
+void MainWindow::ScaleMenuFonts() {
   const double scale = scalePercent_ / 100.0;
   QFont bar = barFont_;
   bar.setPointSizeF(barFont_.pointSizeF() * scale);
@@ -214,7 +216,7 @@ void Form1::ScaleMenuFonts() {
 }
 
 // The whole frame inside the screen's free area, moved as little as it takes.
-void Form1::KeepOnScreen() {
+void MainWindow::KeepOnScreen() {
   const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
   const QRect area = screen->availableGeometry();
@@ -226,7 +228,7 @@ void Form1::KeepOnScreen() {
   if (x != frame.x() || y != frame.y()) move(pos() + QPoint(x - frame.x(), y - frame.y()));
 }
 
-void Form1::LayoutForm1() {
+void MainWindow::LayoutMainWindow() {
   // The table is exactly 1000 x 680 pixels below the menu bar at 100 %, whatever the bar and
   // the frame take; the window keeps that size.
   const int remembered = RememberedDisplayScale();
@@ -253,7 +255,7 @@ void Form1::LayoutForm1() {
 
 // Only once shown is the frame known: a window that does not fit after all is made a step
 // smaller.
-void Form1::FitFrameToScreen() {
+void MainWindow::FitFrameToScreen() {
   const int before = scalePercent_;
   while (scalePercent_ > kSmallestScale && !FitsScreenAt(scalePercent_))
     SetDisplayScale(NextDisplayScaleStep(scalePercent_, -1));
@@ -267,7 +269,7 @@ void Form1::FitFrameToScreen() {
   KeepOnScreen();
 }
 
-void Form1::moveEvent(QMoveEvent* event) {
+void MainWindow::moveEvent(QMoveEvent* event) {
   QMainWindow::moveEvent(event);
   if (!fittingFrame_) return;
   QTimer::singleShot(0, this, [this] {
@@ -278,24 +280,24 @@ void Form1::moveEvent(QMoveEvent* event) {
   });
 }
 
-void Form1::EnableInput(bool enabled) {
+void MainWindow::EnableInput(bool enabled) {
   table_->setEnabled(enabled);
   menuBar()->setEnabled(enabled);
 }
 
-bool Form1::InputEnabled() const { return table_->isEnabled() && menuBar()->isEnabled(); }
+bool MainWindow::InputEnabled() const { return table_->isEnabled() && menuBar()->isEnabled(); }
 
-void Form1::EnableGameMenu(bool enabled) {
+void MainWindow::EnableGameMenu(bool enabled) {
   // The menu itself rather than only its title: a menu bar that is enabled again (the table
   // handed back during a month's start) enables the title of every menu not disabled on its own.
   mnuGame_->setEnabled(enabled);
 }
 
-void Form1::EnableResumeItem(bool enabled) { mnuGameItem_[1]->setEnabled(enabled); }
+void MainWindow::EnableResumeItem(bool enabled) { mnuGameItem_[1]->setEnabled(enabled); }
 
 // ---- the game menu ----
 
-void Form1::NewGameCommand() {
+void MainWindow::NewGameCommand() {
   const Game& game = *game_;
   bool saved = false;
   game_->ProbeSavedGame(saved);
@@ -322,7 +324,7 @@ void Form1::NewGameCommand() {
   game_->NewGame(saved);
 }
 
-void Form1::ResumeGameCommand() {
+void MainWindow::ResumeGameCommand() {
   if (game_->Table().GameState != kStateNoGame && game_->Table().GameState != kStateHumanToPlay)
     return;
   // The game tells the player of a saved game it cannot read, and of one it resumed but could
@@ -332,7 +334,7 @@ void Form1::ResumeGameCommand() {
   if (game_->Table().GameState == kStateHumanToPlay) table_->FocusHand();
 }
 
-void Form1::ExitCommand() {
+void MainWindow::ExitCommand() {
   const std::int16_t state = game_->Table().GameState;
   if (state == kStateNoGame) {
     EndProgram();
@@ -342,7 +344,7 @@ void Form1::ExitCommand() {
   if (AskToLeaveGame()) EndProgram();
 }
 
-bool Form1::AskToLeaveGame() {
+bool MainWindow::AskToLeaveGame() {
   const MessageAnswer answer =
       AskMessage(this, QStringLiteral("注意"),
                  QStringLiteral("現在ゲームが進行中です。\n"
@@ -360,13 +362,13 @@ bool Form1::AskToLeaveGame() {
   return false;
 }
 
-void Form1::EndProgram() {
+void MainWindow::EndProgram() {
   ending_ = true;
   hide();
   emit ProgramEnded();
 }
 
-void Form1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   if (ending_) {
     event->accept();
     return;
@@ -393,16 +395,16 @@ void Form1::closeEvent(QCloseEvent* event) {
 
 // ---- the option and version menus ----
 
-void Form1::RuleSettingsCommand() { OpenRuleEstablish(this, folder_, game_->DisplaySpeed()); }
+void MainWindow::RuleSettingsCommand() { OpenRuleEstablish(this, folder_, game_->DisplaySpeed()); }
 
-void Form1::RecordRoomCommand() { ShowRecordRoom(this, folder_); }
+void MainWindow::RecordRoomCommand() { ShowRecordRoom(this, folder_); }
 
-void Form1::DisplaySpeedCommand() {
+void MainWindow::DisplaySpeedCommand() {
   double speed = game_->DisplaySpeed();
   OpenSokudo(this, folder_, speed);
   game_->SetDisplaySpeed(speed);
 }
 
-void Form1::VersionCommand() { OpenVerInfo(this); }
+void MainWindow::VersionCommand() { OpenVerInfo(this); }
 
 }  // namespace yamagara

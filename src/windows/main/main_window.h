@@ -18,19 +18,19 @@ namespace yamagara {
 class GameGuide;
 class QtTableView;
 
-class Form1 : public QMainWindow {
+class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  // The window is made hidden; LayoutForm1 places everything and shows it. Shuffles and draws
+  // The window is made hidden; LayoutMainWindow places everything and shows it. Shuffles and draws
   // come from the clock unless another source is given.
-  Form1(DataFolder folder, double displaySpeed, bool savedGamePresent,
-        std::unique_ptr<Random> random = nullptr);
-  ~Form1() override;
+  MainWindow(DataFolder folder, double displaySpeed, bool savedGamePresent,
+             std::unique_ptr<Random> random = nullptr);
+  ~MainWindow() override;
 
   // Lays the window out at the remembered display scale, or with none remembered at the
   // largest that fits the screen (a remembered one too large for it is lowered), and shows it.
-  void LayoutForm1();
+  void LayoutMainWindow();
 
   // 表示の大きさ: lays the window and everything on it out again at `percent`, keeping what the
   // table shows and the window on the screen. ChooseDisplayScale also remembers it.

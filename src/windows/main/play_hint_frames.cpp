@@ -35,7 +35,7 @@ class HintFrame : public QWidget {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(64, 48, 0));
     p.drawRect(rect());
-    p.setBrush(VbColor(kHintColor));
+    p.setBrush(ColorFromBgr(kHintColor));
     const int line = std::max(1, Scaled(1));
     p.drawRect(rect().adjusted(line, line, -line, -line));
   }
@@ -43,7 +43,7 @@ class HintFrame : public QWidget {
 
 }  // namespace
 
-PlayHintFrames::PlayHintFrames(Form1& form, std::function<void(const std::string&)> say)
+PlayHintFrames::PlayHintFrames(MainWindow& form, std::function<void(const std::string&)> say)
     : QObject(&form), form_(form), say_(std::move(say)) {
   for (int i = 0; i < kBafudaSlots; ++i) {
     frames_[i] = new HintFrame(form.Table(), i);

@@ -13,7 +13,7 @@
 
 namespace yamagara {
 
-class Form1;
+class MainWindow;
 
 // The hint colour: yellow with a dark edge, unlike the players' green, red and blue.
 inline constexpr std::uint32_t kHintColor = 0x00D7FF;  // 0x00BBGGRR: RGB 255, 215, 0
@@ -23,7 +23,7 @@ class PlayHintFrames : public QObject {
 
  public:
   // `say` shows the hint's line (empty to clear it).
-  PlayHintFrames(Form1& form, std::function<void(const std::string&)> say);
+  PlayHintFrames(MainWindow& form, std::function<void(const std::string&)> say);
 
   void SetEnabled(bool on);
   bool Enabled() const { return enabled_; }
@@ -45,7 +45,7 @@ class PlayHintFrames : public QObject {
   int PointedSlot() const;
   int FocusedSlot() const;
 
-  Form1& form_;
+  MainWindow& form_;
   std::function<void(const std::string&)> say_;
   std::array<QWidget*, kBafudaSlots> frames_{};
   bool enabled_ = true;

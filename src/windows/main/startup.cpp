@@ -24,7 +24,7 @@ StartupOptions DefaultStartupOptions() {
   return options;
 }
 
-GameProgram::GameProgram(DataFolderLock lock, std::unique_ptr<Form1> window)
+GameProgram::GameProgram(DataFolderLock lock, std::unique_ptr<MainWindow> window)
     : lock_(std::move(lock)), window_(std::move(window)) {}
 
 GameProgram::~GameProgram() { window_.reset(); }
@@ -118,9 +118,9 @@ std::unique_ptr<GameProgram> StartGameProgram(const StartupOptions& options) {
                    FileStatusText(probed),
                MessageButtons::Ok, MessageAnswer::Ok);
 
-  auto window = std::make_unique<Form1>(folder, *displaySpeed, savedGamePresent,
-                                        options.makeRandom ? options.makeRandom() : nullptr);
-  window->LayoutForm1();
+  auto window = std::make_unique<MainWindow>(folder, *displaySpeed, savedGamePresent,
+                                             options.makeRandom ? options.makeRandom() : nullptr);
+  window->LayoutMainWindow();
   return std::make_unique<GameProgram>(std::move(lock), std::move(window));
 }
 

@@ -29,13 +29,13 @@ StartupOptions DefaultStartupOptions();
 // A running game: the lock that keeps a second copy out, and the main window.
 class GameProgram {
  public:
-  GameProgram(DataFolderLock lock, std::unique_ptr<Form1> window);
+  GameProgram(DataFolderLock lock, std::unique_ptr<MainWindow> window);
   ~GameProgram();
-  Form1& Window() { return *window_; }
+  MainWindow& Window() { return *window_; }
 
  private:
   DataFolderLock lock_;
-  std::unique_ptr<Form1> window_;
+  std::unique_ptr<MainWindow> window_;
 };
 
 // Runs the start-up. When the screen is too small, another copy is running or the "Rule" file

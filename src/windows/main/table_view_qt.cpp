@@ -26,7 +26,7 @@ QString FromUtf8(std::string_view text) {
 // Three one-pixel outlines, (x + i, y + i) to (x + 60 - i, y + 80 - i): on and just outside the
 // edge of a card lying at (x, y).
 void FrameFuda(PictureBox* picture, int x, int y, int player) {
-  const QColor c = VbColor(PlayerColor(player));
+  const QColor c = ColorFromBgr(PlayerColor(player));
   for (int i = 0; i < 3; ++i)
     picture->DrawBox(x + i, y + i, x + kFudaWidth - i, y + kFudaHeight - i, c);
 }
@@ -36,7 +36,7 @@ constexpr int kShrunkHeight = 76;
 
 }  // namespace
 
-QtTableView::QtTableView(Form1& form, TableWidget& table, DataFolder folder)
+QtTableView::QtTableView(MainWindow& form, TableWidget& table, DataFolder folder)
     : form_(form), table_(table), folder_(std::move(folder)) {}
 
 QtTableView::~QtTableView() = default;
@@ -70,7 +70,7 @@ void QtTableView::Pace(double seconds) {
 void QtTableView::DrawBafuda(const TableState& t) {
   for (int slot = 0; slot < kBafudaSlots; ++slot) {
     PictureBox* picture = table_.Bafuda(slot);
-    picture->Cls();
+    picture->Clear();
     if (t.BafudaCards[slot] != kNoFuda)
       picture->PaintFuda(TheCardSheet(), t.BafudaCards[slot], 0, 0);
   }
@@ -82,7 +82,7 @@ void QtTableView::DrawTefuda(const TableState& t) {
     PictureBox* picture = table_.MyTefudas(slot);
     const FudaNo card = t.Players[kHuman].Tefuda[slot];
     if (card == kNoFuda)
-      picture->Cls();
+      picture->Clear();
     else
       picture->PaintFuda(TheCardSheet(), card, 0, 0);
   }
@@ -91,7 +91,7 @@ void QtTableView::DrawTefuda(const TableState& t) {
 
 void QtTableView::DrawToriFuda(const TableState& t, int player) {
   PictureBox* panel = table_.ToriFudas(player);
-  panel->Cls();
+  panel->Clear();
   const PlayerRecord& r = t.Players[player];
   auto paint = [&](FudaNo card, PanelPlace place) {
     if (card != kNoFuda)
@@ -107,7 +107,7 @@ void QtTableView::DrawToriFuda(const TableState& t, int player) {
 }
 
 void QtTableView::CoverEmptyComTefuda(const TableState& t) {
-  const QColor back = VbColor(kTableColor);
+  const QColor back = ColorFromBgr(kTableColor);
   for (int player = 1; player <= 2; ++player)
     for (int slot = 0; slot < kTefudaSlots; ++slot)
       if (t.Players[player].Tefuda[slot] == kNoFuda)
@@ -124,7 +124,7 @@ void QtTableView::DrawTefudaFrame(int slot, int player) {
 }
 
 void QtTableView::EraseBafuda(int slot) {
-  table_.Bafuda(slot)->Cls();
+  table_.Bafuda(slot)->Clear();
   Describe();
 }
 
@@ -148,38 +148,39 @@ void QtTableView::ShowFudaOnBafuda(FudaNo card, int slot, int player) {
 void QtTableView::ClearTable() {
   EmptyMonthPictures();
   for (int p = 0; p < kPlayerCount; ++p) table_.OyaMark(p)->hide();
-  table_.Yamafuda()->Cls();
+  table_.Yamafuda()->Clear();
   ShowScores(GameScores{});
   ShowMonth(0, false);
   table_.Describe(ClearedTable());
 }
 
 void QtTableView::EmptyMonthPictures() {
-  for (int p = 0; p < kPlayerCount; ++p) table_.ToriFudas(p)->Cls();
-  for (int slot = 0; slot < kBafudaSlots; ++slot) table_.Bafuda(slot)->Cls();
+  for (int p = 0; p < kPlayerCount; ++p) table_.ToriFudas(p)->Clear();
+  for (int slot = 0; slot < kBafudaSlots; ++slot) table_.Bafuda(slot)->Clear();
   for (int slot = 0; slot < kTefudaSlots; ++slot) {
-    table_.MyTefudas(slot)->Cls();
-    table_.ComTefudas(1, slot)->Cls();
-    table_.ComTefudas(2, slot)->Cls();
+    table_.MyTefudas(slot)->Clear();
+    table_.ComTefudas(1, slot)->Clear();
+    table_.ComTefudas(2, slot)->Clear();
   }
   Describe();
 }
 
 void QtTableView::DrawYamafudaFaceDown() {
   PictureBox* stock = table_.Yamafuda();
-  stock->Cls();
+  stock->Clear();
   stock->FillBox(0, 0, kFudaWidth, kFudaHeight, Qt::black);
   Describe();
 }
 
 void QtTableView::DrawYamafudaGone() {
   PictureBox* stock = table_.Yamafuda();
-  stock->FillBox(0, 0, stock->width(), stock->height(), VbColor(kTableColor));
+  stock->FillBox(0, 0, stock->width(), stock->height(), ColorFromBgr(kTableColor));
   Describe();
 }
 
 void QtTableView::EraseComTefuda(int player, int slot) {
-  table_.ComTefudas(player, slot)->FillBox(0, 0, kFudaWidth, kFudaHeight, VbColor(kTableColor));
+  table_.ComTefudas(player, slot)
+      ->FillBox(0, 0, kFudaWidth, kFudaHeight, ColorFromBgr(kTableColor));
   Describe();
 }
 

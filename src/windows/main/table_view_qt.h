@@ -9,7 +9,7 @@
 
 namespace yamagara {
 
-class Form1;
+class MainWindow;
 class OyaKime;
 class MonthResult;
 class TableWidget;
@@ -18,7 +18,7 @@ class QtTableView : public TableView {
  public:
   // Draws on `table`; enables the menus of `form`, which owns the modal windows; the records
   // window reads the records of `folder`.
-  QtTableView(Form1& form, TableWidget& table, DataFolder folder);
+  QtTableView(MainWindow& form, TableWidget& table, DataFolder folder);
   ~QtTableView() override;
 
   // The game the view answers, whose table the pictures' accessible names are read from.
@@ -81,7 +81,7 @@ class QtTableView : public TableView {
  private:
   void Describe();
 
-  Form1& form_;
+  MainWindow& form_;
   TableWidget& table_;
   Game* game_ = nullptr;
   const TableState* watched_ = nullptr;

@@ -31,7 +31,7 @@ void UseGamePalette() {
 
 void SetBackColor(QWidget* widget, std::uint32_t bgr) {
   QPalette p = widget->palette();
-  p.setColor(QPalette::Window, VbColor(bgr));
+  p.setColor(QPalette::Window, ColorFromBgr(bgr));
   widget->setPalette(p);
   widget->setAutoFillBackground(true);
 }

@@ -12,14 +12,14 @@
 
 namespace yamagara {
 
-int TwipsPerPixel() {
+int PointTwentiethsPerPixel() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   const double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
   if (dpi <= 0) return 15;
   return std::max(1, static_cast<int>(std::lround(1440.0 / dpi)));
 }
 
-int FontPoints(int designPoints) { return TwipsPerPixel() * designPoints / 15; }
+int FontPoints(int designPoints) { return PointTwentiethsPerPixel() * designPoints / 15; }
 
 namespace {
 double displayScale = 1.0;
@@ -58,7 +58,7 @@ QFont GameFont(const char* face, int designPoints, bool bold) {
   return f;
 }
 
-QColor VbColor(std::uint32_t bgr) {
+QColor ColorFromBgr(std::uint32_t bgr) {
   return QColor(static_cast<int>(bgr & 0xff), static_cast<int>((bgr >> 8) & 0xff),
                 static_cast<int>((bgr >> 16) & 0xff));
 }

@@ -1,4 +1,4 @@
-// What every window of the game shares: pixel layout in the twips-per-pixel manner, the fonts
+// What every window of the game shares: pixel layout kept at the designed size in pixels, the fonts
 // the windows are designed with, colours given as 0x00BBGGRR, the window icon and message boxes.
 #pragma once
 
@@ -12,8 +12,9 @@ class QWidget;
 
 namespace yamagara {
 
-// Twips per pixel of the primary screen: 1440 / logical dpi, rounded (15 at 96 dpi).
-int TwipsPerPixel();
+// One pixel of the primary screen in twentieths of a point: 1440 / logical dpi, rounded (15 at
+// 96 dpi, the screen the windows were designed on).
+int PointTwentiethsPerPixel();
 
 // A designed point size n kept at the same height in pixels: Int(t x n / 15).
 int FontPoints(int designPoints);
@@ -47,8 +48,8 @@ inline constexpr const char* kMsMincho = "ＭＳ 明朝";
 inline constexpr const char* kMsGothic = "ＭＳ ゴシック";
 inline constexpr const char* kTimesNewRoman = "Times New Roman";
 
-// A colour value laid out 0x00BBGGRR.
-QColor VbColor(std::uint32_t bgr);
+// The colour of a value laid out 0x00BBGGRR, as the game's colours are written.
+QColor ColorFromBgr(std::uint32_t bgr);
 
 // The game's icon (the varied tit), for every window.
 QIcon GameIcon();

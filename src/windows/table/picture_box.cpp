@@ -58,7 +58,7 @@ void PictureBox::PaintDrawing(Drawing drawing) {
   update();
 }
 
-void PictureBox::Cls() {
+void PictureBox::Clear() {
   drawings_.clear();
   EnsureBacking();
   backing_.fill(backColor_);

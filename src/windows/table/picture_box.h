@@ -29,7 +29,7 @@ class PictureBox : public QWidget {
   QColor BackColor() const { return backColor_; }
 
   // Empties the picture to its back colour.
-  void Cls();
+  void Clear();
 
   // Copies a card from the sheet into the rectangle (x, y, width, height), shrinking it if the
   // rectangle is smaller than a card.

@@ -56,7 +56,7 @@ void PaintOyaMark(PictureBox* mark) {
   // 31 x 33, shown clipped to the 30 x 32 picture; drawn from its vector picture wherever a
   // designed pixel is not one device pixel.
   const QPixmap glyph = OyaMarkGlyph();
-  mark->Cls();
+  mark->Clear();
   mark->PaintDrawing([glyph](QPainter& p) {
     const QRect target(0, 0, 31, 33);
     const qreal density = p.device()->devicePixelRatioF() * p.worldTransform().m11();
@@ -76,7 +76,7 @@ void PaintOyaMark(PictureBox* mark) {
 TableWidget::TableWidget(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Table"));
   SetBackColor(this, kTableColor);
-  const QColor back = VbColor(kTableColor);
+  const QColor back = ColorFromBgr(kTableColor);
 
   for (int i = 0; i < kTefudaSlots; ++i) {
     myTefudas_[i] = new PictureBox(this, ControlName("myTefudas", i), back);

@@ -33,7 +33,7 @@ bool WriteRule(const std::filesystem::path& dir) {
   return static_cast<bool>(WriteRecord(RuleFilePath(dir), kRuleRecordLength, 1, bytes));
 }
 
-bool HumanWaits(Form1& form) {
+bool HumanWaits(MainWindow& form) {
   return form.TheGame().Table().GameState == kStateHumanToPlay && form.InputEnabled() &&
          !QApplication::activeModalWidget();
 }
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the game did not start\n");
     return 1;
   }
-  Form1& form = program->Window();
+  MainWindow& form = program->Window();
 
   auto driver = std::make_unique<ModalDriver>();
   driver->Add([](QWidget* w) {

@@ -68,7 +68,7 @@ class PaletteTest : public QObject {
     DataDir dir;
     auto program = StartIn(dir);
     QVERIFY(program);
-    Form1& form = program->Window();
+    MainWindow& form = program->Window();
     double speed = 0.3;
     OyaKime draw(&form);
     MonthResult month(&form);

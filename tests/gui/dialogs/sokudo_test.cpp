@@ -1,6 +1,7 @@
-// The display speed window, run at 12 twips per pixel (120 dpi) so that its fonts shrink as the
-// layout rule says: the bar and its number, "O,K." changing the speed at once and recording it,
-// "キャンセル" changing nothing, and the window closing only by its two buttons.
+// The display speed window, run at 120 dpi (a pixel 12 twentieths of a point, 15 as designed) so
+// that its fonts shrink as the layout rule says: the bar and its number, "O,K." changing the speed
+// at once and recording it, "キャンセル" changing nothing, and the window closing only by its two
+// buttons.
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -265,10 +266,10 @@ class SokudoTest : public QObject {
     QCOMPARE(dir_->Read("Rule"), before);
   }
 
-  // At 12 twips per pixel the labels are 8 points ("表示速度", the number) and 9 points ("速",
-  // "遅"), the buttons 8 points: the same height in pixels as at 15 twips.
-  void fontsFollowTheTwips() {
-    QCOMPARE(TwipsPerPixel(), 12);
+  // At 120 dpi the labels are 8 points ("表示速度", the number) and 9 points ("速",
+  // "遅"), the buttons 8 points: the same height in pixels as at 96 dpi.
+  void fontsFollowTheScreensDpi() {
+    QCOMPARE(PointTwentiethsPerPixel(), 12);
     double speed = 0.5;
     WhileOpen(speed, [&](Sokudo* w) {
       auto points = [w](const char* name) {

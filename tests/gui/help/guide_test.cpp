@@ -50,7 +50,7 @@ void Shot(QWidget* w, const char* name) {
                  QStringLiteral(".png"));
 }
 
-void Trigger(Form1& form, const char* action) {
+void Trigger(MainWindow& form, const char* action) {
   auto* a = form.findChild<QAction*>(QLatin1String(action));
   QVERIFY2(a, action);
   a->trigger();
@@ -83,7 +83,7 @@ std::vector<int> FramedSlots(GameGuide& guide) {
   return framed;
 }
 
-void Hover(Form1& form, int slot, bool enter) {
+void Hover(MainWindow& form, int slot, bool enter) {
   QEvent e(enter ? QEvent::Enter : QEvent::Leave);
   QCoreApplication::sendEvent(form.Table()->MyTefudas(slot), &e);
 }
@@ -106,7 +106,7 @@ class GuideTest : public QObject {
     rule.YakuEnabled[kKusa] = 0;
     QVERIFY(WriteRecord(RuleFilePath(dir.Path()), kRuleRecordLength, 1, EncodeRuleRecord(rule)));
     auto program = StartIn(dir);
-    Form1& form = program->Window();
+    MainWindow& form = program->Window();
 
     Trigger(form, "mnuHowToPlay");
     HelpWindow* help = form.Guide().HelpWindowShown();
@@ -151,7 +151,7 @@ class GuideTest : public QObject {
   void howToPlaySaysWhatTheGameDoes() {
     DataDir dir;
     auto program = StartIn(dir);
-    Form1& form = program->Window();
+    MainWindow& form = program->Window();
     Trigger(form, "mnuHowToPlay");
     HelpWindow* help = form.Guide().HelpWindowShown();
     QVERIFY(help);
@@ -226,7 +226,7 @@ class GuideTest : public QObject {
     DealtGame dealt = StartGameWithHandCard([](const PlayHint& h) { return h.Count == 2; }, 60);
     const int twoMatch = dealt.slot;
     QVERIFY(twoMatch != -1);
-    Form1& form = dealt.program->Window();
+    MainWindow& form = dealt.program->Window();
     GameGuide& guide = form.Guide();
     const TableState& t = form.TheGame().Table();
     // A player of the mouse.
@@ -309,7 +309,7 @@ class GuideTest : public QObject {
                         EncodeProgressRecord(LastTurnWonBy(kHuman, 3))));
     auto program = StartIn(dir, 5);
     QVERIFY(program);
-    Form1& form = program->Window();
+    MainWindow& form = program->Window();
     GameGuide& guide = form.Guide();
     const TableState& t = form.TheGame().Table();
     auto hint = [&guide] {
@@ -458,7 +458,7 @@ class GuideTest : public QObject {
       player = std::make_unique<AutoPlayer>(program->Window());
       program->Window().ResumeGameCommand();
     }
-    Form1& form = program->Window();
+    MainWindow& form = program->Window();
     GameGuide& guide = form.Guide();
     Trigger(form, "mnuPlayLog");
     Trigger(form, "mnuYakuProgress");

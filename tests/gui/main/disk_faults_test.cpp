@@ -71,7 +71,7 @@ int Count(const std::vector<SeenMessage>& seen, const QString& title, const QStr
 // The player's side of the scenario: the auto player for the table, the speed window's "O,K.",
 // and a chosen answer to the question asked before leaving a game.
 struct Player {
-  explicit Player(Form1& form) : auto_(form) {
+  explicit Player(MainWindow& form) : auto_(form) {
     auto_.Driver().AddFirst([this](QWidget* w) {
       auto* box = qobject_cast<QMessageBox*>(w);
       if (!box || !box->text().contains(QStringLiteral("はいを選択すると"))) return false;
@@ -101,7 +101,7 @@ std::int16_t SavedFlagOf(const DataDir& dir) {
 }
 
 // Where the game stands, for a failure message.
-QString StateOf(Form1& form) {
+QString StateOf(MainWindow& form) {
   const TableState& t = form.TheGame().Table();
   QWidget* modal = QApplication::activeModalWidget();
   return QStringLiteral("state %1, month %2, stock %3, modal %4, table input %5")
@@ -161,9 +161,9 @@ class DiskFaultsTest : public QObject {
     // Start-up: the game starts, with nothing to resume and nothing to complain about yet.
     std::unique_ptr<GameProgram> program = StartIn(dir);
     QVERIFY(program);
-    Form1& form = program->Window();
+    MainWindow& form = program->Window();
     const Game& game = form.TheGame();
-    QSignalSpy ended(&form, &Form1::ProgramEnded);
+    QSignalSpy ended(&form, &MainWindow::ProgramEnded);
     QVERIFY(!form.ResumeItem()->isEnabled());
     Player player(form);
     if (fault == Fault::FullDisk) {
@@ -268,9 +268,9 @@ class DiskFaultsTest : public QObject {
     DataDir dir;
     std::unique_ptr<GameProgram> program = StartIn(dir);
     QVERIFY(program);
-    Form1& form = program->Window();
+    MainWindow& form = program->Window();
     const Game& game = form.TheGame();
-    QSignalSpy ended(&form, &Form1::ProgramEnded);
+    QSignalSpy ended(&form, &MainWindow::ProgramEnded);
     Player player(form);
     player.Play(false);
     int draws = 0;
@@ -361,7 +361,7 @@ class DiskFaultsTest : public QObject {
       player->Play(false);
       QVERIFY(program->Window().ResumeItem()->isEnabled());
     }
-    Form1& form = program->Window();
+    MainWindow& form = program->Window();
     const Game& game = form.TheGame();
     player->auto_.Driver().AddFirst([](QWidget* w) {
       auto* box = qobject_cast<QMessageBox*>(w);

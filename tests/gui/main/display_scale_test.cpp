@@ -49,7 +49,7 @@ QString ProbeLine(const QByteArray& output) {
 }
 
 // Every named control of the window but the menus, with where it lies in its parent.
-std::map<QString, QRect> Places(Form1& form) {
+std::map<QString, QRect> Places(MainWindow& form) {
   std::map<QString, QRect> places;
   for (QWidget* w : form.findChildren<QWidget*>()) {
     if (qobject_cast<QMenu*>(w) || w->objectName().isEmpty() ||
@@ -61,7 +61,7 @@ std::map<QString, QRect> Places(Form1& form) {
 }
 
 // What every picture of the table says it shows.
-QStringList Spoken(Form1& form) {
+QStringList Spoken(MainWindow& form) {
   QStringList names;
   for (auto* picture : form.Table()->findChildren<PictureBox*>())
     names << picture->objectName() + QLatin1Char('=') + picture->accessibleName() +
@@ -129,7 +129,7 @@ class DisplayScaleTest : public QObject {
       std::printf("PROBE %s\n", apology ? "apology" : "no window and no apology");
       return;
     }
-    Form1& form = program->Window();
+    MainWindow& form = program->Window();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     const QRect frame = form.frameGeometry();
@@ -192,7 +192,7 @@ class DisplayScaleTest : public QObject {
     DataDir dir;
     auto program = StartIn(dir);
     QVERIFY(program);
-    Form1& form = program->Window();
+    MainWindow& form = program->Window();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(form.DisplayScalePercent(), 100);
     QStringList captions;
@@ -274,7 +274,7 @@ class DisplayScaleTest : public QObject {
       DataDir dir;
       auto program = StartIn(dir);
       QVERIFY(program);
-      Form1& form = program->Window();
+      MainWindow& form = program->Window();
       ModalDriver driver;
       driver.AnswerMessages(QStringLiteral("OK"));
       Find<QAction>(&form, "mnuDisplayScale110")->trigger();
@@ -297,7 +297,7 @@ class DisplayScaleTest : public QObject {
     DataDir dir;
     auto program = ResumedGame(dir);
     QVERIFY(program);
-    Form1& form = program->Window();
+    MainWindow& form = program->Window();
     QCOMPARE(form.TheGame().Table().GameState, std::int16_t{kStateHumanToPlay});
     const auto before =
         EncodeProgressRecord(ProgressRecordOf(form.TheGame().Table(), form.TheGame().Rules()));
@@ -366,7 +366,7 @@ class DisplayScaleTest : public QObject {
     DataDir dir;
     auto program = ResumedGame(dir);
     QVERIFY(program);
-    Form1& form = program->Window();
+    MainWindow& form = program->Window();
     const FudaNo card = form.TheGame().Table().Players[kHuman].Tefuda[0];
     QVERIFY(IsFuda(card));
     PictureBox* hand = form.Table()->MyTefudas(0);
@@ -446,7 +446,7 @@ class DisplayScaleTest : public QObject {
     DealtGame dealt = StartGameWithHandCard([](const PlayHint& h) { return h.Count > 0; }, 40);
     const int matching = dealt.slot;
     QVERIFY(matching != -1);
-    Form1& form = dealt.program->Window();
+    MainWindow& form = dealt.program->Window();
     QTRY_VERIFY(form.TheGame().Table().GameState == kStateHumanToPlay &&
                 !QApplication::activeModalWidget());
     form.activateWindow();
@@ -471,7 +471,7 @@ class DisplayScaleTest : public QObject {
     DataDir dir;
     auto program = StartIn(dir);
     QVERIFY(program);
-    Form1& form = program->Window();
+    MainWindow& form = program->Window();
     form.ChooseDisplayScale(200);
     ModalDriver driver;
     std::map<QString, QSize> opened;
@@ -537,7 +537,7 @@ class DisplayScaleTest : public QObject {
     DataDir dir;
     auto program = StartIn(dir);
     QVERIFY(program);
-    Form1& form = program->Window();
+    MainWindow& form = program->Window();
     const QString text =
         QStringLiteral("大変申し訳ありませんが、画面の解像度は\n1024*768以上にしてください");
     int percent = 100;
@@ -579,7 +579,7 @@ class DisplayScaleTest : public QObject {
     DataDir dir;
     auto program = StartIn(dir);
     QVERIFY(program);
-    Form1& form = program->Window();
+    MainWindow& form = program->Window();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const std::map<QString, QRect> places = Places(form);
     int compared = 0;

@@ -201,7 +201,7 @@ class Form1LayoutTest : public QObject {
  private:
   std::unique_ptr<DataDir> dir_;
   std::unique_ptr<GameProgram> program_;
-  Form1* form_ = nullptr;
+  MainWindow* form_ = nullptr;
 };
 
 QTEST_MAIN(Form1LayoutTest)

@@ -53,7 +53,7 @@ class KeyboardTest : public QObject {
     DataDir dir;
     std::unique_ptr<GameProgram> program = StartIn(dir, 4242);
     QVERIFY(program);
-    Form1& form = program->Window();
+    MainWindow& form = program->Window();
     const Game& game = form.TheGame();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -201,7 +201,7 @@ class KeyboardTest : public QObject {
   void shortcutsFollowTheMenus() {
     DataDir dir(true, 5);
     std::unique_ptr<GameProgram> program = StartIn(dir, 99);
-    Form1& form = program->Window();
+    MainWindow& form = program->Window();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     ModalDriver driver;

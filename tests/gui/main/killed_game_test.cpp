@@ -37,9 +37,9 @@ void PlayUntilKilled(const fs::path& dir) {
   for (;;) {
     std::unique_ptr<GameProgram> program = StartGameProgram(options);
     if (!program) qFatal("the game did not start");
-    Form1& form = program->Window();
+    MainWindow& form = program->Window();
     bool ended = false;
-    QObject::connect(&form, &Form1::ProgramEnded, [&ended] { ended = true; });
+    QObject::connect(&form, &MainWindow::ProgramEnded, [&ended] { ended = true; });
     AutoPlayer player(form);
     player.Driver().AddFirst([](QWidget* w) {
       auto* box = qobject_cast<QMessageBox*>(w);

@@ -45,7 +45,7 @@ class MessageBoxTest : public QObject {
     DataDir dir;
     std::unique_ptr<GameProgram> program = StartIn(dir);
     QVERIFY(program);
-    Form1* form = &program->Window();
+    MainWindow* form = &program->Window();
     AutoPlayer player(*form);
     player.SetPlaying(false);
     QStringList seen;
@@ -64,7 +64,7 @@ class MessageBoxTest : public QObject {
     NewGameThroughTheDraw(*form);
     NewGameThroughTheDraw(*form);  // "現在ゲームが進行中です。" … 新しいゲームを行います。
     answer = QStringLiteral("はい");
-    QSignalSpy ended(form, &Form1::ProgramEnded);
+    QSignalSpy ended(form, &MainWindow::ProgramEnded);
     form->ExitCommand();  // … このゲームを保存して終了します。
     QCOMPARE(ended.count(), 1);
 

@@ -178,7 +178,7 @@ class Monkey : public GameEvents {
     ++programs_;
     ended_ = false;
     dealt_ = false;
-    QObject::connect(&program_->Window(), &Form1::ProgramEnded, &alive_,
+    QObject::connect(&program_->Window(), &MainWindow::ProgramEnded, &alive_,
                      [this] { OnProgramEnded(); });
     Form().TheGame().SetEvents(this);
     return true;
@@ -197,7 +197,7 @@ class Monkey : public GameEvents {
   }
 
   void CheckInputDuring(const QString& step, bool tableLive) {
-    Form1& form = Form();
+    MainWindow& form = Form();
     if (form.menuBar()->isEnabled() && form.GameMenu()->menuAction()->isEnabled())
       return Fail(QStringLiteral("the game menu can be opened during ") + step);
     if (form.Table()->isEnabled() == tableLive) return;
@@ -206,7 +206,7 @@ class Monkey : public GameEvents {
          step);
   }
 
-  Form1& Form() { return program_->Window(); }
+  MainWindow& Form() { return program_->Window(); }
   const TableState& Table() { return Form().TheGame().Table(); }
 
   void OnProgramEnded() {
@@ -393,7 +393,7 @@ class Monkey : public GameEvents {
   // ---- the random events ----
 
   void TableEvent() {
-    Form1& form = Form();
+    MainWindow& form = Form();
     const int r = Below(1000);
     if (r < 340) return ClickMiddle(form.Table()->MyTefudas(Below(kTefudaSlots)), true);
     if (r < 500) return ClickMiddle(form.Table()->Bafuda(Below(kBafudaSlots)));
@@ -592,7 +592,7 @@ class Monkey : public GameEvents {
   }
 
   void CheckAtRest() {
-    Form1& form = Form();
+    MainWindow& form = Form();
     const TableState& t = Table();
     ++restChecks_;
     // The answer to a question asked during the event is of no further use once it is over.
@@ -674,7 +674,7 @@ class Monkey : public GameEvents {
     }
     if (QWidget* rules = RuleWindow()) return CloseRequest(rules);
     const TableState& t = Table();
-    Form1& form = Form();
+    MainWindow& form = Form();
     if (t.GameState == kStateHumanToPlay) {
       for (int slot = 0; slot < kTefudaSlots; ++slot)
         if (t.Players[kHuman].Tefuda[slot] != kNoFuda)

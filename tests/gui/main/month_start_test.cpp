@@ -29,7 +29,7 @@ struct Look {
 
 // Clicks the "ゲーム" title as a player would and says whether its menu opened (closing it
 // again).
-bool GameMenuOpens(Form1& form) {
+bool GameMenuOpens(MainWindow& form) {
   QMenuBar* bar = form.menuBar();
   const QRect title = bar->actionGeometry(form.GameMenu()->menuAction());
   if (!title.isValid()) return false;
@@ -39,7 +39,7 @@ bool GameMenuOpens(Form1& form) {
   return popup == form.GameMenu();
 }
 
-Look LookAt(Form1& form, const QString& step) {
+Look LookAt(MainWindow& form, const QString& step) {
   Look l;
   l.step = step;
   l.state = form.TheGame().Table().GameState;
@@ -52,7 +52,7 @@ Look LookAt(Form1& form, const QString& step) {
 // four of a month taken at the deal and each half turn.
 class StepWatch : public GameEvents {
  public:
-  explicit StepWatch(Form1& form) : form_(form) {}
+  explicit StepWatch(MainWindow& form) : form_(form) {}
   void OnOyaKime(const std::array<std::int16_t, 4>&, const std::array<int, 3>&, int) override {
     Note(QStringLiteral("dealer draw"));
   }
@@ -75,7 +75,7 @@ class StepWatch : public GameEvents {
   int computerHalfTurns = 0;
 
  private:
-  Form1& form_;
+  MainWindow& form_;
 };
 
 }  // namespace
@@ -114,7 +114,7 @@ class MonthStartTest : public QObject {
                           EncodeProgressRecord(LastTurnWonBy(dealer, 3))));
     std::unique_ptr<GameProgram> program = StartIn(dir, seed);
     QVERIFY(program);
-    Form1& form = program->Window();
+    MainWindow& form = program->Window();
     StepWatch watch(form);
     form.TheGame().SetEvents(&watch);
 
@@ -180,7 +180,7 @@ class MonthStartTest : public QObject {
     QCOMPARE(form.Table()->TukiHyouzi()->text(), QStringLiteral("１月"));
 
     // "終了" asks the leaving question; "いいえ" ends the program.
-    QSignalSpy ended(&form, &Form1::ProgramEnded);
+    QSignalSpy ended(&form, &MainWindow::ProgramEnded);
     answers = {QStringLiteral("いいえ")};
     form.GameMenu()->actions().at(3)->trigger();
     QTRY_COMPARE(ended.count(), 1);

@@ -40,7 +40,7 @@ struct TableLook {
   bool operator==(const TableLook&) const = default;
 };
 
-TableLook LookOf(Form1& form) {
+TableLook LookOf(MainWindow& form) {
   TableLook look;
   for (int i = 0; i < kTefudaSlots; ++i) {
     look.pictures.push_back(form.Table()->MyTefudas(i)->Snapshot());
@@ -67,7 +67,7 @@ std::int16_t SavedFlag(const DataDir& dir) {
 }
 
 // Starts a game and plays `turns` of the human's turns, leaving the human to play.
-void PlayInto(Form1& form, AutoPlayer& player, int turns) {
+void PlayInto(MainWindow& form, AutoPlayer& player, int turns) {
   player.SetPlaying(false);
   NewGameThroughTheDraw(form);
   int played = 0;
@@ -125,8 +125,8 @@ class SaveResumeTest : public QObject {
   void closingWithNoGameEndsAtOnce() {
     DataDir dir;
     auto program = StartIn(dir);
-    Form1& form = program->Window();
-    QSignalSpy ended(&form, &Form1::ProgramEnded);
+    MainWindow& form = program->Window();
+    QSignalSpy ended(&form, &MainWindow::ProgramEnded);
     ModalDriver driver;
     driver.AnswerMessages(QStringLiteral("OK"));
     QVERIFY(form.close());
@@ -138,8 +138,8 @@ class SaveResumeTest : public QObject {
   void exitWithNoGameEndsWithoutAQuestion() {
     DataDir dir;
     auto program = StartIn(dir);
-    Form1& form = program->Window();
-    QSignalSpy ended(&form, &Form1::ProgramEnded);
+    MainWindow& form = program->Window();
+    QSignalSpy ended(&form, &MainWindow::ProgramEnded);
     ModalDriver driver;
     driver.AnswerMessages(QStringLiteral("OK"));
     form.ExitCommand();
@@ -154,8 +154,8 @@ class SaveResumeTest : public QObject {
     for (std::uint64_t seed = 1; seed <= 8 && !(triedBusy && triedChoice); ++seed) {
       DataDir dir;
       auto program = StartIn(dir, seed);
-      Form1& form = program->Window();
-      QSignalSpy ended(&form, &Form1::ProgramEnded);
+      MainWindow& form = program->Window();
+      QSignalSpy ended(&form, &MainWindow::ProgramEnded);
       AutoPlayer player(form);
       QStringList unexpected;
       player.Driver().AddFirst([&](QWidget* w) {
@@ -204,7 +204,7 @@ class SaveResumeTest : public QObject {
       int tries = 0;
       int refused = 0;
     };
-    auto closeDuringTheDraw = [](Form1& form, AutoPlayer& player, CloseTries& close) {
+    auto closeDuringTheDraw = [](MainWindow& form, AutoPlayer& player, CloseTries& close) {
       player.Driver().AddFirst([&form, &close](QWidget* w) {
         if (w->objectName() != QLatin1String("OyaKime") || close.tries > 0) return false;
         ++close.tries;
@@ -219,8 +219,8 @@ class SaveResumeTest : public QObject {
     {
       DataDir dir;
       auto program = StartIn(dir);
-      Form1& form = program->Window();
-      QSignalSpy ended(&form, &Form1::ProgramEnded);
+      MainWindow& form = program->Window();
+      QSignalSpy ended(&form, &MainWindow::ProgramEnded);
       AutoPlayer player(form);
       PlayInto(form, player, 1);
       CloseTries close;
@@ -235,8 +235,8 @@ class SaveResumeTest : public QObject {
     // The same with no game yet: the old state is 3, but the deal is under way.
     DataDir fresh;
     auto program = StartIn(fresh);
-    Form1& second = program->Window();
-    QSignalSpy secondEnded(&second, &Form1::ProgramEnded);
+    MainWindow& second = program->Window();
+    QSignalSpy secondEnded(&second, &MainWindow::ProgramEnded);
     AutoPlayer player(second);
     CloseTries close;
     closeDuringTheDraw(second, player, close);
@@ -253,8 +253,8 @@ class SaveResumeTest : public QObject {
     TableLook savedLook;
     {
       auto program = StartIn(dir);
-      Form1& form = program->Window();
-      QSignalSpy ended(&form, &Form1::ProgramEnded);
+      MainWindow& form = program->Window();
+      QSignalSpy ended(&form, &MainWindow::ProgramEnded);
       AutoPlayer player(form);
       PlayInto(form, player, 3);
 
@@ -287,7 +287,7 @@ class SaveResumeTest : public QObject {
     {
       // The next start offers the saved game; "新規ゲーム" asks first, and Cancel keeps it.
       auto program = StartIn(dir);
-      Form1& form = program->Window();
+      MainWindow& form = program->Window();
       QVERIFY(form.ResumeItem()->isEnabled());
       AutoPlayer player(form);
       player.SetPlaying(false);
@@ -337,7 +337,7 @@ class SaveResumeTest : public QObject {
       QTRY_COMPARE(form.TheGame().Table().GameState, std::int16_t{kStateHumanToPlay});
 
       // "いいえ" ends without saving.
-      QSignalSpy ended(&form, &Form1::ProgramEnded);
+      QSignalSpy ended(&form, &MainWindow::ProgramEnded);
       answers.Then(QStringLiteral("いいえ"));
       form.ExitCommand();
       QCOMPARE(ended.count(), 1);
@@ -350,7 +350,7 @@ class SaveResumeTest : public QObject {
   void newGameWhileAGameRunsAsksFirst() {
     DataDir dir;
     auto program = StartIn(dir);
-    Form1& form = program->Window();
+    MainWindow& form = program->Window();
     AutoPlayer player(form);
     PlayInto(form, player, 1);
     const TableState before = form.TheGame().Table();
@@ -381,7 +381,7 @@ class SaveResumeTest : public QObject {
     DataDir dir;
     {
       auto program = StartIn(dir);
-      Form1& form = program->Window();
+      MainWindow& form = program->Window();
       AutoPlayer player(form);
       PlayInto(form, player, 1);
       Answers answers(player.Driver());
@@ -390,7 +390,7 @@ class SaveResumeTest : public QObject {
       QCOMPARE(SavedFlag(dir), std::int16_t{-1});
     }
     auto program = StartIn(dir);
-    Form1& form = program->Window();
+    MainWindow& form = program->Window();
     AutoPlayer player(form);
     player.SetPlaying(false);
     Answers answers(player.Driver());
@@ -409,8 +409,8 @@ class SaveResumeTest : public QObject {
   void aFailedSaveKeepsTheProgramOpen() {
     DataDir dir;
     auto program = StartIn(dir);
-    Form1& form = program->Window();
-    QSignalSpy ended(&form, &Form1::ProgramEnded);
+    MainWindow& form = program->Window();
+    QSignalSpy ended(&form, &MainWindow::ProgramEnded);
     AutoPlayer player(form);
     PlayInto(form, player, 2);
     const TableState before = form.TheGame().Table();

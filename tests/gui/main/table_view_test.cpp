@@ -310,7 +310,7 @@ class TableViewTest : public QObject {
  private:
   std::unique_ptr<DataDir> dir_;
   std::unique_ptr<GameProgram> program_;
-  Form1* form_ = nullptr;
+  MainWindow* form_ = nullptr;
   QtTableView* view_ = nullptr;
 };
 

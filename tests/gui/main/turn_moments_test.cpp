@@ -52,8 +52,8 @@ class TurnMomentsTest : public QObject {
       DataDir dir(true, 1);
       std::unique_ptr<GameProgram> program = StartIn(dir, seed);
       QVERIFY(program);
-      Form1& form = program->Window();
-      QSignalSpy ended(&form, &Form1::ProgramEnded);
+      MainWindow& form = program->Window();
+      QSignalSpy ended(&form, &MainWindow::ProgramEnded);
       AutoPlayer player(form);
       bool settled = false;
       player.Driver().AddFirst([&](QWidget* w) {
@@ -109,7 +109,7 @@ class TurnMomentsTest : public QObject {
     DataDir dir(true, 1);
     std::unique_ptr<GameProgram> program = StartIn(dir, 3);  // 弥次郎兵衛 deals
     QVERIFY(program);
-    Form1& form = program->Window();
+    MainWindow& form = program->Window();
     AutoPlayer player(form);
     player.SetPlaying(false);
     QStringList seen;
@@ -138,7 +138,7 @@ class TurnMomentsTest : public QObject {
                         EncodeProgressRecord(LastTurnWonBy(0, 3))));
     std::unique_ptr<GameProgram> program = StartIn(dir);
     QVERIFY(program);
-    Form1& form = program->Window();
+    MainWindow& form = program->Window();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     form.ResumeGameCommand();
@@ -157,7 +157,7 @@ class TurnMomentsTest : public QObject {
     for (std::uint64_t seed = 1; seed <= 80; ++seed) {
       DataDir dir;
       std::unique_ptr<GameProgram> program = StartIn(dir, seed);
-      Form1& form = program->Window();
+      MainWindow& form = program->Window();
       AutoPlayer player(form);
       player.SetPlaying(false);
       QVERIFY(NewGameThroughTheDraw(form));

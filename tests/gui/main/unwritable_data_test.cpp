@@ -113,7 +113,7 @@ class UnwritableDataTest : public QObject {
     SaveLastTurn(dir, 3);
     std::unique_ptr<GameProgram> program = StartIn(dir);
     QVERIFY(program);
-    Form1& form = program->Window();
+    MainWindow& form = program->Window();
     QVERIFY(form.ResumeItem()->isEnabled());
     const QByteArray progress = dir.Read("Progress");
     ReadOnly readOnly(PathOf(dir, place));
@@ -145,7 +145,7 @@ class UnwritableDataTest : public QObject {
     SaveLastTurn(dir, 3);
     std::unique_ptr<GameProgram> program = StartIn(dir);
     QVERIFY(program);
-    Form1& form = program->Window();
+    MainWindow& form = program->Window();
     const QByteArray progress = dir.Read("Progress");
     ReadOnly readOnly(PathOf(dir, place));
     Answering player;
@@ -174,7 +174,7 @@ class UnwritableDataTest : public QObject {
     QVERIFY(WriteRecord(dir.Path() / "Record", 82, 1, std::vector<std::uint8_t>(82)));
     std::unique_ptr<GameProgram> program = StartIn(dir);
     QVERIFY(program);
-    Form1& form = program->Window();
+    MainWindow& form = program->Window();
     ReadOnly readOnly(dir.Path() / "Record");
     Answering player;
 

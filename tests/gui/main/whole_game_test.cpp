@@ -52,7 +52,7 @@ class WholeGameTest : public QObject {
     DataDir dir(true, speedHundredths);
     std::unique_ptr<GameProgram> program = StartIn(dir);
     QVERIFY(program);
-    Form1& form = program->Window();
+    MainWindow& form = program->Window();
     const Game& game = form.TheGame();
 
     ModalDriver driver;

@@ -126,7 +126,7 @@ ProgressFileRecord LastTurnWonBy(int winner, int month) {
   return r;
 }
 
-AutoPlayer::AutoPlayer(Form1& form) {
+AutoPlayer::AutoPlayer(MainWindow& form) {
   driver_.Add([this](QWidget* w) {
     auto* draw = qobject_cast<OyaKime*>(w);
     if (!draw) return false;
@@ -256,7 +256,7 @@ DealtGame StartGameWithHandCard(const std::function<bool(const PlayHint&)>& want
   return game;
 }
 
-bool NewGameThroughTheDraw(Form1& form, int ms) {
+bool NewGameThroughTheDraw(MainWindow& form, int ms) {
   form.NewGameCommand();
   return QTest::qWaitFor(
       [&form] {

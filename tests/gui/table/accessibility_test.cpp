@@ -56,7 +56,7 @@ QStringList ReadingOrder(QWidget* window) {
 // A seeded game at the human's first turn, the main window active.
 std::unique_ptr<GameProgram> StartAtHumansTurn(const DataDir& dir) {
   std::unique_ptr<GameProgram> program = StartIn(dir, 15);
-  Form1& form = program->Window();
+  MainWindow& form = program->Window();
   ModalDriver driver;
   driver.Add([](QWidget* w) {
     auto* draw = qobject_cast<OyaKime*>(w);
@@ -94,7 +94,7 @@ class AccessibilityTest : public QObject {
   void everyPictureSaysWhatItShows() {
     DataDir dir;
     auto program = StartIn(dir);
-    Form1& form = program->Window();
+    MainWindow& form = program->Window();
     QtTableView& view = form.View();
     TableWidget& table = *form.Table();
 
@@ -195,7 +195,7 @@ class AccessibilityTest : public QObject {
     DataDir dir;
     auto program = StartAtHumansTurn(dir);
     QVERIFY(program);
-    Form1& form = program->Window();
+    MainWindow& form = program->Window();
     TableWidget& table = *form.Table();
     GameGuide& guide = form.Guide();
     auto toldTaken = [&] {
@@ -243,7 +243,7 @@ class AccessibilityTest : public QObject {
     DataDir dir;
     auto program = StartAtHumansTurn(dir);
     QVERIFY(program);
-    Form1& form = program->Window();
+    MainWindow& form = program->Window();
     GameGuide& guide = form.Guide();
 
     guide.HowToPlayCommand();
