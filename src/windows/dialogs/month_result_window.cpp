@@ -15,6 +15,7 @@ constexpr std::uint32_t kBoxColor = 0xC0E0FF;     // RGB 255, 224, 192
 constexpr int kSizeA = 12;
 constexpr int kSizeB = 11;
 
+// 弥次朗兵衛 as the score line spells it, not PlayerNameOf's 弥次郎兵衛: both are the game's texts.
 const char* const kColumnNames[3] = {"人間", "弥次朗兵衛", "喜多八"};
 
 QLabel* BoxLabel(QWidget* parent, const char* name, int index, const char* face) {

@@ -34,6 +34,7 @@ struct NamePlace {
   int top;
   int width;
 };
+// 弥次朗兵衛 as the score line spells it, not PlayerNameOf's 弥次郎兵衛: both are the game's texts.
 constexpr NamePlace kPlayerNames[3] = {
     {"人間", 60, 325, 65}, {"弥次朗兵衛", 540, 10, 129}, {"喜多八", 540, 333, 81}};
 
