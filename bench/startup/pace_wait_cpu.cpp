@@ -13,11 +13,11 @@
 
 #include "files/record_file.h"
 #include "files/rule_file.h"
-#include "windows/card_sheet.h"
-#include "windows/form1.h"
-#include "windows/startup.h"
-#include "windows/table_view_qt.h"
-#include "windows/window_support.h"
+#include "windows/main/main_window.h"
+#include "windows/main/startup.h"
+#include "windows/main/table_view_qt.h"
+#include "windows/shared/window_support.h"
+#include "windows/table/card_sheet.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The desktop game ヤマガラ.
 #include <QApplication>
 
-#include "windows/card_sheet.h"
-#include "windows/startup.h"
-#include "windows/window_support.h"
+#include "windows/main/startup.h"
+#include "windows/shared/window_support.h"
+#include "windows/table/card_sheet.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<yamagara::GameProgram> program =
       yamagara::StartGameProgram(yamagara::DefaultStartupOptions());
   if (!program) return 0;
-  QObject::connect(&program->Window(), &yamagara::Form1::ProgramEnded, &app, &QApplication::quit,
-                   Qt::QueuedConnection);
+  QObject::connect(&program->Window(), &yamagara::MainWindow::ProgramEnded, &app,
+                   &QApplication::quit, Qt::QueuedConnection);
   return app.exec();
 }

@@ -38,12 +38,4 @@ int ChooseBySimpleStrength(TableState& t, const RuleSet& rules, ComStrength stre
   return ChooseFudaOrdinary(t, rules, player);
 }
 
-void PlayOutMonth(TableState& t, const RuleSet& rules, const SeatStrengths& seats, int next) {
-  int player = next;
-  while (t.YamafudaCount > 0) {
-    PlayTurnAs(t, player, ChooseBySimpleStrength(t, rules, seats[player], player), seats[player]);
-    player = (player + 1) % kPlayerCount;
-  }
-}
-
 }  // namespace yamagara

@@ -22,9 +22,6 @@ void ApplyHalfTurnAs(TableState& t, HalfTurn plan, ComStrength strength);
 // The player plays the hand slot and draws the top card of the stock.
 void PlayTurnAs(TableState& t, int player, int slot, ComStrength strength);
 
-// Plays turns from `next` on until the stock is empty.
-void PlayOutMonth(TableState& t, const RuleSet& rules, const SeatStrengths& seats, int next);
-
 // The hand slot a seat plays at a strength that needs no look-ahead (a master counts as
 // ordinary).
 int ChooseBySimpleStrength(TableState& t, const RuleSet& rules, ComStrength strength, int player);

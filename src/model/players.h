@@ -52,6 +52,9 @@ auto PileFor(Record& r, FudaNo f) {
 }
 
 // "人間", "弥次郎兵衛", "喜多八".
+// Player 1 is spelt two ways in the game's own texts, and both are kept as they are: 弥次郎兵衛
+// here, in the play log, the records window and the rule window; 弥次朗兵衛 in the score line
+// over the table, the table's name labels and the month result's columns. Neither is a typo to fix.
 std::string_view PlayerNameOf(int player);
 
 // The player who plays last in a month (ビキ) under a dealer.

@@ -481,22 +481,5 @@ TEST(HiddenDeals, HandsThatContradictTheSeenPlaysAreRare) {
   EXPECT_GT(pineWhenBlind, kGuesses / 4) << "without the memory, pine cards reach the hand";
 }
 
-TEST(PlayOutMonth, EndsWithTheStockEmptyAndEveryCardInPlace) {
-  const RuleSet rules = DefaultRuleSet();
-  std::mt19937 rng(5);
-  const SeatStrengths mixes[] = {
-      {ComStrength::Ordinary, ComStrength::Child, ComStrength::Beginner},
-      {ComStrength::Master, ComStrength::Ordinary, ComStrength::Ordinary}};
-  for (const SeatStrengths& seats : mixes) {
-    TableState t = month_play::Deal(rng, rules, 2);
-    PlayOutMonth(t, rules, seats, 2);
-    std::string why;
-    EXPECT_TRUE(TableIsConsistent(t, &why)) << why;
-    EXPECT_EQ(t.YamafudaCount, 0);
-    for (const PlayerRecord& r : t.Players)
-      for (FudaNo f : r.Tefuda) EXPECT_EQ(f, kNoFuda);
-  }
-}
-
 }  // namespace
 }  // namespace yamagara

@@ -13,12 +13,12 @@
 #include "files/rule_file.h"
 #include "flow/random.h"
 #include "support/gui_support.h"
-#include "windows/card_sheet.h"
-#include "windows/form1.h"
-#include "windows/oya_kime_window.h"
-#include "windows/startup.h"
-#include "windows/table_widget.h"
-#include "windows/window_support.h"
+#include "windows/dialogs/oya_kime_window.h"
+#include "windows/main/main_window.h"
+#include "windows/main/startup.h"
+#include "windows/shared/window_support.h"
+#include "windows/table/card_sheet.h"
+#include "windows/table/table_widget.h"
 
 using namespace yamagara;
 using namespace yamagara::testing;
@@ -33,7 +33,7 @@ bool WriteRule(const std::filesystem::path& dir) {
   return static_cast<bool>(WriteRecord(RuleFilePath(dir), kRuleRecordLength, 1, bytes));
 }
 
-bool HumanWaits(Form1& form) {
+bool HumanWaits(MainWindow& form) {
   return form.TheGame().Table().GameState == kStateHumanToPlay && form.InputEnabled() &&
          !QApplication::activeModalWidget();
 }
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the game did not start\n");
     return 1;
   }
-  Form1& form = program->Window();
+  MainWindow& form = program->Window();
 
   auto driver = std::make_unique<ModalDriver>();
   driver->Add([](QWidget* w) {

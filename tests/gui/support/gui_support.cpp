@@ -11,10 +11,10 @@
 #include "files/record_file.h"
 #include "files/rule_file.h"
 #include "flow/random.h"
-#include "windows/form1.h"
-#include "windows/oya_kime_window.h"
-#include "windows/startup.h"
-#include "windows/table_view_qt.h"
+#include "windows/dialogs/oya_kime_window.h"
+#include "windows/main/main_window.h"
+#include "windows/main/startup.h"
+#include "windows/main/table_view_qt.h"
 
 namespace yamagara::testing {
 
@@ -126,7 +126,7 @@ ProgressFileRecord LastTurnWonBy(int winner, int month) {
   return r;
 }
 
-AutoPlayer::AutoPlayer(Form1& form) {
+AutoPlayer::AutoPlayer(MainWindow& form) {
   driver_.Add([this](QWidget* w) {
     auto* draw = qobject_cast<OyaKime*>(w);
     if (!draw) return false;
@@ -256,7 +256,7 @@ DealtGame StartGameWithHandCard(const std::function<bool(const PlayHint&)>& want
   return game;
 }
 
-bool NewGameThroughTheDraw(Form1& form, int ms) {
+bool NewGameThroughTheDraw(MainWindow& form, int ms) {
   form.NewGameCommand();
   return QTest::qWaitFor(
       [&form] {

@@ -19,7 +19,7 @@
 
 namespace yamagara {
 class GameProgram;
-class Form1;
+class MainWindow;
 }  // namespace yamagara
 
 namespace yamagara::testing {
@@ -114,7 +114,7 @@ bool ClickButton(QMessageBox* box, const QString& text);
 // and may return false to make none.
 class AutoPlayer {
  public:
-  explicit AutoPlayer(Form1& form);
+  explicit AutoPlayer(MainWindow& form);
   ModalDriver& Driver() { return driver_; }
   void SetPlaying(bool playing) { playing_ = playing; }
   std::function<bool()> beforeMove;
@@ -133,7 +133,7 @@ bool RunUntil(const std::function<bool()>& done, int ms);
 // "新規ゲーム" as the menu gives it, and the wait until its dealer draw is over (at once when
 // the command asked and was cancelled, or the game could not start). The draw is answered by
 // the modal windows' drivers; false when it is not over within `ms`.
-bool NewGameThroughTheDraw(Form1& form, int ms = 20000);
+bool NewGameThroughTheDraw(MainWindow& form, int ms = 20000);
 
 // A game on the first seed from 1 to `lastSeed` whose deal gives the human a hand card with a hint
 // `wanted` accepts (the last such card of the hand), the human left to play by the test.

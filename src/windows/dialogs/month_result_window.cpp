@@ -1,0 +1,152 @@
+#include "windows/dialogs/month_result_window.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <utility>
+
+#include "windows/shared/window_support.h"
+
+namespace yamagara {
+
+namespace {
+
+constexpr std::uint32_t kWindowColor = 0x80C0FF;  // RGB 255, 192, 128
+constexpr std::uint32_t kBoxColor = 0xC0E0FF;     // RGB 255, 224, 192
+constexpr int kSizeA = 12;
+constexpr int kSizeB = 11;
+
+// 弥次朗兵衛 as the score line spells it, not PlayerNameOf's 弥次郎兵衛: both are the game's texts.
+const char* const kColumnNames[3] = {"人間", "弥次朗兵衛", "喜多八"};
+
+QLabel* BoxLabel(QWidget* parent, const char* name, int index, const char* face) {
+  QLabel* label = NewLabel(parent, ControlName(name, index), QString(), face, kSizeA, true,
+                           Qt::AlignHCenter | Qt::AlignTop);
+  SetLabelBorder(label, LabelBorder::Single);
+  SetBackColor(label, kBoxColor);
+  return label;
+}
+
+}  // namespace
+
+MonthResult::MonthResult(QWidget* parent)
+    : GameDialog(parent, QStringLiteral("MonthResult"), false) {
+  SetBackColor(this, kWindowColor);
+  for (int i = 0; i < 3; ++i) {
+    playerNames_[i] = NewLabel(this, ControlName("Label1", i), QString::fromUtf8(kColumnNames[i]),
+                               kMsPMincho, kSizeA, true, Qt::AlignHCenter | Qt::AlignTop);
+    torifudaScores_[i] = BoxLabel(this, "TorifudaScore", i, kMsMincho);
+    dekiyakuLists_[i] = BoxLabel(this, "DekiyakuItiran", i, kMsMincho);
+    monthScores_[i] = BoxLabel(this, "Score", i, kMsPMincho);
+    gameTotals_[i] = BoxLabel(this, "ProgressScore", i, kMsPMincho);
+  }
+  const Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
+  torifudaCaption_ = NewLabel(this, QStringLiteral("Label2"), QStringLiteral("取札点数"),
+                              kMsPGothic, kSizeB, true, left);
+  SetBackColor(torifudaCaption_, kWindowColor);
+  dekiyakuCaption_ = NewLabel(this, QStringLiteral("Label4"), QStringLiteral("出来役"), kMsPGothic,
+                              kSizeB, true, left);
+  SetBackColor(dekiyakuCaption_, kWindowColor);
+  monthScoreCaption_ = NewLabel(this, QStringLiteral("Label3"), QStringLiteral("今月の得点"),
+                                kMsPGothic, kSizeB, true, left);
+  gameTotalCaption_ = NewLabel(this, QStringLiteral("Label5"), QStringLiteral("合計得点"),
+                               kMsPGothic, kSizeB, true, left);
+  separator_ = NewLine(this, QStringLiteral("Line1"), 0, 325, 445, 325);
+  nextMonthButton_ = NewButton(this, QStringLiteral("Command1"), QStringLiteral("次の月"),
+                               kMsPGothic, kSizeB, true);
+  nextMonthButton_->setDefault(true);
+  endGameButton_ = NewButton(this, QStringLiteral("Command2"), QStringLiteral("１ゲーム終了です"),
+                             kMsPGothic, kSizeB, true);
+  endGameButton_->hide();
+  DescribeForReader();
+  connect(nextMonthButton_, &QPushButton::clicked, this, [this] {
+    choice_ = MonthResultChoice::NextMonth;
+    done(QDialog::Accepted);
+  });
+  connect(endGameButton_, &QPushButton::clicked, this, [this] {
+    choice_ = MonthResultChoice::EndGame;
+    done(QDialog::Accepted);
+  });
+  LayoutMonthResult();
+}
+
+void MonthResult::DescribeForReader() {
+  // Read as the window is looked at: the names, then each row from its caption on, then the
+  // buttons. A box heard alone says whose it is and what it holds.
+  for (int i = 0; i < 3; ++i) {
+    const QString player = QString::fromUtf8(kColumnNames[i]);
+    torifudaScores_[i]->setAccessibleDescription(player + QStringLiteral("の取札点数"));
+    dekiyakuLists_[i]->setAccessibleDescription(player + QStringLiteral("の出来役"));
+    monthScores_[i]->setAccessibleDescription(player + QStringLiteral("の今月の得点"));
+    gameTotals_[i]->setAccessibleDescription(player + QStringLiteral("の合計得点"));
+  }
+  SetReadingOrder({playerNames_[0], playerNames_[1], playerNames_[2]});
+  const std::pair<QLabel*, const std::array<QLabel*, 3>*> rows[] = {
+      {torifudaCaption_, &torifudaScores_},
+      {dekiyakuCaption_, &dekiyakuLists_},
+      {monthScoreCaption_, &monthScores_},
+      {gameTotalCaption_, &gameTotals_}};
+  for (const auto& [caption, boxes] : rows) {
+    SetReadingOrder({caption});
+    for (QLabel* box : *boxes) SetReadingOrder({box});
+  }
+  SetReadingOrder({separator_, nextMonthButton_, endGameButton_});
+}
+
+void MonthResult::LayoutMonthResult() {
+  SetClientSize(this, 445, 420);
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
+  move(origin + QPoint(20, 20));
+  for (int i = 0; i < 3; ++i) {
+    PlaceControl(playerNames_[i], 95, 15, 85 + 120 * i, 5);
+    PlaceControl(torifudaScores_[i], 75, 22, 95 + 120 * i, 25);
+    PlaceControl(dekiyakuLists_[i], 105, 230, 80 + 120 * i, 55);
+    PlaceControl(monthScores_[i], 75, 22, 95 + 120 * i, 295);
+    PlaceControl(gameTotals_[i], 75, 22, 95 + 120 * i, 335);
+    for (QLabel* l : {playerNames_[i], torifudaScores_[i], dekiyakuLists_[i], monthScores_[i],
+                      gameTotals_[i]}) {
+      QFont f = l->font();
+      f.setPointSizeF(ScaledFontPoints(kSizeA));
+      l->setFont(f);
+    }
+  }
+  PlaceControl(torifudaCaption_, 80, 15, 12, 28);
+  PlaceControl(dekiyakuCaption_, 55, 15, 17, 58);
+  PlaceControl(monthScoreCaption_, 85, 15, 3, 297);
+  PlaceControl(gameTotalCaption_, 75, 15, 15, 338);
+  PlaceControl(nextMonthButton_, 75, 30, 110, 373);
+  PlaceControl(endGameButton_, 140, 30, 200, 373);
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{torifudaCaption_, monthScoreCaption_, dekiyakuCaption_,
+                                       gameTotalCaption_, nextMonthButton_, endGameButton_}) {
+    QFont f = w->font();
+    f.setPointSizeF(ScaledFontPoints(kSizeB));
+    w->setFont(f);
+  }
+}
+
+void MonthResult::Fill(const MonthSettlement& result, bool lastMonth) {
+  for (int i = 0; i < 3; ++i) {
+    torifudaScores_[i]->setText(QString::number(result.Torifuda[i]));
+    monthScores_[i]->setText(QString::number(result.Score[i]));
+    gameTotals_[i]->setText(QString::number(result.Total[i]));
+    QString lines = QString::fromStdString(result.DekiyakuItiran[i]);
+    // The list ends every line with a line feed; the last one would only add an empty line.
+    if (lines.endsWith(QLatin1Char('\n'))) lines.chop(1);
+    dekiyakuLists_[i]->setText(lines);
+  }
+  setWindowTitle(QString::fromStdString(result.Title));
+  nextMonthButton_->setVisible(!lastMonth);
+  endGameButton_->setVisible(lastMonth);
+  // Enter presses the one button on show: a hidden default would take it and do nothing.
+  nextMonthButton_->setDefault(!lastMonth);
+  endGameButton_->setDefault(lastMonth);
+}
+
+MonthResultChoice MonthResult::Run() {
+  choice_ = MonthResultChoice::NextMonth;
+  exec();
+  return choice_;
+}
+
+}  // namespace yamagara

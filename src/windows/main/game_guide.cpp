@@ -1,0 +1,236 @@
+#include "windows/main/game_guide.h"
+
+#include <QMenuBar>
+
+#include "flow/turn_status.h"
+#include "windows/help/help_text.h"
+#include "windows/help/help_window.h"
+#include "windows/help/play_log_window.h"
+#include "windows/help/yaku_progress_window.h"
+#include "windows/main/main_window.h"
+#include "windows/main/play_hint_frames.h"
+#include "windows/shared/file_messages.h"
+#include "windows/shared/game_settings.h"
+#include "windows/shared/window_layout.h"
+#include "windows/shared/window_support.h"
+#include "windows/table/picture_box.h"
+
+namespace yamagara {
+
+namespace {
+// The guide the pictures tell of the keyboard's use: the table's of the moment.
+const GameGuide* keyboardListener = nullptr;
+}  // namespace
+
+GameGuide::GameGuide(MainWindow& form)
+    : QObject(&form),
+      form_(form),
+      record_(form.Folder().KeepGames(
+          form.TheGame().Table(), form.TheGame().Rules(),
+          [this](std::string_view what, const FileStatus& status) {
+            AskMessage(&form_, QStringLiteral("エラー"),
+                       QString::fromUtf8(what.data(), static_cast<qsizetype>(what.size())) +
+                           QStringLiteral("\n") + FileStatusText(status),
+                       MessageButtons::Ok, MessageAnswer::Ok, true);
+          })) {
+  fanOut_.Add(*record_);
+  fanOut_.Add(log_);
+  fanOut_.Add(*this);
+  log_.SetChanged([this] {
+    if (logWindow_ && logWindow_->isVisible()) logWindow_->Update();
+  });
+  status_ = NewLabel(form.Table(), QStringLiteral("TurnStatus"), QString(), kMsPMincho, 10, true,
+                     Qt::AlignLeft | Qt::AlignVCenter);
+  status_->setWordWrap(true);
+  // Its text is what is read; this says what the line is for.
+  status_->setAccessibleDescription(QStringLiteral("手番と取れる札の案内"));
+  statusOn_ = ShowTurnStatus();
+  status_->setVisible(statusOn_);
+  hints_ = std::make_unique<PlayHintFrames>(form, [this](const std::string& text) {
+    hintText_ = text;
+    ShowStatus();
+  });
+  hints_->SetEnabled(ShowPlayHints());
+  BuildMenus();
+  ShowStatus();
+  // The line follows the player's turn from the mouse to the keys and back; back at the mouse,
+  // the hint of the focused card goes with the focus frame. (The keys show their own.)
+  PictureBox::OnKeyboardUseChanged([this] {
+    if (!PictureBox::KeyboardInUse()) hints_->Refresh();
+    ShowStatus();
+  });
+  keyboardListener = this;
+}
+
+GameGuide::~GameGuide() {
+  // A newer table's guide may have taken the listener over already.
+  if (keyboardListener == this) {
+    PictureBox::OnKeyboardUseChanged({});
+    keyboardListener = nullptr;
+  }
+}
+
+HelpWindow* GameGuide::HelpWindowShown() const { return help_; }
+PlayLogWindow* GameGuide::PlayLogWindowShown() const { return logWindow_; }
+YakuProgressWindow* GameGuide::YakuProgressWindowShown() const { return progress_; }
+
+void GameGuide::BuildMenus() {
+  if (auto* options = form_.findChild<QMenu*>(QStringLiteral("mnuOption"))) {
+    options->addSeparator();
+    hintItem_ = options->addAction(QStringLiteral("取れる札を示す"));
+    hintItem_->setObjectName(QStringLiteral("mnuPlayHints"));
+    hintItem_->setCheckable(true);
+    hintItem_->setChecked(hints_->Enabled());
+    connect(hintItem_, &QAction::toggled, this, &GameGuide::SetPlayHints);
+    statusItem_ = options->addAction(QStringLiteral("手番を表示する"));
+    statusItem_->setObjectName(QStringLiteral("mnuTurnStatus"));
+    statusItem_->setCheckable(true);
+    statusItem_->setChecked(statusOn_);
+    connect(statusItem_, &QAction::toggled, this, &GameGuide::SetTurnStatus);
+  }
+  mnuHelp_ = form_.menuBar()->addMenu(QStringLiteral("ヘルプ"));
+  mnuHelp_->setObjectName(QStringLiteral("mnuHelp"));
+  QAction* howTo =
+      mnuHelp_->addAction(QStringLiteral("遊び方"), this, &GameGuide::HowToPlayCommand);
+  howTo->setObjectName(QStringLiteral("mnuHowToPlay"));
+  howTo->setShortcut(QKeySequence(Qt::Key_F1));
+  mnuHelp_->addAction(QStringLiteral("札の一覧"), this, &GameGuide::FudaChartCommand)
+      ->setObjectName(QStringLiteral("mnuFudaChart"));
+  mnuHelp_->addSeparator();
+  mnuHelp_->addAction(QStringLiteral("役の進み"), this, &GameGuide::YakuProgressCommand)
+      ->setObjectName(QStringLiteral("mnuYakuProgress"));
+  mnuHelp_->addAction(QStringLiteral("対局の記録"), this, &GameGuide::PlayLogCommand)
+      ->setObjectName(QStringLiteral("mnuPlayLog"));
+}
+
+void GameGuide::Layout() {
+  // The strip between the field's lower row and the hand, which no card uses.
+  PlaceControl(status_, 368, 44, 130, 307);
+  status_->setFont(GameFont(kMsPMincho, 10, true));
+}
+
+RuleSet GameGuide::CurrentRules() const {
+  const Game& game = form_.TheGame();
+  if (game.Table().GameState != kStateNoGame) return game.Rules();
+  RuleSet rules;
+  if (!form_.Folder().LoadRuleSet(rules)) rules = DefaultRuleSet();
+  return rules;
+}
+
+// ---- the menu commands ----
+
+void GameGuide::HowToPlayCommand() {
+  if (!help_) help_ = new HelpWindow(&form_);
+  help_->ShowAt(CurrentRules(), QString());
+}
+
+void GameGuide::FudaChartCommand() {
+  if (!help_) help_ = new HelpWindow(&form_);
+  help_->ShowAt(CurrentRules(), QLatin1String(kHelpFudaAnchor));
+}
+
+void GameGuide::YakuProgressCommand() {
+  if (!progress_) progress_ = new YakuProgressWindow(&form_);
+  progress_->show();
+  progress_->raise();
+  UpdateProgress();
+}
+
+void GameGuide::PlayLogCommand() {
+  if (!logWindow_) logWindow_ = new PlayLogWindow(&form_, log_);
+  logWindow_->show();
+  logWindow_->raise();
+  logWindow_->Update();
+}
+
+void GameGuide::SetPlayHints(bool on) {
+  SetShowPlayHints(on);
+  hints_->SetEnabled(on);
+  if (hintItem_ && hintItem_->isChecked() != on) hintItem_->setChecked(on);
+}
+
+void GameGuide::SetTurnStatus(bool on) {
+  SetShowTurnStatus(on);
+  statusOn_ = on;
+  status_->setVisible(on);
+  if (statusItem_ && statusItem_->isChecked() != on) statusItem_->setChecked(on);
+}
+
+// ---- following the game ----
+
+namespace {
+
+// The turn line for a player who uses the keys: what to press where the mouse player is told
+// what to click.
+std::string KeyedTurnStatusText(const TableState& t, std::string text) {
+  if (t.GameState == kStateHumanToPlay)
+    return "あなたの番です。矢印キーで手札を選び、Enter で出してください";
+  if (t.GameState == kStateChooseBafuda)
+    return "取る札を選んでください（矢印キーで枠で囲んだ場札を選び、Enter）";
+  return text;
+}
+
+}  // namespace
+
+void GameGuide::ShowStatus() {
+  const TableState& t = form_.TheGame().Table();
+  std::string text = TurnStatusText(t, mover_);
+  if (PictureBox::KeyboardInUse()) text = KeyedTurnStatusText(t, std::move(text));
+  if (!hintText_.empty()) text += "\n" + hintText_;
+  status_->setText(QString::fromStdString(text));
+}
+
+void GameGuide::UpdateProgress() {
+  if (progress_ && progress_->isVisible())
+    progress_->Update(form_.TheGame().Table(), form_.TheGame().Rules());
+}
+
+void GameGuide::OnGameStart(const RuleSet&) {
+  mover_ = -1;
+  hints_->Hide();
+}
+
+void GameGuide::OnResume() {
+  const TableState& t = form_.TheGame().Table();
+  PlayLog::Totals totals{};
+  for (int p = 0; p < kPlayerCount; ++p) totals[p] = t.Players[p].GameScore;
+  log_.Resumed(t.TukiNo, totals);
+  if (!record_->Whole()) log_.Note(record_->WhyNotKept());
+  UpdateProgress();
+}
+
+void GameGuide::OnDeal(int, int, const std::array<FudaNo, kFudaCount>&) { UpdateProgress(); }
+
+void GameGuide::OnTurnBegin(int player) {
+  mover_ = player;
+  hints_->Hide();
+  ShowStatus();
+}
+
+void GameGuide::OnBafudaChoice(int, int) { ShowStatus(); }
+
+void GameGuide::OnHumanToPlay() {
+  mover_ = -1;
+  ShowStatus();
+  hints_->Refresh();
+}
+
+void GameGuide::OnHalfTurn(const HalfTurn&) {
+  ShowStatus();
+  UpdateProgress();
+}
+
+void GameGuide::OnSettle(const MonthSettlement&, int) {
+  mover_ = -1;
+  ShowStatus();
+  UpdateProgress();
+}
+
+void GameGuide::OnGameEnd(const std::array<std::int16_t, kPlayerCount>&,
+                          const std::array<int, kPlayerCount>&) {
+  mover_ = -1;
+  hints_->Hide();
+  ShowStatus();
+}
+
+}  // namespace yamagara

@@ -1,0 +1,89 @@
+// What helps a player learn and follow the game beside the table: the ヘルプ menu with 遊び方,
+// 札の一覧, 役の進み and 対局の記録, the 取れる札を示す option, the line that says whose turn it
+// is, and every finished game kept in the data folder. It follows the game by its events.
+#pragma once
+
+#include <QLabel>
+#include <QMenu>
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+#include "flow/data_folder.h"
+#include "flow/event_fan_out.h"
+#include "flow/play_log.h"
+
+namespace yamagara {
+
+class MainWindow;
+class HelpWindow;
+class PlayHintFrames;
+class PlayLogWindow;
+class YakuProgressWindow;
+
+class GameGuide : public QObject, private GameEvents {
+  Q_OBJECT
+
+ public:
+  explicit GameGuide(MainWindow& form);
+  ~GameGuide() override;
+
+  // What the game tells its events to.
+  GameEvents& Events() { return fanOut_; }
+  // Places the status line on the laid-out table.
+  void Layout();
+
+  // ---- the menu commands ----
+  void HowToPlayCommand();
+  void FudaChartCommand();
+  void YakuProgressCommand();
+  void PlayLogCommand();
+  void SetPlayHints(bool on);
+  void SetTurnStatus(bool on);
+
+  // ---- for tests ----
+  QLabel* StatusLine() const { return status_; }
+  PlayHintFrames& Hints() { return *hints_; }
+  const PlayLog& Log() const { return log_; }
+  const GameRecord& Record() const { return *record_; }
+  HelpWindow* HelpWindowShown() const;
+  PlayLogWindow* PlayLogWindowShown() const;
+  YakuProgressWindow* YakuProgressWindowShown() const;
+
+ private:
+  void BuildMenus();
+  void ShowStatus();
+  void UpdateProgress();
+  RuleSet CurrentRules() const;
+
+  // The game's events, for the status line, the hints and the windows.
+  void OnGameStart(const RuleSet& rules) override;
+  void OnResume() override;
+  void OnDeal(int month, int oya, const std::array<FudaNo, kFudaCount>& deck) override;
+  void OnTurnBegin(int player) override;
+  void OnBafudaChoice(int first, int second) override;
+  void OnHumanToPlay() override;
+  void OnHalfTurn(const HalfTurn& turn) override;
+  void OnSettle(const MonthSettlement& settled, int nextOya) override;
+  void OnGameEnd(const std::array<std::int16_t, kPlayerCount>& totals,
+                 const std::array<int, kPlayerCount>& placings) override;
+
+  MainWindow& form_;
+  EventFanOut fanOut_;
+  PlayLog log_;
+  std::unique_ptr<GameRecord> record_;
+  QLabel* status_ = nullptr;
+  std::unique_ptr<PlayHintFrames> hints_;
+  int mover_ = -1;
+  std::string hintText_;
+  bool statusOn_ = true;
+
+  QMenu* mnuHelp_ = nullptr;
+  QAction* hintItem_ = nullptr;
+  QAction* statusItem_ = nullptr;
+  QPointer<HelpWindow> help_;
+  QPointer<PlayLogWindow> logWindow_;
+  QPointer<YakuProgressWindow> progress_;
+};
+
+}  // namespace yamagara

@@ -1,0 +1,289 @@
+#include "windows/main/table_view_qt.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <chrono>
+#include <cmath>
+
+#include "windows/dialogs/game_result_window.h"
+#include "windows/dialogs/month_result_window.h"
+#include "windows/dialogs/oya_kime_window.h"
+#include "windows/dialogs/record_room_window.h"
+#include "windows/main/main_window.h"
+#include "windows/shared/file_messages.h"
+#include "windows/shared/window_support.h"
+#include "windows/table/card_sheet.h"
+#include "windows/table/table_widget.h"
+
+namespace yamagara {
+
+namespace {
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Three one-pixel outlines, (x + i, y + i) to (x + 60 - i, y + 80 - i): on and just outside the
+// edge of a card lying at (x, y).
+void FrameFuda(PictureBox* picture, int x, int y, int player) {
+  const QColor c = ColorFromBgr(PlayerColor(player));
+  for (int i = 0; i < 3; ++i)
+    picture->DrawBox(x + i, y + i, x + kFudaWidth - i, y + kFudaHeight - i, c);
+}
+
+constexpr int kShrunkWidth = 57;
+constexpr int kShrunkHeight = 76;
+
+}  // namespace
+
+QtTableView::QtTableView(MainWindow& form, TableWidget& table, DataFolder folder)
+    : form_(form), table_(table), folder_(std::move(folder)) {}
+
+QtTableView::~QtTableView() = default;
+
+void QtTableView::Describe() {
+  if (watched_) table_.Describe(*watched_);
+}
+
+// The table goes on living while the step lasts: painting, clicks, menu commands and size
+// changes are handled as they come, and the timer ends the step.
+void QtTableView::Pace(double seconds) {
+  // A new step drops what is left of the one before.
+  const int step = ++paceStep_;
+  if (!(seconds > 0)) {
+    paceUnderWay_ = false;
+    if (game_) game_->OnPaceDone();
+    return;
+  }
+  const double ms = std::ceil(seconds * 1000.0);
+  paceUnderWay_ = true;
+  // A timer of its own for each step, tied to the table: the end of a step starts the next one
+  // from inside its handler.
+  QTimer::singleShot(std::chrono::milliseconds(static_cast<long long>(ms)), Qt::PreciseTimer,
+                     &table_, [this, step] {
+                       if (step != paceStep_) return;
+                       paceUnderWay_ = false;
+                       if (game_) game_->OnPaceDone();
+                     });
+}
+
+void QtTableView::DrawBafuda(const TableState& t) {
+  for (int slot = 0; slot < kBafudaSlots; ++slot) {
+    PictureBox* picture = table_.Bafuda(slot);
+    picture->Clear();
+    if (t.BafudaCards[slot] != kNoFuda)
+      picture->PaintFuda(TheCardSheet(), t.BafudaCards[slot], 0, 0);
+  }
+  Describe();
+}
+
+void QtTableView::DrawTefuda(const TableState& t) {
+  for (int slot = 0; slot < kTefudaSlots; ++slot) {
+    PictureBox* picture = table_.MyTefudas(slot);
+    const FudaNo card = t.Players[kHuman].Tefuda[slot];
+    if (card == kNoFuda)
+      picture->Clear();
+    else
+      picture->PaintFuda(TheCardSheet(), card, 0, 0);
+  }
+  Describe();
+}
+
+void QtTableView::DrawToriFuda(const TableState& t, int player) {
+  PictureBox* panel = table_.ToriFudas(player);
+  panel->Clear();
+  const PlayerRecord& r = t.Players[player];
+  auto paint = [&](FudaNo card, PanelPlace place) {
+    if (card != kNoFuda)
+      panel->PaintFuda(TheCardSheet(), card, place.x, place.y, kShrunkWidth, kShrunkHeight);
+  };
+  // Row by row, left to right, so that each later card covers the right part of the one
+  // before and the lower rows cover the upper.
+  for (int k = 0; k < kHikariSlots; ++k) paint(r.Hikari[k], HikariPlace(k));
+  for (int k = 0; k < kTaneSlots; ++k) paint(r.Tane[k], TanePlace(k));
+  for (int k = 0; k < kTanzakuSlots; ++k) paint(r.Tanzaku[k], TanzakuPlace(k));
+  for (int k = 0; k < kKasuSlots; ++k) paint(r.Kasu[k], KasuPlace(k));
+  Describe();
+}
+
+void QtTableView::CoverEmptyComTefuda(const TableState& t) {
+  const QColor back = ColorFromBgr(kTableColor);
+  for (int player = 1; player <= 2; ++player)
+    for (int slot = 0; slot < kTefudaSlots; ++slot)
+      if (t.Players[player].Tefuda[slot] == kNoFuda)
+        table_.ComTefudas(player, slot)->FillBox(0, 0, kFudaWidth, kFudaHeight, back);
+  Describe();
+}
+
+void QtTableView::DrawBafudaFrame(int slot, int player) {
+  FrameFuda(table_.Bafuda(slot), 0, 0, player);
+}
+
+void QtTableView::DrawTefudaFrame(int slot, int player) {
+  FrameFuda(table_.MyTefudas(slot), 0, 0, player);
+}
+
+void QtTableView::EraseBafuda(int slot) {
+  table_.Bafuda(slot)->Clear();
+  Describe();
+}
+
+// The drawn card over the face-down stock at (5, 10).
+void QtTableView::ShowDrawnFuda(FudaNo card, int player) {
+  PictureBox* stock = table_.Yamafuda();
+  stock->PaintFuda(TheCardSheet(), card, 5, 10);
+  FrameFuda(stock, 5, 10, player);
+  Describe();
+  stock->setAccessibleName(stock->accessibleName() + QStringLiteral("、めくった札: ") +
+                           CardSpokenName(card));
+}
+
+// A card over the lower right of the field card, at (10, 15).
+void QtTableView::ShowFudaOnBafuda(FudaNo card, int slot, int player) {
+  PictureBox* picture = table_.Bafuda(slot);
+  picture->PaintFuda(TheCardSheet(), card, 10, 15);
+  FrameFuda(picture, 10, 15, player);
+}
+
+void QtTableView::ClearTable() {
+  EmptyMonthPictures();
+  for (int p = 0; p < kPlayerCount; ++p) table_.OyaMark(p)->hide();
+  table_.Yamafuda()->Clear();
+  ShowScores(GameScores{});
+  ShowMonth(0, false);
+  table_.Describe(ClearedTable());
+}
+
+void QtTableView::EmptyMonthPictures() {
+  for (int p = 0; p < kPlayerCount; ++p) table_.ToriFudas(p)->Clear();
+  for (int slot = 0; slot < kBafudaSlots; ++slot) table_.Bafuda(slot)->Clear();
+  for (int slot = 0; slot < kTefudaSlots; ++slot) {
+    table_.MyTefudas(slot)->Clear();
+    table_.ComTefudas(1, slot)->Clear();
+    table_.ComTefudas(2, slot)->Clear();
+  }
+  Describe();
+}
+
+void QtTableView::DrawYamafudaFaceDown() {
+  PictureBox* stock = table_.Yamafuda();
+  stock->Clear();
+  stock->FillBox(0, 0, kFudaWidth, kFudaHeight, Qt::black);
+  Describe();
+}
+
+void QtTableView::DrawYamafudaGone() {
+  PictureBox* stock = table_.Yamafuda();
+  stock->FillBox(0, 0, stock->width(), stock->height(), ColorFromBgr(kTableColor));
+  Describe();
+}
+
+void QtTableView::EraseComTefuda(int player, int slot) {
+  table_.ComTefudas(player, slot)
+      ->FillBox(0, 0, kFudaWidth, kFudaHeight, ColorFromBgr(kTableColor));
+  Describe();
+}
+
+void QtTableView::ShowOyaMark(int player) { table_.OyaMark(player)->show(); }
+
+void QtTableView::HideOyaMark(int player) { table_.OyaMark(player)->hide(); }
+
+void QtTableView::ShowMonth(int tukiNo, bool firstOfGame) {
+  // A new game shows its first month in full-width digits.
+  table_.TukiHyouzi()->setText(firstOfGame ? QStringLiteral("１月") : FromUtf8(TukiText(tukiNo)));
+}
+
+void QtTableView::ShowGameOver() { table_.TukiHyouzi()->setText(QStringLiteral("終了")); }
+
+void QtTableView::ShowScores(const GameScores& scores) {
+  table_.ProgressResult()->setText(FromUtf8(ScoreLineText(scores)));
+}
+
+std::string ScoreLineText(const GameScores& scores) {
+  return "人間： " + std::to_string(scores[0]) + "点    弥次朗兵衛： " + std::to_string(scores[1]) +
+         "点    喜多八： " + std::to_string(scores[2]) + "点";
+}
+
+std::string TukiText(int tukiNo) { return std::to_string(tukiNo) + "月"; }
+
+void QtTableView::EnableGameMenu(bool enabled) { form_.EnableGameMenu(enabled); }
+
+void QtTableView::EnableMainWindow(bool enabled) {
+  form_.EnableInput(enabled);
+  // Disabled pictures lose the focus; the human's hand takes it back.
+  if (enabled) table_.FocusHand();
+}
+
+void QtTableView::EnableResumeItem(bool enabled) { form_.EnableResumeItem(enabled); }
+
+void QtTableView::AskBafudaChoice(int first, int second, int focus) {
+  table_.BeginBafudaChoice(first, second, focus);
+}
+
+void QtTableView::EndBafudaChoice() { table_.EndBafudaChoice(); }
+
+void QtTableView::RunOyaKime() {
+  oyaKime_ = std::make_unique<OyaKime>(&form_);
+  OyaKime* window = oyaKime_.get();
+  QObject::connect(window, &OyaKime::FudaPicked, [this](int k) {
+    if (game_) game_->OnOyaKimePick(k);
+  });
+  // Closed without a pick (Escape): the game draws for the human.
+  QObject::connect(window, &QDialog::rejected, [this] {
+    if (game_) game_->OnOyaKimePick(-1);
+  });
+  window->show();
+}
+
+void QtTableView::ShowOyaKimeFuda(int index, FudaNo card) {
+  if (oyaKime_) oyaKime_->ShowFuda(index, card);
+}
+
+void QtTableView::SetOyaKimePlayer(int index, std::string_view name) {
+  if (oyaKime_) oyaKime_->SetPlayer(index, name);
+}
+
+void QtTableView::CloseOyaKime() {
+  if (!oyaKime_) return;
+  oyaKime_->done(QDialog::Accepted);
+  // The pick that ended the draw may still be in the window's own click handler.
+  oyaKime_.release()->deleteLater();
+}
+
+// The result windows are modal dialogs of their own: the game goes on once they are closed.
+void QtTableView::ShowMonthResult(const MonthSettlement& result, bool lastMonth) {
+  // Loaded by the first settlement of a game and only hidden between its months.
+  if (!monthResult_) monthResult_ = std::make_unique<MonthResult>(&form_);
+  monthResult_->LayoutMonthResult();
+  monthResult_->Fill(result, lastMonth);
+  const MonthResultChoice choice = monthResult_->Run();
+  // The end of the game unloads it, so that the next game starts with "次の月" again.
+  if (choice == MonthResultChoice::EndGame) monthResult_.reset();
+  if (game_) game_->OnMonthResultDone(choice);
+}
+
+void QtTableView::ShowGameResult(const GameResultRows& rows) {
+  GameResultChoice choice;
+  {
+    GameResult window(&form_);
+    window.Fill(rows);
+    choice = window.Run();
+  }
+  if (game_) game_->OnGameResultDone(choice);
+}
+
+void QtTableView::ShowRecordRoom() { yamagara::ShowRecordRoom(&form_, folder_); }
+
+void QtTableView::ShowMessage(std::string_view title, std::string_view text) {
+  QWidget* parent = oyaKime_ ? static_cast<QWidget*>(oyaKime_.get()) : &form_;
+  // Failures carry the exclamation icon, as every エラー box of the game does; the dealer
+  // announcement has none.
+  AskMessage(parent, FromUtf8(title), FromUtf8(text), MessageButtons::Ok, MessageAnswer::Ok,
+             title == "エラー");
+}
+
+void QtTableView::ReportFileFailure(FileTask task, const FileStatus& status) {
+  ShowMessage("エラー", FileFailureText(task, status).toStdString());
+}
+
+}  // namespace yamagara

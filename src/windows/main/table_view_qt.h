@@ -1,0 +1,101 @@
+// The table view on the main window: the game's drawing steps, waits and modal windows in Qt.
+#pragma once
+
+#include <memory>
+
+#include "flow/data_folder.h"
+#include "flow/game.h"
+#include "flow/table_view.h"
+
+namespace yamagara {
+
+class MainWindow;
+class OyaKime;
+class MonthResult;
+class TableWidget;
+
+class QtTableView : public TableView {
+ public:
+  // Draws on `table`; enables the menus of `form`, which owns the modal windows; the records
+  // window reads the records of `folder`.
+  QtTableView(MainWindow& form, TableWidget& table, DataFolder folder);
+  ~QtTableView() override;
+
+  // The game the view answers, whose table the pictures' accessible names are read from.
+  void Attach(Game& game) {
+    game_ = &game;
+    watched_ = &game.Table();
+  }
+  // The game's table, which the pictures' accessible names are read from.
+  void Watch(const TableState& table) { watched_ = &table; }
+
+  void Pace(double seconds) override;
+  // Whether a pacing step is under way, for tests.
+  bool PaceUnderWay() const { return paceUnderWay_; }
+
+  void DrawBafuda(const TableState& t) override;
+  void DrawTefuda(const TableState& t) override;
+  void DrawToriFuda(const TableState& t, int player) override;
+  void CoverEmptyComTefuda(const TableState& t) override;
+
+  void DrawBafudaFrame(int slot, int player) override;
+  void DrawTefudaFrame(int slot, int player) override;
+  void EraseBafuda(int slot) override;
+  void ShowDrawnFuda(FudaNo card, int player) override;
+  void ShowFudaOnBafuda(FudaNo card, int slot, int player) override;
+
+  void ClearTable() override;
+  void EmptyMonthPictures() override;
+  void DrawYamafudaFaceDown() override;
+  void DrawYamafudaGone() override;
+  void EraseComTefuda(int player, int slot) override;
+
+  void ShowOyaMark(int player) override;
+  void HideOyaMark(int player) override;
+  void ShowMonth(int tukiNo, bool firstOfGame) override;
+  void ShowGameOver() override;
+  void ShowScores(const GameScores& scores) override;
+
+  void EnableGameMenu(bool enabled) override;
+  void EnableMainWindow(bool enabled) override;
+  void EnableResumeItem(bool enabled) override;
+
+  void AskBafudaChoice(int first, int second, int focus) override;
+  void EndBafudaChoice() override;
+
+  void RunOyaKime() override;
+  void ShowOyaKimeFuda(int index, FudaNo card) override;
+  void SetOyaKimePlayer(int index, std::string_view name) override;
+  void CloseOyaKime() override;
+
+  void ShowMonthResult(const MonthSettlement& result, bool lastMonth) override;
+  void ShowGameResult(const GameResultRows& rows) override;
+  void ShowRecordRoom() override;
+  void ShowMessage(std::string_view title, std::string_view text) override;
+  void ReportFileFailure(FileTask task, const FileStatus& status) override;
+
+  // The windows of the moment, for tests: null while not shown.
+  OyaKime* OyaKimeWindow() const { return oyaKime_.get(); }
+  MonthResult* MonthResultWindow() const { return monthResult_.get(); }
+
+ private:
+  void Describe();
+
+  MainWindow& form_;
+  TableWidget& table_;
+  Game* game_ = nullptr;
+  const TableState* watched_ = nullptr;
+  int paceStep_ = 0;  // the number of the latest pacing step
+  bool paceUnderWay_ = false;
+  DataFolder folder_;
+  std::unique_ptr<OyaKime> oyaKime_;
+  std::unique_ptr<MonthResult> monthResult_;
+};
+
+// The score line: "人間： 0点    弥次朗兵衛： 0点    喜多八： 0点".
+std::string ScoreLineText(const GameScores& scores);
+
+// The month in plain digits followed by "月" ("5月").
+std::string TukiText(int tukiNo);
+
+}  // namespace yamagara
