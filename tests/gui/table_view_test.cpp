@@ -8,6 +8,7 @@
 #include "support/gui_support.h"
 #include "windows/card_sheet.h"
 #include "windows/form1.h"
+#include "windows/oya_kime_window.h"
 #include "windows/startup.h"
 #include "windows/table_view_qt.h"
 #include "windows/window_support.h"
@@ -218,6 +219,24 @@ class TableViewTest : public QObject {
       for (int x = 0; x < 30; ++x) (qGray(mark.pixel(x, y)) < 96 ? dark : light)++;
     QVERIFY(dark > 20);
     QVERIFY(light > dark);
+  }
+
+  // The dealer draw names each card's taker as the game's texts spell them.
+  void theDealerDrawNamesEachTaker() {
+    view_->RunOyaKime();
+    OyaKime* draw = view_->OyaKimeWindow();
+    QVERIFY(draw);
+    const char* names[] = {"人間", "弥次郎兵衛", "喜多八"};
+    for (int player = 0; player < 3; ++player) {
+      const int card = 3 - player;
+      view_->ShowOyaKimeFuda(card, static_cast<FudaNo>(card));
+      view_->ShowOyaKimeTaker(card, player);
+      QCOMPARE(TextOf(Find<QLabel>(draw, QStringLiteral("Player%1").arg(card))),
+               QString::fromUtf8(names[player]));
+    }
+    QCOMPARE(TextOf(Find<QLabel>(draw, QStringLiteral("Player0"))), QString());
+    view_->CloseOyaKime();
+    QVERIFY(!view_->OyaKimeWindow());
   }
 
   // Drawing persists: a picture covered and shown again repaints what was drawn into it.
