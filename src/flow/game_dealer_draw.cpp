@@ -23,7 +23,7 @@ Task Game::OyaKime() {
   if (k < 0 || k > 3) k = random_.Below(4);
   const auto& cards = table_.OyaKimeCards;
   view_.ShowOyaKimeFuda(k, cards[k]);
-  view_.SetOyaKimePlayer(k, PlayerNameOf(0));
+  view_.ShowOyaKimeTaker(k, 0);
   co_await Wait(2);
 
   random_.Reseed();
@@ -31,14 +31,14 @@ Task Game::OyaKime() {
   do b = random_.Below(4);
   while (b == k);
   view_.ShowOyaKimeFuda(b, cards[b]);
-  view_.SetOyaKimePlayer(b, PlayerNameOf(1));
+  view_.ShowOyaKimeTaker(b, 1);
   co_await Wait(1);
 
   int c;
   do c = random_.Below(4);
   while (c == b || c == k);
   view_.ShowOyaKimeFuda(c, cards[c]);
-  view_.SetOyaKimePlayer(c, PlayerNameOf(2));
+  view_.ShowOyaKimeTaker(c, 2);
 
   // The lowest card deals; the three cards are different, so exactly one is lowest.
   int oya;
@@ -50,7 +50,7 @@ Task Game::OyaKime() {
     oya = 2;
   table_.OyaNo = static_cast<std::int16_t>(oya);
   if (events_) events_->OnOyaKime(cards, {k, b, c}, oya);
-  view_.ShowMessage("親", std::string(PlayerNameOf(oya)) + "が親です");
+  view_.AnnounceOya(oya);
   view_.CloseOyaKime();
 }
 

@@ -32,7 +32,8 @@ Task Game::TakeDealtFourFudas(BafudaMatch four) {
   }
   TakeDealtFour(table_, taker, four);
   co_await Wait(3);
-  for (int i = 0; i < 4; ++i) view_.EraseBafuda(four.Slots[i]);
+  for (int i = 0; i < 4; ++i)
+    view_.MoveFuda(cards[i], Place::OnField(four.Slots[i]), Place::PileOf(taker), kNoFrame);
   view_.DrawBafuda(table_);
   view_.DrawToriFuda(table_, taker);
   co_await Wait(2);

@@ -130,7 +130,6 @@ Task Game::AskChoice(HalfTurn& plan) {
 Task Game::PlayFromTefuda(int player, int slot) {
   seen_.Record(table_, player, slot);
   HalfTurn plan = PlanTefudaPlay(table_, player, slot);
-  if (player != kHuman) view_.EraseComTefuda(player, slot);
   if (plan.NeedsChoice()) {
     view_.DrawBafudaFrame(plan.Match.Slots[0], player);
     view_.DrawBafudaFrame(plan.Match.Slots[1], player);
@@ -138,14 +137,13 @@ Task Game::PlayFromTefuda(int player, int slot) {
     co_await AskChoice(plan);
   }
   ApplyHalfTurn(table_, plan);
-  view_.DrawTefuda(table_);
   co_await ShowMeeting(plan);
   FinishHalfTurn(plan);
 }
 
 Task Game::DrawFromYamafuda(int player) {
   HalfTurn plan = PlanYamafudaDraw(table_, player);
-  view_.ShowDrawnFuda(plan.Card, player);
+  view_.MoveFuda(plan.Card, Place::OnStock(), Place::OnStock(), player);
   co_await Wait(1);
   for (int i = 0; i < plan.Match.Count; ++i) view_.DrawBafudaFrame(plan.Match.Slots[i], player);
   co_await Wait(1);
@@ -155,34 +153,33 @@ Task Game::DrawFromYamafuda(int player) {
     co_await AskChoice(plan);
   }
   ApplyHalfTurn(table_, plan);
-  view_.DrawYamafudaFaceDown();
   co_await ShowMeeting(plan);
   FinishHalfTurn(plan);
 }
 
-// A card without a match when all twelve field slots are taken has nowhere to lie: the player
-// keeps it among the captured cards, where it stays visible and is counted like any capture.
+// The card leaves the hand or the stock for the field or a pile. A card without a match when all
+// twelve field slots are taken has nowhere to lie: the player keeps it among the captured cards,
+// where it stays visible and is counted like any capture.
 Task Game::ShowMeeting(HalfTurn plan) {
   const int player = plan.Player;
+  const Place from = plan.FromTefuda ? Place::InHand(player, plan.Slot) : Place::OnStock();
+  const Place pile = Place::PileOf(player);
   if (plan.FullField) {
     ++fullFieldCount_;
-    view_.DrawToriFuda(table_, plan.Player);
+    view_.MoveFuda(plan.Card, from, pile, kNoFrame);
     co_await Wait(1);
   } else if (plan.To != -1) {
-    view_.DrawBafuda(table_);
-    view_.DrawBafudaFrame(plan.To, player);
+    view_.MoveFuda(plan.Card, from, Place::OnField(plan.To), player);
     co_await Wait(1);
-    view_.EraseBafuda(plan.To);
   } else {
-    view_.ShowFudaOnBafuda(plan.Card, plan.MeetsAt(), player);
+    const Place over = Place::OverFieldCard(plan.MeetsAt());
+    view_.MoveFuda(plan.Card, from, over, player);
     co_await Wait(1);
-    // Both framed cards of a choice go, the one taken and the one left (redrawn below).
-    if (plan.Match.Count == 2) {
-      view_.EraseBafuda(plan.Match.Slots[0]);
-      view_.EraseBafuda(plan.Match.Slots[1]);
-    } else {
-      for (int i = 0; i < plan.Took.Count; ++i) view_.EraseBafuda(plan.Took.Slots[i]);
-    }
+    // The card and the field cards it took go to the pile; of a choice, the card left keeps
+    // its slot.
+    view_.MoveFuda(plan.Card, over, pile, kNoFrame);
+    for (int i = 0; i < plan.Took.Count; ++i)
+      view_.MoveFuda(plan.Took.Cards[i], Place::OnField(plan.Took.Slots[i]), pile, kNoFrame);
   }
   view_.DrawBafuda(table_);
   view_.DrawToriFuda(table_, plan.Player);

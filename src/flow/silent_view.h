@@ -22,7 +22,7 @@ class SilentView : public TableView {
   }
   // The card 0..3 the human takes in the dealer draw.
   virtual int ChooseOyaKimeFuda() { return 0; }
-  // A message the game shows (the dealer announcement, failures).
+  // A failure the game tells, under "エラー".
   virtual void OnMessage(std::string_view /*title*/, std::string_view /*text*/) {}
 
   void Pace(double) override { game_->OnPaceDone(); }
@@ -32,14 +32,11 @@ class SilentView : public TableView {
   void CoverEmptyComTefuda(const TableState&) override {}
   void DrawBafudaFrame(int, int) override {}
   void DrawTefudaFrame(int, int) override {}
-  void EraseBafuda(int) override {}
-  void ShowDrawnFuda(FudaNo, int) override {}
-  void ShowFudaOnBafuda(FudaNo, int, int) override {}
+  void MoveFuda(FudaNo, Place, Place, int) override {}
   void ClearTable() override {}
   void EmptyMonthPictures() override {}
   void DrawYamafudaFaceDown() override {}
   void DrawYamafudaGone() override {}
-  void EraseComTefuda(int, int) override {}
   void ShowOyaMark(int) override {}
   void HideOyaMark(int) override {}
   void ShowMonth(int, bool) override {}
@@ -54,7 +51,8 @@ class SilentView : public TableView {
   void EndBafudaChoice() override {}
   void RunOyaKime() override { game_->OnOyaKimePick(ChooseOyaKimeFuda()); }
   void ShowOyaKimeFuda(int, FudaNo) override {}
-  void SetOyaKimePlayer(int, std::string_view) override {}
+  void ShowOyaKimeTaker(int, int) override {}
+  void AnnounceOya(int) override {}
   void CloseOyaKime() override {}
   void ShowMonthResult(const MonthSettlement&, bool lastMonth) override {
     game_->OnMonthResultDone(lastMonth ? MonthResultChoice::EndGame : MonthResultChoice::NextMonth);
@@ -63,9 +61,6 @@ class SilentView : public TableView {
     game_->OnGameResultDone(GameResultChoice::Ok);
   }
   void ShowRecordRoom() override {}
-  void ShowMessage(std::string_view title, std::string_view text) override {
-    OnMessage(title, text);
-  }
   void ReportFileFailure(FileTask, const FileStatus& status) override {
     OnMessage("エラー", status.message);
   }

@@ -1,14 +1,14 @@
-// What the sequence of play tells and asks the screen: every drawing step of the table, the
-// pacing steps, the human's questions (a field card of two, a card of the dealer draw) and the
-// results. The Qt main window implements it; the simulator runs a silent one and the tests a
-// recording one. The view decides no rule and never waits: each question returns at once, and
-// the view answers it through the Game's On... operations, then or later.
+// What the sequence of play tells and asks the screen, in the game's words: the cards moving from
+// place to place, the cards framed for a player, the places shown as the table holds them, the
+// dealer, the month and the scores, the pacing steps, the human's questions (a field card of two,
+// a card of the dealer draw) and the results. How each of them looks is the view's alone. The Qt
+// main window implements it; the simulator runs a silent one and the tests a recording one. The
+// view decides no rule and never waits: each question returns at once, and the view answers it
+// through the Game's On... operations, then or later.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <string>
-#include <string_view>
 
 #include "files/record_file.h"
 #include "model/table_state.h"
@@ -40,6 +40,25 @@ enum class FileTask {
   RecordGame,           // the game's result in "Record": the game goes on
 };
 
+// Where a card lies on the table: a hand slot of a player, the stock, a field slot (empty, or
+// over the field card there, which the card meets), or a player's pile of captured cards.
+struct Place {
+  enum class Kind { Hand, Stock, Field, OverFieldCard, Pile };
+  Kind kind = Kind::Stock;
+  int player = -1;  // of a hand or a pile
+  int slot = -1;    // of a hand or of the field
+
+  static Place InHand(int player, int slot) { return {Kind::Hand, player, slot}; }
+  static Place OnStock() { return {Kind::Stock, -1, -1}; }
+  static Place OnField(int slot) { return {Kind::Field, -1, slot}; }
+  static Place OverFieldCard(int slot) { return {Kind::OverFieldCard, -1, slot}; }
+  static Place PileOf(int player) { return {Kind::Pile, player, -1}; }
+  bool operator==(const Place&) const = default;
+};
+
+// A card moved without a frame.
+inline constexpr int kNoFrame = -1;
+
 class TableView {
  public:
   virtual ~TableView() = default;
@@ -56,21 +75,23 @@ class TableView {
   virtual void DrawTefuda(const TableState& t) = 0;
   // One player's captured cards, pile by pile.
   virtual void DrawToriFuda(const TableState& t, int player) = 0;
-  // The computer hands' played slots shown empty (after a resume).
+  // The computer hands, face down, their played slots empty (after a resume).
   virtual void CoverEmptyComTefuda(const TableState& t) = 0;
 
-  // ---- cards moving (nothing waits inside) ----
-  // The card in field slot `slot` is framed for `player`: it is in play in that player's move.
+  // ---- cards moving and framed (nothing waits inside) ----
+  // The card in field slot `slot` is framed for `player`: it is in play in that player's move
+  // (one of two the played card may take, or one of four of a month on the dealt field).
   virtual void DrawBafudaFrame(int slot, int player) = 0;
   // The human's hand card in slot `slot` is framed for the human, who chooses what it takes.
   virtual void DrawTefudaFrame(int slot, int player) = 0;
-  // Field slot `slot` shows nothing, neither card nor frame, until the field is shown again.
-  virtual void EraseBafuda(int slot) = 0;
-  // `card` is turned up from the stock by `player` and lies on the stock, framed for them.
-  virtual void ShowDrawnFuda(FudaNo card, int player) = 0;
-  // `card`, played or drawn by `player`, meets the field card in slot `slot` and lies over it,
-  // framed for them.
-  virtual void ShowFudaOnBafuda(FudaNo card, int slot, int player) = 0;
+  // `card` leaves `from` and lies at `to`, framed for `framedFor` there (kNoFrame: not framed).
+  // The moves of a half turn: a card played from a hand slot or turned up from the stock (from
+  // the stock to the stock: it lies face up on the stock) goes to an empty field slot, over the
+  // field card it meets, or, the field being full, to its player's pile; a card that met a field
+  // card goes with it from there to the pile, and the cards captured leave their field slots
+  // for the pile. A hand card played, the stock card turned up or a card gone from the field no
+  // longer shows where it was; a pile shows as the table now holds it.
+  virtual void MoveFuda(FudaNo card, Place from, Place to, int framedFor) = 0;
 
   // ---- the table's fixed states ----
   // No game on the table: field, hands, captured cards and stock empty, no dealer marked, the
@@ -79,14 +100,13 @@ class TableView {
   // A month begins: the captured cards and the field empty, the human's hand empty and the
   // computer hands full again (seven cards face down each).
   virtual void EmptyMonthPictures() = 0;
-  // The stock lies face down.
+  // The stock lies face down: a new month, a resumed game.
   virtual void DrawYamafudaFaceDown() = 0;
   // The stock is used up at the month's end: nothing lies there.
   virtual void DrawYamafudaGone() = 0;
-  // A computer player's hand slot is played: it shows empty.
-  virtual void EraseComTefuda(int player, int slot) = 0;
 
   // ---- the dealer, the month and the scores ----
+  // `player` deals the month (or no longer does).
   virtual void ShowOyaMark(int player) = 0;
   virtual void HideOyaMark(int player) = 0;
   // The month being played, 1..12; `firstOfGame` for the first month of a game just begun.
@@ -97,7 +117,9 @@ class TableView {
   virtual void ShowScores(const GameScores& scores) = 0;
 
   // ---- what the human may do ----
+  // Whether the human may use the game menu (new game, save, resume, ...).
   virtual void EnableGameMenu(bool enabled) = 0;
+  // Whether the human may play on the table: off while the game moves the cards by itself.
   virtual void EnableMainWindow(bool enabled) = 0;
   // The "保存ゲーム再開" item.
   virtual void EnableResumeItem(bool enabled) = 0;
@@ -106,6 +128,7 @@ class TableView {
   // 2 meanwhile); the keyboard starts on `focus`, one of them. The clicks come to
   // Game::OnBafudaClick, which passes over any but the two; EndBafudaChoice follows the answer.
   virtual void AskBafudaChoice(int first, int second, int focus) = 0;
+  // The human has chosen: the field takes no choice any more.
   virtual void EndBafudaChoice() = 0;
 
   // ---- the dealer draw ----
@@ -116,8 +139,11 @@ class TableView {
   virtual void RunOyaKime() = 0;
   // Turns card `index` (0..3) face up, showing `card`.
   virtual void ShowOyaKimeFuda(int index, FudaNo card) = 0;
-  // The name label beside card `index`.
-  virtual void SetOyaKimePlayer(int index, std::string_view name) = 0;
+  // Card `index` (0..3) was taken by `player`: the view names them beside it.
+  virtual void ShowOyaKimeTaker(int index, int player) = 0;
+  // `player` deals: the view tells the human so and the game goes on once it has been told.
+  virtual void AnnounceOya(int player) = 0;
+  // The dealer draw is over: its window goes.
   virtual void CloseOyaKime() = 0;
 
   // ---- results and messages ----
@@ -128,9 +154,6 @@ class TableView {
   virtual void ShowGameResult(const GameResultRows& rows) = 0;
   // The records window "記録室" (it reads the Record file itself).
   virtual void ShowRecordRoom() = 0;
-  // A modal message with an OK button: the dealer announcements under "親", failures under
-  // "エラー".
-  virtual void ShowMessage(std::string_view title, std::string_view text) = 0;
   // A file failed the game while it did `task`; shown under "エラー".
   virtual void ReportFileFailure(FileTask task, const FileStatus& status) = 0;
 };

@@ -43,8 +43,8 @@ TEST_F(FullFieldTest, TheCardStaysWithThePlayerAndNothingIsLost) {
   EXPECT_EQ(h.To, -1);
   EXPECT_TRUE(h.Took.empty());
   const std::vector<std::string> log = LogFrom(before);
-  EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 6),
-            (std::vector<std::string>{"EnableGameMenu 0", "DrawTefuda", "DrawToriFuda 0",
+  EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 5),
+            (std::vector<std::string>{"EnableGameMenu 0", "MoveFuda 44 Hand 0 1 -> Pile 0",
                                       "Pace 0.5", "DrawBafuda", "DrawToriFuda 0"}));
   // Month 12's crane was kept by the human, and every card is still in exactly one place.
   const TableState& t = game.Table();

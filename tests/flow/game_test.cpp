@@ -28,6 +28,14 @@ std::size_t IndexOf(const std::vector<std::string>& v, const std::string& s, std
 
 bool StartsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
 
+// Whether the line begins the turn of computer `player`: its hand card leaving the hand, or,
+// with two field cards to choose from, the first of them framed for it.
+bool StartsWithComTurn(const std::string& line, int player) {
+  const std::string p = std::to_string(player);
+  if (StartsWith(line, "MoveFuda ")) return line.find(" Hand " + p + " ") != std::string::npos;
+  return StartsWith(line, "DrawBafudaFrame ") && line.ends_with(" " + p);
+}
+
 // ---- the dealer draw ----
 
 struct OyaKimeCase {
@@ -46,17 +54,16 @@ TEST_P(OyaKimeTest, LowestCardDealsAndTheWindowShowsEachStep) {
   EXPECT_EQ(game.Table().OyaNo, c.oya);
   const std::size_t open = IndexOf(view.log, "RunOyaKime");
   ASSERT_LT(open, view.log.size());
-  const char* names[] = {"人間が親です", "弥次郎兵衛が親です", "喜多八が親です"};
   EXPECT_EQ(Slice(view.log, open, 11),
             (std::vector<std::string>{
                 "RunOyaKime",
                 "ShowOyaKimeFuda " + std::to_string(c.human) + " " + std::to_string(c.human),
-                "SetOyaKimePlayer " + std::to_string(c.human) + " 人間", "Pace 1",
+                "ShowOyaKimeTaker " + std::to_string(c.human) + " 0", "Pace 1",
                 "ShowOyaKimeFuda " + std::to_string(c.b) + " " + std::to_string(c.b),
-                "SetOyaKimePlayer " + std::to_string(c.b) + " 弥次郎兵衛", "Pace 0.5",
+                "ShowOyaKimeTaker " + std::to_string(c.b) + " 1", "Pace 0.5",
                 "ShowOyaKimeFuda " + std::to_string(c.c) + " " + std::to_string(c.c),
-                "SetOyaKimePlayer " + std::to_string(c.c) + " 喜多八",
-                std::string("ShowMessage 親 ") + names[c.oya], "CloseOyaKime"}));
+                "ShowOyaKimeTaker " + std::to_string(c.c) + " 2",
+                "AnnounceOya " + std::to_string(c.oya), "CloseOyaKime"}));
   EXPECT_EQ(view.log[open + 11], "ShowOyaMark " + std::to_string(c.oya));
   EXPECT_EQ(view.log[open + 12], "ShowMonth 1 1");
 }
@@ -73,8 +80,8 @@ TEST_F(GameFixture, DealerDrawComputersNeverTakeATakenCard) {
   for (int i = 0; i < 20; ++i) random.script.push_back(0.0);
   random.script.insert(random.script.end(), {2.5 / 4, 0.5 / 4, 2.5 / 4, 0.5 / 4, 3.5 / 4});
   game.NewGame(DefaultRuleSet());
-  EXPECT_LT(IndexOf(view.log, "SetOyaKimePlayer 0 弥次郎兵衛"), view.log.size());
-  EXPECT_LT(IndexOf(view.log, "SetOyaKimePlayer 3 喜多八"), view.log.size());
+  EXPECT_LT(IndexOf(view.log, "ShowOyaKimeTaker 0 1"), view.log.size());
+  EXPECT_LT(IndexOf(view.log, "ShowOyaKimeTaker 3 2"), view.log.size());
   EXPECT_EQ(game.Table().OyaNo, 1);
 }
 
@@ -132,11 +139,12 @@ TEST_P(YonmaiTest, FourOfAMonthOnTheFieldGoToTheRightPlayer) {
   const std::size_t at = IndexOf(log, "DrawBafudaFrame 0 " + colour);
   ASSERT_GT(at, 0u);
   EXPECT_EQ(Slice(log, at - 1, 12),
-            (std::vector<std::string>{"DrawBafuda", "DrawBafudaFrame 0 " + colour,
-                                      "DrawBafudaFrame 1 " + colour, "DrawBafudaFrame 2 " + colour,
-                                      "DrawBafudaFrame 3 " + colour, "Pace 1.5", "EraseBafuda 0",
-                                      "EraseBafuda 1", "EraseBafuda 2", "EraseBafuda 3",
-                                      "DrawBafuda", "DrawToriFuda " + std::to_string(c.taker)}));
+            (std::vector<std::string>{
+                "DrawBafuda", "DrawBafudaFrame 0 " + colour, "DrawBafudaFrame 1 " + colour,
+                "DrawBafudaFrame 2 " + colour, "DrawBafudaFrame 3 " + colour, "Pace 1.5",
+                "MoveFuda 4 Field 0 -> Pile " + colour, "MoveFuda 5 Field 1 -> Pile " + colour,
+                "MoveFuda 6 Field 2 -> Pile " + colour, "MoveFuda 7 Field 3 -> Pile " + colour,
+                "DrawBafuda", "DrawToriFuda " + std::to_string(c.taker)}));
   EXPECT_EQ(log[at + 11], "Pace 1");
   EXPECT_EQ(log[at + 12], "DrawTefuda");
 }
@@ -179,19 +187,20 @@ TEST_F(HumanTurnTest, ChoiceOfTwoFieldCardsWaitsForAClickOnOneOfThem) {
   const std::string g = std::to_string(kGreen);
 
   EXPECT_EQ(
-      Slice(log, 0, 28),
+      Slice(log, 0, 24),
       (std::vector<std::string>{
           "EnableGameMenu 0", "DrawBafudaFrame 0 " + g, "DrawBafudaFrame 1 " + g,
           "DrawTefudaFrame 0 " + g, "AskBafudaChoice 0 1 focus 1 state 2", "click 4", "click 7",
-          "click 1", "EndBafudaChoice", "DrawTefuda", "ShowFudaOnBafuda 1 1 " + g, "Pace 0.5",
-          "EraseBafuda 0", "EraseBafuda 1", "DrawBafuda", "DrawToriFuda 0",
-          // the draw: card 43 goes to the slot the capture freed
-          "ShowDrawnFuda 43 " + g, "Pace 0.5", "Pace 0.5", "DrawYamafudaFaceDown", "DrawBafuda",
-          "DrawBafudaFrame 1 " + g, "Pace 0.5", "EraseBafuda 1", "DrawBafuda", "DrawToriFuda 0",
+          "click 1", "EndBafudaChoice", "MoveFuda 1 Hand 0 0 -> OverFieldCard 1 framed " + g,
+          "Pace 0.5", "MoveFuda 1 OverFieldCard 1 -> Pile 0", "MoveFuda 3 Field 1 -> Pile 0",
+          "DrawBafuda", "DrawToriFuda 0",
+          // the draw: card 43 is turned up on the stock, then goes to the slot the capture freed
+          "MoveFuda 43 Stock -> Stock framed " + g, "Pace 0.5", "Pace 0.5",
+          "MoveFuda 43 Stock -> Field 1 framed " + g, "Pace 0.5", "DrawBafuda", "DrawToriFuda 0",
           // then the computers
           "Pace 1", "EnableMainWindow 0"}));
-  ASSERT_GT(log.size(), 28u);
-  EXPECT_TRUE(StartsWith(log[28], "EraseComTefuda 1 "));
+  ASSERT_GT(log.size(), 24u);
+  EXPECT_TRUE(StartsWithComTurn(log[24], 1));
 
   const TableState& t = game.Table();
   EXPECT_EQ(t.Players[0].Tanzaku[0], 1);
@@ -222,9 +231,9 @@ TEST_F(HumanTurnTest, ComputerTurnsFollowWithTheirWaitsAndHandBackTheTable) {
   const std::size_t off = IndexOf(log, "EnableMainWindow 0");
   ASSERT_LT(off, log.size());
   EXPECT_EQ(log[off - 1], "Pace 1");
-  EXPECT_TRUE(StartsWith(log[off + 1], "EraseComTefuda 1 "));
-  std::size_t p2 = off;
-  while (p2 < log.size() && !StartsWith(log[p2], "EraseComTefuda 2 ")) ++p2;
+  EXPECT_TRUE(StartsWithComTurn(log[off + 1], 1));
+  std::size_t p2 = off + 1;
+  while (p2 < log.size() && !StartsWithComTurn(log[p2], 2)) ++p2;
   ASSERT_LT(p2, log.size());
   EXPECT_EQ(log[p2 - 1], "Pace 1");  // after player 1's turn
   EXPECT_EQ(log[p2 - 2], "DrawToriFuda 1");
@@ -272,9 +281,11 @@ TEST_F(GameFixture, FourthCardOfAMonthTakesTheThreeOnTheField) {
   const std::vector<std::string> log = LogFrom(before);
   const std::string g = std::to_string(kGreen);
   EXPECT_EQ(Slice(log, 0, 9),
-            (std::vector<std::string>{"EnableGameMenu 0", "DrawTefuda", "ShowFudaOnBafuda 0 0 " + g,
-                                      "Pace 0.5", "EraseBafuda 0", "EraseBafuda 2", "EraseBafuda 4",
-                                      "DrawBafuda", "DrawToriFuda 0"}));
+            (std::vector<std::string>{
+                "EnableGameMenu 0", "MoveFuda 0 Hand 0 0 -> OverFieldCard 0 framed " + g,
+                "Pace 0.5", "MoveFuda 0 OverFieldCard 0 -> Pile 0", "MoveFuda 1 Field 0 -> Pile 0",
+                "MoveFuda 2 Field 2 -> Pile 0", "MoveFuda 3 Field 4 -> Pile 0", "DrawBafuda",
+                "DrawToriFuda 0"}));
   const PlayerRecord& r = game.Table().Players[0];
   EXPECT_EQ(r.Hikari[0], 0);  // the played card first
   EXPECT_EQ(r.Tanzaku[0], 1);
@@ -292,13 +303,13 @@ TEST_F(GameFixture, UnmatchedCardFillsTheLowestEmptySlot) {
   game.OnTefudaDoubleClick(0);
   const std::vector<std::string> log = LogFrom(before);
   const std::string g = std::to_string(kGreen);
-  EXPECT_EQ(
-      Slice(log, 0, 19),
-      (std::vector<std::string>{
-          "EnableGameMenu 0", "DrawTefuda", "ShowFudaOnBafuda 2 0 " + g, "Pace 0.5",
-          "EraseBafuda 0", "DrawBafuda", "DrawToriFuda 0", "ShowDrawnFuda 43 " + g, "Pace 0.5",
-          "Pace 0.5", "DrawYamafudaFaceDown", "DrawBafuda", "DrawBafudaFrame 0 " + g, "Pace 0.5",
-          "EraseBafuda 0", "DrawBafuda", "DrawToriFuda 0", "Pace 1", "EnableMainWindow 0"}));
+  EXPECT_EQ(Slice(log, 0, 16),
+            (std::vector<std::string>{
+                "EnableGameMenu 0", "MoveFuda 2 Hand 0 0 -> OverFieldCard 0 framed " + g,
+                "Pace 0.5", "MoveFuda 2 OverFieldCard 0 -> Pile 0", "MoveFuda 1 Field 0 -> Pile 0",
+                "DrawBafuda", "DrawToriFuda 0", "MoveFuda 43 Stock -> Stock framed " + g,
+                "Pace 0.5", "Pace 0.5", "MoveFuda 43 Stock -> Field 0 framed " + g, "Pace 0.5",
+                "DrawBafuda", "DrawToriFuda 0", "Pace 1", "EnableMainWindow 0"}));
 }
 
 // ---- the opening turns and the end of a month ----
@@ -357,7 +368,10 @@ TEST_F(GameFixture, WithDealer1TheMonthEndsAfterTheHumansSeventhTurn) {
   EXPECT_EQ(log[result - 1], "DrawYamafudaGone");
   EXPECT_EQ(log[result - 2], "EnableMainWindow 0");
   EXPECT_EQ(log[result - 3], "Pace 1");
-  for (std::size_t i = 0; i < result; ++i) EXPECT_FALSE(StartsWith(log[i], "EraseComTefuda"));
+  for (std::size_t i = 0; i < result; ++i) {
+    EXPECT_FALSE(StartsWithComTurn(log[i], 1));
+    EXPECT_FALSE(StartsWithComTurn(log[i], 2));
+  }
 
   // "次の月": the next month is set up and handed to the human.
   const MonthSettlement& m = view.monthResults.at(0);

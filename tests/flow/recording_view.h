@@ -17,6 +17,7 @@
 #include "files/record_file.h"
 #include "files/rule_file.h"
 #include "flow/game.h"
+#include "model/players.h"
 #include "support/temp_dir.h"
 
 namespace yamagara::testing {
@@ -60,16 +61,33 @@ class RecordingView : public TableView {
   void CoverEmptyComTefuda(const TableState&) override { Log("CoverEmptyComTefuda"); }
   void DrawBafudaFrame(int slot, int player) override { Log("DrawBafudaFrame", slot, player); }
   void DrawTefudaFrame(int slot, int player) override { Log("DrawTefudaFrame", slot, player); }
-  void EraseBafuda(int slot) override { Log("EraseBafuda", slot); }
-  void ShowDrawnFuda(FudaNo card, int player) override { Log("ShowDrawnFuda", card, player); }
-  void ShowFudaOnBafuda(FudaNo card, int slot, int player) override {
-    Log("ShowFudaOnBafuda", card, slot, player);
+  // "MoveFuda 43 Stock -> Field 1 framed 0": the card, where from, where to, whom it is framed
+  // for.
+  void MoveFuda(FudaNo card, Place from, Place to, int framedFor) override {
+    std::string line =
+        "MoveFuda " + std::to_string(card) + " " + PlaceWords(from) + " -> " + PlaceWords(to);
+    if (framedFor != kNoFrame) line += " framed " + std::to_string(framedFor);
+    Log(line);
+  }
+  static std::string PlaceWords(const Place& p) {
+    switch (p.kind) {
+      case Place::Kind::Hand:
+        return "Hand " + std::to_string(p.player) + " " + std::to_string(p.slot);
+      case Place::Kind::Stock:
+        return "Stock";
+      case Place::Kind::Field:
+        return "Field " + std::to_string(p.slot);
+      case Place::Kind::OverFieldCard:
+        return "OverFieldCard " + std::to_string(p.slot);
+      case Place::Kind::Pile:
+        return "Pile " + std::to_string(p.player);
+    }
+    return "?";
   }
   void ClearTable() override { Log("ClearTable"); }
   void EmptyMonthPictures() override { Log("EmptyMonthPictures"); }
   void DrawYamafudaFaceDown() override { Log("DrawYamafudaFaceDown"); }
   void DrawYamafudaGone() override { Log("DrawYamafudaGone"); }
-  void EraseComTefuda(int p, int slot) override { Log("EraseComTefuda", p, slot); }
   void ShowOyaMark(int p) override { Log("ShowOyaMark", p); }
   void HideOyaMark(int p) override { Log("HideOyaMark", p); }
   void ShowMonth(int tukiNo, bool first) override { Log("ShowMonth", tukiNo, first); }
@@ -97,8 +115,11 @@ class RecordingView : public TableView {
     game->OnOyaKimePick(oyaKimePick);
   }
   void ShowOyaKimeFuda(int index, FudaNo card) override { Log("ShowOyaKimeFuda", index, card); }
-  void SetOyaKimePlayer(int index, std::string_view name) override {
-    Log("SetOyaKimePlayer", index, name);
+  void ShowOyaKimeTaker(int index, int player) override { Log("ShowOyaKimeTaker", index, player); }
+  // Kept among the messages too, as the dealer's announcement under "親".
+  void AnnounceOya(int player) override {
+    Log("AnnounceOya", player);
+    messages.emplace_back("親", std::string(PlayerNameOf(player)));
   }
   void CloseOyaKime() override { Log("CloseOyaKime"); }
   void ShowMonthResult(const MonthSettlement& r, bool lastMonth) override {
@@ -112,10 +133,6 @@ class RecordingView : public TableView {
     game->OnGameResultDone(gameResultChoice);
   }
   void ShowRecordRoom() override { Log("ShowRecordRoom"); }
-  void ShowMessage(std::string_view title, std::string_view text) override {
-    Log("ShowMessage", title, text);
-    messages.emplace_back(std::string(title), std::string(text));
-  }
   // Recorded as a message under "エラー": the task's number, then the status's own account.
   void ReportFileFailure(FileTask task, const FileStatus& status) override {
     const std::string text = std::to_string(static_cast<int>(task)) + "\n" + status.message;

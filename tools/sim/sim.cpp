@@ -87,7 +87,7 @@ class SimView : public SilentView {
   }
   int ChooseOyaKimeFuda() override { return choices_.Below(4); }
   void OnMessage(std::string_view title, std::string_view text) override {
-    if (title != "親") std::cerr << "message " << title << ": " << text << "\n";
+    std::cerr << "message " << title << ": " << text << "\n";
   }
 
  private:

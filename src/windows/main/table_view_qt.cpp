@@ -4,7 +4,9 @@
 #include <QTimer>
 #include <chrono>
 #include <cmath>
+#include <string>
 
+#include "model/players.h"
 #include "windows/dialogs/game_result_window.h"
 #include "windows/dialogs/month_result_window.h"
 #include "windows/dialogs/oya_kime_window.h"
@@ -123,26 +125,61 @@ void QtTableView::DrawTefudaFrame(int slot, int player) {
   FrameFuda(table_.MyTefudas(slot), 0, 0, player);
 }
 
-void QtTableView::EraseBafuda(int slot) {
-  table_.Bafuda(slot)->Clear();
-  Describe();
-}
-
-// The drawn card over the face-down stock at (5, 10).
-void QtTableView::ShowDrawnFuda(FudaNo card, int player) {
-  PictureBox* stock = table_.Yamafuda();
-  stock->PaintFuda(TheCardSheet(), card, 5, 10);
-  FrameFuda(stock, 5, 10, player);
-  Describe();
-  stock->setAccessibleName(stock->accessibleName() + QStringLiteral("、めくった札: ") +
-                           CardSpokenName(card));
-}
-
-// A card over the lower right of the field card, at (10, 15).
-void QtTableView::ShowFudaOnBafuda(FudaNo card, int slot, int player) {
-  PictureBox* picture = table_.Bafuda(slot);
-  picture->PaintFuda(TheCardSheet(), card, 10, 15);
-  FrameFuda(picture, 10, 15, player);
+void QtTableView::MoveFuda(FudaNo card, Place from, Place to, int framedFor) {
+  // Where the card was shows without it.
+  switch (from.kind) {
+    case Place::Kind::Hand:
+      if (from.player == kHuman)
+        table_.MyTefudas(from.slot)->Clear();
+      else
+        table_.ComTefudas(from.player, from.slot)
+            ->FillBox(0, 0, kFudaWidth, kFudaHeight, ColorFromBgr(kTableColor));
+      Describe();
+      break;
+    case Place::Kind::Stock:
+      // Turned up, the card lies on the stock; gone from it, the stock lies face down again.
+      if (to.kind != Place::Kind::Stock) DrawYamafudaFaceDown();
+      break;
+    case Place::Kind::Field:
+    case Place::Kind::OverFieldCard:
+      table_.Bafuda(from.slot)->Clear();
+      Describe();
+      break;
+    case Place::Kind::Pile:
+      break;
+  }
+  switch (to.kind) {
+    case Place::Kind::Stock: {
+      // Over the face-down stock at (5, 10).
+      PictureBox* stock = table_.Yamafuda();
+      stock->PaintFuda(TheCardSheet(), card, 5, 10);
+      if (framedFor != kNoFrame) FrameFuda(stock, 5, 10, framedFor);
+      Describe();
+      stock->setAccessibleName(stock->accessibleName() + QStringLiteral("、めくった札: ") +
+                               CardSpokenName(card));
+      break;
+    }
+    case Place::Kind::Field: {
+      PictureBox* picture = table_.Bafuda(to.slot);
+      picture->Clear();
+      picture->PaintFuda(TheCardSheet(), card, 0, 0);
+      if (framedFor != kNoFrame) FrameFuda(picture, 0, 0, framedFor);
+      Describe();
+      break;
+    }
+    case Place::Kind::OverFieldCard: {
+      // Over the lower right of the field card, at (10, 15).
+      PictureBox* picture = table_.Bafuda(to.slot);
+      picture->PaintFuda(TheCardSheet(), card, 10, 15);
+      if (framedFor != kNoFrame) FrameFuda(picture, 10, 15, framedFor);
+      break;
+    }
+    case Place::Kind::Pile:
+      if (watched_) DrawToriFuda(*watched_, to.player);
+      break;
+    case Place::Kind::Hand:
+      break;
+  }
 }
 
 void QtTableView::ClearTable() {
@@ -175,12 +212,6 @@ void QtTableView::DrawYamafudaFaceDown() {
 void QtTableView::DrawYamafudaGone() {
   PictureBox* stock = table_.Yamafuda();
   stock->FillBox(0, 0, stock->width(), stock->height(), ColorFromBgr(kTableColor));
-  Describe();
-}
-
-void QtTableView::EraseComTefuda(int player, int slot) {
-  table_.ComTefudas(player, slot)
-      ->FillBox(0, 0, kFudaWidth, kFudaHeight, ColorFromBgr(kTableColor));
   Describe();
 }
 
@@ -239,8 +270,12 @@ void QtTableView::ShowOyaKimeFuda(int index, FudaNo card) {
   if (oyaKime_) oyaKime_->ShowFuda(index, card);
 }
 
-void QtTableView::SetOyaKimePlayer(int index, std::string_view name) {
-  if (oyaKime_) oyaKime_->SetPlayer(index, name);
+void QtTableView::ShowOyaKimeTaker(int index, int player) {
+  if (oyaKime_) oyaKime_->SetPlayer(index, PlayerNameOf(player));
+}
+
+void QtTableView::AnnounceOya(int player) {
+  ShowMessage("親", std::string(PlayerNameOf(player)) + "が親です");
 }
 
 void QtTableView::CloseOyaKime() {

@@ -40,15 +40,12 @@ class QtTableView : public TableView {
 
   void DrawBafudaFrame(int slot, int player) override;
   void DrawTefudaFrame(int slot, int player) override;
-  void EraseBafuda(int slot) override;
-  void ShowDrawnFuda(FudaNo card, int player) override;
-  void ShowFudaOnBafuda(FudaNo card, int slot, int player) override;
+  void MoveFuda(FudaNo card, Place from, Place to, int framedFor) override;
 
   void ClearTable() override;
   void EmptyMonthPictures() override;
   void DrawYamafudaFaceDown() override;
   void DrawYamafudaGone() override;
-  void EraseComTefuda(int player, int slot) override;
 
   void ShowOyaMark(int player) override;
   void HideOyaMark(int player) override;
@@ -65,13 +62,13 @@ class QtTableView : public TableView {
 
   void RunOyaKime() override;
   void ShowOyaKimeFuda(int index, FudaNo card) override;
-  void SetOyaKimePlayer(int index, std::string_view name) override;
+  void ShowOyaKimeTaker(int index, int player) override;
+  void AnnounceOya(int player) override;
   void CloseOyaKime() override;
 
   void ShowMonthResult(const MonthSettlement& result, bool lastMonth) override;
   void ShowGameResult(const GameResultRows& rows) override;
   void ShowRecordRoom() override;
-  void ShowMessage(std::string_view title, std::string_view text) override;
   void ReportFileFailure(FileTask task, const FileStatus& status) override;
 
   // The windows of the moment, for tests: null while not shown.
@@ -80,6 +77,8 @@ class QtTableView : public TableView {
 
  private:
   void Describe();
+  // A modal message with an OK button, over the dealer draw while it is open.
+  void ShowMessage(std::string_view title, std::string_view text);
 
   MainWindow& form_;
   TableWidget& table_;

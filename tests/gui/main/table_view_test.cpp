@@ -6,6 +6,7 @@
 
 #include "model/players.h"
 #include "support/gui_support.h"
+#include "windows/dialogs/oya_kime_window.h"
 #include "windows/main/main_window.h"
 #include "windows/main/startup.h"
 #include "windows/main/table_view_qt.h"
@@ -96,7 +97,7 @@ class TableViewTest : public QObject {
     QCOMPARE(stock.pixelColor(61, 40), kBack);
     QCOMPARE(stock.pixelColor(30, 81), kBack);
 
-    view_->ShowDrawnFuda(44, 2);
+    view_->MoveFuda(44, Place::OnStock(), Place::OnStock(), 2);
     stock = form_->Table()->Yamafuda()->Snapshot();
     for (QPoint on : {QPoint(5, 10), QPoint(7, 12), QPoint(64, 89), QPoint(63, 88)})
       QCOMPARE(stock.pixelColor(on), kBlue);
@@ -113,14 +114,14 @@ class TableViewTest : public QObject {
     TableState t = ClearedTable();
     t.BafudaCards[0] = 8;
     view_->DrawBafuda(t);
-    view_->ShowFudaOnBafuda(9, 0, 0);
+    view_->MoveFuda(9, Place::InHand(0, 0), Place::OverFieldCard(0), 0);
     const QImage slot = form_->Table()->Bafuda(0)->Snapshot();
     for (QPoint on : {QPoint(10, 15), QPoint(12, 17), QPoint(69, 94), QPoint(68, 93)})
       QCOMPARE(slot.pixelColor(on), kGreen);
     QCOMPARE(slot.pixelColor(13, 18), Whole(9).pixelColor(3, 3));
     QCOMPARE(slot.pixelColor(5, 5), Whole(8).pixelColor(5, 5));
 
-    view_->EraseBafuda(0);
+    view_->MoveFuda(9, Place::OverFieldCard(0), Place::PileOf(0), kNoFrame);
     QCOMPARE(form_->Table()->Bafuda(0)->Snapshot().pixelColor(30, 40), kBack);
   }
 
@@ -171,7 +172,7 @@ class TableViewTest : public QObject {
         QCOMPARE(form_->Table()->ComTefudas(p, i)->Snapshot().pixelColor(56, 75),
                  empty ? kBack : QColor(Qt::black));
       }
-    view_->EraseComTefuda(1, 4);
+    view_->MoveFuda(7, Place::InHand(1, 4), Place::OnField(5), 1);
     QCOMPARE(form_->Table()->ComTefudas(1, 4)->Snapshot().pixelColor(0, 0), kBack);
     view_->EmptyMonthPictures();
     for (int i = 0; i < 7; ++i)
@@ -218,6 +219,24 @@ class TableViewTest : public QObject {
       for (int x = 0; x < 30; ++x) (qGray(mark.pixel(x, y)) < 96 ? dark : light)++;
     QVERIFY(dark > 20);
     QVERIFY(light > dark);
+  }
+
+  // The dealer draw names each card's taker as the game's texts spell them.
+  void theDealerDrawNamesEachTaker() {
+    view_->RunOyaKime();
+    OyaKime* draw = view_->OyaKimeWindow();
+    QVERIFY(draw);
+    const char* names[] = {"人間", "弥次郎兵衛", "喜多八"};
+    for (int player = 0; player < 3; ++player) {
+      const int card = 3 - player;
+      view_->ShowOyaKimeFuda(card, static_cast<FudaNo>(card));
+      view_->ShowOyaKimeTaker(card, player);
+      QCOMPARE(TextOf(Find<QLabel>(draw, QStringLiteral("Player%1").arg(card))),
+               QString::fromUtf8(names[player]));
+    }
+    QCOMPARE(TextOf(Find<QLabel>(draw, QStringLiteral("Player0"))), QString());
+    view_->CloseOyaKime();
+    QVERIFY(!view_->OyaKimeWindow());
   }
 
   // Drawing persists: a picture covered and shown again repaints what was drawn into it.

@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class Place { ReadOnlyFolder, ReadOnlyProgress };
+enum class UnwritablePlace { ReadOnlyFolder, ReadOnlyProgress };
 
 // Takes write permission away after start-up (the running copy's lock is made first) and gives
 // it back at the end, so that the temporary folder can be removed.
@@ -41,8 +41,8 @@ class ReadOnly {
   fs::path path_;
 };
 
-fs::path PathOf(const DataDir& dir, Place place) {
-  return place == Place::ReadOnlyFolder ? dir.Path() : ProgressFilePath(dir.Path());
+fs::path PathOf(const DataDir& dir, UnwritablePlace place) {
+  return place == UnwritablePlace::ReadOnlyFolder ? dir.Path() : ProgressFilePath(dir.Path());
 }
 
 // The dealer draw, "次の月" and message boxes answered as a player would; the messages kept.
@@ -76,9 +76,9 @@ struct Answering {
 };
 
 void AddPlaces() {
-  QTest::addColumn<Place>("place");
-  QTest::newRow("read-only folder") << Place::ReadOnlyFolder;
-  QTest::newRow("read-only Progress") << Place::ReadOnlyProgress;
+  QTest::addColumn<UnwritablePlace>("place");
+  QTest::newRow("read-only folder") << UnwritablePlace::ReadOnlyFolder;
+  QTest::newRow("read-only Progress") << UnwritablePlace::ReadOnlyProgress;
 }
 
 void SaveLastTurn(const DataDir& dir, int month) {
@@ -108,7 +108,7 @@ class UnwritableDataTest : public QObject {
   // "保存ゲーム再開": the game comes back and plays on; the saved game that stays is told of.
   void aResumedGameThatStaysSaved_data() { AddPlaces(); }
   void aResumedGameThatStaysSaved() {
-    QFETCH(Place, place);
+    QFETCH(UnwritablePlace, place);
     DataDir dir;
     SaveLastTurn(dir, 3);
     std::unique_ptr<GameProgram> program = StartIn(dir);
@@ -140,7 +140,7 @@ class UnwritableDataTest : public QObject {
   // "新規ゲーム" over a saved game that cannot be discarded: told, and the new game starts.
   void aNewGameOverASavedGameThatStays_data() { AddPlaces(); }
   void aNewGameOverASavedGameThatStays() {
-    QFETCH(Place, place);
+    QFETCH(UnwritablePlace, place);
     DataDir dir;
     SaveLastTurn(dir, 3);
     std::unique_ptr<GameProgram> program = StartIn(dir);

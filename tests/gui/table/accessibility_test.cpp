@@ -151,7 +151,7 @@ class AccessibilityTest : public QObject {
 
     // The drawn card is told with the stock; the stock gone says so.
     t.YamafudaCount = 18;
-    view.ShowDrawnFuda(16, 0);
+    view.MoveFuda(16, Place::OnStock(), Place::OnStock(), 0);
     QCOMPARE(NameOf(table.Yamafuda()),
              QStringLiteral("山札、残り18枚、めくった札: 菖蒲に八橋、5月、10点"));
     t.YamafudaCount = 0;
