@@ -1,8 +1,11 @@
 #include "windows/main/game_guide.h"
 
 #include <QMenuBar>
+#include <algorithm>
+#include <string_view>
 
 #include "flow/turn_status.h"
+#include "model/card_names.h"
 #include "windows/help/help_text.h"
 #include "windows/help/help_window.h"
 #include "windows/help/play_log_window.h"
@@ -170,12 +173,28 @@ std::string KeyedTurnStatusText(const TableState& t, std::string text) {
   return text;
 }
 
+// The two field cards of a choice named in its line, so that the player knows what each frame
+// holds before choosing (the line says 取る札を選んでください：松に鶴か松のカスか…).
+std::string NamedChoice(std::string text, const std::array<FudaNo, 2>& cards) {
+  static constexpr std::string_view kAsk = "取る札を選んでください";
+  if (cards[0] == kNoFuda || cards[1] == kNoFuda || text.rfind(kAsk, 0) != 0) return text;
+  std::string named(kAsk);
+  named += "：";
+  named += FudaName(cards[0]);
+  named += "か";
+  named += FudaName(cards[1]);
+  named += "か";
+  named += text.substr(kAsk.size());
+  return named;
+}
+
 }  // namespace
 
 void GameGuide::ShowStatus() {
   const TableState& t = form_.TheGame().Table();
   std::string text = TurnStatusText(t, mover_);
   if (PictureBox::KeyboardInUse()) text = KeyedTurnStatusText(t, std::move(text));
+  if (t.GameState == kStateChooseBafuda) text = NamedChoice(std::move(text), choiceCards_);
   if (!hintText_.empty()) text += "\n" + hintText_;
   status_->setText(QString::fromStdString(text));
 }
@@ -207,10 +226,16 @@ void GameGuide::OnTurnBegin(int player) {
   ShowStatus();
 }
 
-void GameGuide::OnBafudaChoice(int, int) { ShowStatus(); }
+void GameGuide::OnBafudaChoice(int first, int second) {
+  const TableState& t = form_.TheGame().Table();
+  const auto [low, high] = std::minmax(first, second);
+  choiceCards_ = {t.BafudaCards[low], t.BafudaCards[high]};
+  ShowStatus();
+}
 
 void GameGuide::OnHumanToPlay() {
   mover_ = -1;
+  choiceCards_ = {kNoFuda, kNoFuda};
   ShowStatus();
   hints_->Refresh();
 }

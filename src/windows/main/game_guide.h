@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QObject>
 #include <QPointer>
+#include <array>
 #include <memory>
 
 #include "flow/data_folder.h"
@@ -75,6 +76,8 @@ class GameGuide : public QObject, private GameEvents {
   QLabel* status_ = nullptr;
   std::unique_ptr<PlayHintFrames> hints_;
   int mover_ = -1;
+  // The two field cards of the human's choice while it waits, in the order of their slots.
+  std::array<FudaNo, 2> choiceCards_{kNoFuda, kNoFuda};
   std::string hintText_;
   bool statusOn_ = true;
 

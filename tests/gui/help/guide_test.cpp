@@ -283,6 +283,8 @@ class GuideTest : public QObject {
     // the line asks for the choice.
     QTest::mouseClick(form.Table()->Yamafuda(), Qt::LeftButton);
     Hover(form, twoMatch, true);
+    const std::vector<int> pair = FramedSlots(guide);
+    QCOMPARE(pair.size(), std::size_t{2});
     QString asked;
     dealt.player->beforeMove = [&] {
       if (t.GameState == kStateChooseBafuda && asked.isEmpty()) {
@@ -294,7 +296,13 @@ class GuideTest : public QObject {
     QTimer::singleShot(0, [&] { dealt.player->SetPlaying(true); });
     QTest::mouseDClick(form.Table()->MyTefudas(twoMatch), Qt::LeftButton);
     QTRY_VERIFY(!asked.isEmpty());
-    QCOMPARE(asked, QStringLiteral("取る札を選んでください（枠で囲んだ場札のどちらかをクリック）"));
+    // The line names the two cards the frames hold, so that a blind choice gives nothing away.
+    QCOMPARE(asked, QStringLiteral(
+                        "取る札を選んでください：%1か%2か（枠で囲んだ場札のどちらかをクリック）")
+                        .arg(QString::fromUtf8(FudaName(t.BafudaCards[pair[0]]).data(),
+                                               FudaName(t.BafudaCards[pair[0]]).size()),
+                             QString::fromUtf8(FudaName(t.BafudaCards[pair[1]]).data(),
+                                               FudaName(t.BafudaCards[pair[1]]).size())));
     // The player goes on clicking round the field until the choice is made.
     QTRY_COMPARE(t.GameState, std::int16_t{kStateHumanToPlay});
     dealt.player->SetPlaying(false);
