@@ -11,6 +11,7 @@
 #include <ctime>
 #include <vector>
 
+#include "files/file_descriptor.h"
 #include "files/game_log_check.h"
 
 namespace yamagara {
@@ -46,21 +47,6 @@ bool WriteFully(int fd, std::string_view text) {
   }
   return true;
 }
-
-// Closes a descriptor when it goes out of scope.
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 // Removes the regular files of `dir` named "." + a name `left` accepts + ".XXXXXX", as mkstemp
 // makes them.

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <vector>
 
+#include "files/file_descriptor.h"
+
 namespace yamagara {
 namespace fs = std::filesystem;
 
@@ -50,27 +52,6 @@ std::string FaultText(const FileStatus& s) {
   }
   return "unknown fault";
 }
-
-// Closes a descriptor when it goes out of scope.
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-  // Closes now, so that a failure of the close itself can be reported.
-  bool Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return fd < 0 || ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
 
 bool WriteFully(int fd, const std::uint8_t* data, std::size_t size, off_t at) {
   while (size > 0) {
