@@ -219,40 +219,6 @@ TEST(GameRecord, AStaleOrMissingLogIsNotTakenForTheResumedGame) {
   EXPECT_FALSE(fs::exists(GamesFolder(dir.path())));
 }
 
-// A huge file in the log's place (a sparse 3 GiB one here) is not this game's log and is never
-// read into memory: under a tight memory limit the resume goes through.
-TEST(GameRecord, AHugeLogBesideTheSavedGameIsNeverReadWhole) {
-  testing::TempDir dir;
-  SeededGame g(dir.path());
-  GameRecord record(g.game.Table(), g.game.Rules(), dir.path());
-  g.game.SetEvents(&record);
-  g.game.NewGame(DefaultRuleSet());
-  g.PlayUntil(3);
-  ASSERT_TRUE(g.game.SaveGame());
-  fs::resize_file(SavedGameLogPath(dir.path()), 3ull << 30);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    std::ifstream statm("/proc/self/statm");
-    std::size_t pages = 0;
-    statm >> pages;
-    const rlim_t limit = pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)) + (64u << 20);
-    const rlimit r{limit, limit};
-    ::setrlimit(RLIMIT_AS, &r);
-    try {
-      GameRecord resumed(g.game.Table(), g.game.Rules(), dir.path());
-      g.game.SetEvents(&resumed);
-      ::_exit(g.game.ResumeGame() && !resumed.Whole() ? 0 : 1);
-    } catch (...) {
-      ::_exit(2);
-    }
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status)) << "the resume died";
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: refused or taken as whole; 2: out of memory";
-}
-
 // The saved game of `g` resumed and played to its end in a child process, under a memory limit
 // and an alarm, so that an abort, a hang or a runaway read fails the test and not the suite.
 // The child writes the play log's reason into `note`. Its status: 0 resumed without the log and
@@ -282,6 +248,21 @@ int ResumedWithoutTheLog(SeededGame& g, const fs::path& dir, const fs::path& not
   int status = 0;
   if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
   return WEXITSTATUS(status);
+}
+
+// A huge file in the log's place (a sparse 3 GiB one here) is not this game's log and is never
+// read into memory: under a tight memory limit the resume goes through.
+TEST(GameRecord, AHugeLogBesideTheSavedGameIsNeverReadWhole) {
+  testing::TempDir dir;
+  SeededGame g(dir.path());
+  GameRecord record(g.game.Table(), g.game.Rules(), dir.path());
+  g.game.SetEvents(&record);
+  g.game.NewGame(DefaultRuleSet());
+  g.PlayUntil(3);
+  ASSERT_TRUE(g.game.SaveGame());
+  fs::resize_file(SavedGameLogPath(dir.path()), 3ull << 30);
+  EXPECT_EQ(ResumedWithoutTheLog(g, dir.path(), dir.path() / "note"), 0)
+      << "-1: the resume died; 1: refused, taken as whole or kept; 3: out of memory";
 }
 
 // A log that cannot be read, or is no regular file, is not used: the game resumes, nothing
