@@ -1,6 +1,7 @@
 #include "flow/play_log_text.h"
 
 #include "model/card_names.h"
+#include "model/dekiyaku_table.h"
 #include "model/players.h"
 #include "model/table_state.h"
 
@@ -59,13 +60,14 @@ std::string SettleLogText(const MonthSettlement& m) {
          std::to_string(m.Total[p]) + "）";
   }
   for (int p = 0; p < kPlayerCount; ++p) {
-    if (m.Mode != SettlementMode::Ordinary || m.DekiyakuItiran[p].empty()) continue;
-    // One line per dekiyaku, each ended by a line feed: joined by "、".
-    std::string lines = m.DekiyakuItiran[p];
-    if (lines.back() == '\n') lines.pop_back();
-    for (std::size_t at = lines.find('\n'); at != std::string::npos; at = lines.find('\n', at))
-      lines.replace(at, 1, "、");
-    s += "　" + std::string(PlayerNameOf(p)) + "の出来役 " + lines;
+    if (m.Mode != SettlementMode::Ordinary || m.Dekiyaku[p].empty()) continue;
+    // Each dekiyaku as its name, two spaces and its points, joined by "、".
+    s += "　" + std::string(PlayerNameOf(p)) + "の出来役 ";
+    for (std::size_t i = 0; i < m.Dekiyaku[p].size(); ++i) {
+      const MadeDekiyaku& d = m.Dekiyaku[p][i];
+      if (i > 0) s += "、";
+      s += std::string(DekiyakuName(d.DekiyakuNo)) + "  " + std::to_string(d.Points);
+    }
   }
   return s;
 }

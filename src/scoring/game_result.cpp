@@ -21,11 +21,10 @@ GameResultRows MakeGameResultRows(const std::array<std::int16_t, kPlayerCount>& 
   const std::int16_t low = sorted[0], mid = sorted[1], high = sorted[2];
 
   GameResultRows rows;
-  rows[0].Score = std::to_string(high) + "点";
-  rows[1].Score = std::to_string(mid) + "点";
-  rows[2].Score = std::to_string(low) + "点";
+  rows[0].Score = high;
+  rows[1].Score = mid;
+  rows[2].Score = low;
 
-  auto name = [](int p) { return std::string(PlayerNameOf(p)); };
   // The two players other than `one`, in player order.
   auto others = [](int one) { return std::pair{one == 0 ? 1 : 0, one == 2 ? 1 : 2}; };
   auto firstWith = [&](std::int16_t v) {
@@ -35,30 +34,30 @@ GameResultRows MakeGameResultRows(const std::array<std::int16_t, kPlayerCount>& 
   };
 
   if (low == mid && mid == high) {
-    rows[0].Player = "引き分け";
+    rows[0].Draw = true;
   } else if (mid == high) {
-    rows[0].Placing = rows[1].Placing = "１着：";
-    rows[2].Placing = "３着：";
+    rows[0].Placing = rows[1].Placing = 1;
+    rows[2].Placing = 3;
     const int last = firstWith(low);
     const auto [a, b] = others(last);
-    rows[0].Player = name(a);
-    rows[1].Player = name(b);
-    rows[2].Player = name(last);
+    rows[0].Player = a;
+    rows[1].Player = b;
+    rows[2].Player = last;
   } else if (low == mid) {
-    rows[0].Placing = "１着：";
-    rows[1].Placing = rows[2].Placing = "２着：";
+    rows[0].Placing = 1;
+    rows[1].Placing = rows[2].Placing = 2;
     const int top = firstWith(high);
     const auto [a, b] = others(top);
-    rows[0].Player = name(top);
-    rows[1].Player = name(a);
-    rows[2].Player = name(b);
+    rows[0].Player = top;
+    rows[1].Player = a;
+    rows[2].Player = b;
   } else {
-    rows[0].Placing = "１着：";
-    rows[1].Placing = "２着：";
-    rows[2].Placing = "３着：";
+    rows[0].Placing = 1;
+    rows[1].Placing = 2;
+    rows[2].Placing = 3;
     for (int p = 0; p < kPlayerCount; ++p) {
       const int row = totals[p] == high ? 0 : totals[p] == mid ? 1 : 2;
-      rows[row].Player = name(p);
+      rows[row].Player = p;
     }
   }
   return rows;

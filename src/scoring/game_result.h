@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdint>
 #include <span>
-#include <string>
 
 #include "model/players.h"
 
@@ -17,9 +16,10 @@ void SortAscending(std::span<std::int16_t> values, int count);
 
 // One row of the game result window, first place at the top.
 struct GameResultRow {
-  std::string Placing;  // "１着：", "２着：", "３着：" or empty
-  std::string Player;   // a name, "引き分け" or empty
-  std::string Score;    // "120点"
+  int Placing = 0;         // 1..3; 0 when the row shows no placing (a three-way draw)
+  int Player = -1;         // the player named on the row; -1 when no one is
+  bool Draw = false;       // the row tells a three-way draw in place of a name
+  std::int16_t Score = 0;  // a final total, highest on the top row
 
   bool operator==(const GameResultRow&) const = default;
 };

@@ -21,24 +21,16 @@ void AddToTotals(TableState& t, MonthSettlement& s) {
 
 }  // namespace
 
-std::string DekiyakuListText(const TableState& t, const RuleSet& rules, int player) {
-  std::string text;
-  for (int n = 0; n < kDekiyakuKinds; ++n) {
-    if (t.Players[player].Dekiyaku[n] != kTrue) continue;
-    text += DekiyakuName(n);
-    text += "  ";
-    text += std::to_string(rules.YakuRule[n].Points);
-    text += "\n";
-  }
-  return text;
+std::vector<MadeDekiyaku> MadeDekiyakuOf(const TableState& t, const RuleSet& rules, int player) {
+  std::vector<MadeDekiyaku> made;
+  for (int n = 0; n < kDekiyakuKinds; ++n)
+    if (t.Players[player].Dekiyaku[n] == kTrue) made.push_back({n, rules.YakuRule[n].Points});
+  return made;
 }
-
-std::string MonthResultTitle(int month) { return std::to_string(month) + "月の結果"; }
 
 MonthSettlement SettleMonthScores(TableState& t, const RuleSet& rules) {
   MonthSettlement s;
   s.SettledMonth = t.TukiNo;
-  s.Title = MonthResultTitle(t.TukiNo);
 
   s.FukePlayer = FukePlayer(t, rules);
   if (s.FukePlayer != -1) {
@@ -53,7 +45,6 @@ MonthSettlement SettleMonthScores(TableState& t, const RuleSet& rules) {
       s.Mode = SettlementMode::NoContest;
     }
     AddToTotals(t, s);
-    s.DekiyakuItiran[s.FukePlayer] = "フケ";
     return s;
   }
 
@@ -65,7 +56,6 @@ MonthSettlement SettleMonthScores(TableState& t, const RuleSet& rules) {
       s.Score[i] = s.Torifuda[i];
     }
     AddToTotals(t, s);
-    s.DekiyakuItiran[s.AmeSimaPlayer] = std::string(DekiyakuName(kAmeSima)) + "\n役流れ";
     return s;
   }
 
@@ -78,7 +68,7 @@ MonthSettlement SettleMonthScores(TableState& t, const RuleSet& rules) {
     const long long payment = 2 * d[i] - d[(i + 1) % 3] - d[(i + 2) % 3];
     s.Torifuda[i] = static_cast<std::int16_t>(TorifudaTotal(t, i) - kBalance);
     s.Score[i] = Saturate16(s.Torifuda[i] + payment);
-    s.DekiyakuItiran[i] = DekiyakuListText(t, rules, i);
+    s.Dekiyaku[i] = MadeDekiyakuOf(t, rules, i);
   }
   AddToTotals(t, s);
   return s;

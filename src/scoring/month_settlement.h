@@ -1,11 +1,11 @@
 // The settlement of a month: fuke first, then 雨シマ voiding, then the ordinary settlement by
-// card points and dekiyaku; the numbers and texts the month result window shows, and the next
+// card points and dekiyaku; the numbers and dekiyaku the month result window shows, and the next
 // dealer.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <string>
+#include <vector>
 
 #include "model/rules.h"
 #include "model/table_state.h"
@@ -19,17 +19,26 @@ enum class SettlementMode {
   Ordinary,   // card points and dekiyaku
 };
 
+// One dekiyaku a player made, with the points the rules give it.
+struct MadeDekiyaku {
+  int DekiyakuNo = 0;  // 0..kDekiyakuKinds-1
+  std::int16_t Points = 0;
+
+  bool operator==(const MadeDekiyaku&) const = default;
+};
+
 // What the month result window shows, column i for player i.
 struct MonthSettlement {
   SettlementMode Mode = SettlementMode::Ordinary;
-  int SettledMonth = 0;                                  // 1..12
-  std::string Title;                                     // "3月の結果"
-  std::array<std::int16_t, kPlayerCount> Torifuda{};     // TorifudaScore: card balance
-  std::array<std::int16_t, kPlayerCount> Score{};        // this month's score
-  std::array<std::int16_t, kPlayerCount> Total{};        // ProgressScore: GameScore after it
-  std::array<std::string, kPlayerCount> DekiyakuItiran;  // lines joined by "\n"
-  int FukePlayer = -1;
-  int AmeSimaPlayer = -1;
+  int SettledMonth = 0;                               // 1..12
+  std::array<std::int16_t, kPlayerCount> Torifuda{};  // TorifudaScore: card balance
+  std::array<std::int16_t, kPlayerCount> Score{};     // this month's score
+  std::array<std::int16_t, kPlayerCount> Total{};     // ProgressScore: GameScore after it
+  // The dekiyaku each player made, in dekiyaku order; filled only when the month is settled
+  // ordinarily.
+  std::array<std::vector<MadeDekiyaku>, kPlayerCount> Dekiyaku;
+  int FukePlayer = -1;     // the player with fuke (Fuke and NoContest), else -1
+  int AmeSimaPlayer = -1;  // the player whose 雨シマ voided the dekiyaku (AmeSima), else -1
 };
 
 // Settles the month on the table: runs the dekiyaku detection when the month is settled
@@ -37,11 +46,8 @@ struct MonthSettlement {
 // to GameScore, saturating at the 16-bit limits. TukiNo is left alone.
 MonthSettlement SettleMonthScores(TableState& t, const RuleSet& rules);
 
-// The dekiyaku lines of one player: name, two spaces, points, each line ended by "\n".
-std::string DekiyakuListText(const TableState& t, const RuleSet& rules, int player);
-
-// "3月の結果".
-std::string MonthResultTitle(int month);
+// The dekiyaku one player has made (the Dekiyaku flags on), in dekiyaku order, with their points.
+std::vector<MadeDekiyaku> MadeDekiyakuOf(const TableState& t, const RuleSet& rules, int player);
 
 // The dealer chosen for the next month from the month scores alone: the strictly highest;
 // a shared highest score leaves the current dealer.

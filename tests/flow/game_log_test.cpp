@@ -113,7 +113,7 @@ TEST(PlayLogText, TellsTheMonthsResult) {
   m.SettledMonth = 3;
   m.Score = {122, 12, -134};
   m.Total = {122, 12, -134};
-  m.DekiyakuItiran = {"赤短  40\n花見  20\n", "猪鹿蝶  30\n", ""};
+  m.Dekiyaku = {{{{kAkaTan, 40}, {kHanami, 20}}, {{kInoSikaTyou, 30}}, {}}};
   EXPECT_EQ(SettleLogText(m),
             "３月の結果　人間 122点（計 122）　弥次郎兵衛 12点（計 12）　喜多八 -134点（計 -134）"
             "　人間の出来役 赤短  40、花見  20　弥次郎兵衛の出来役 猪鹿蝶  30");

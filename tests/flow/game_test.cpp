@@ -363,7 +363,7 @@ TEST_F(GameFixture, WithDealer1TheMonthEndsAfterTheHumansSeventhTurn) {
   const std::size_t before = view.log.size();
   game.OnTefudaDoubleClick(FirstHandSlot());
   const std::vector<std::string> log = LogFrom(before);
-  const std::size_t result = IndexOf(log, "ShowMonthResult 1月の結果 0");
+  const std::size_t result = IndexOf(log, "ShowMonthResult 1 0");
   ASSERT_LT(result, log.size());
   EXPECT_EQ(log[result - 1], "DrawYamafudaGone");
   EXPECT_EQ(log[result - 2], "EnableMainWindow 0");
@@ -413,7 +413,7 @@ TEST_F(GameFixture, TwelveMonthsEndInTheGameResultAndAClearedTable) {
   }
   EXPECT_EQ(doubleClicks, 12 * 7);
   ASSERT_EQ(view.monthResults.size(), 12u);
-  EXPECT_EQ(view.monthResults[11].Title, "12月の結果");
+  EXPECT_EQ(view.monthResults[11].SettledMonth, 12);
   // Each month's dealer comes from the month before's scores alone.
   ASSERT_EQ(deals.oya.size(), 12u);
   for (int m = 1; m < 12; ++m)
@@ -428,7 +428,7 @@ TEST_F(GameFixture, TwelveMonthsEndInTheGameResultAndAClearedTable) {
   ASSERT_EQ(view.gameResults.size(), 1u);
   EXPECT_EQ(view.gameResults[0], MakeGameResultRows(totals));
 
-  const std::size_t last = IndexOf(view.log, "ShowMonthResult 12月の結果 1");
+  const std::size_t last = IndexOf(view.log, "ShowMonthResult 12 1");
   EXPECT_EQ(Slice(view.log, last + 1, 6),
             (std::vector<std::string>{"ShowGameOver", ScoresLine(game.Table()), "ShowGameResult",
                                       "ClearTable", "ShowRecordRoom", "EnableMainWindow 1"}));

@@ -123,7 +123,7 @@ class RecordingView : public TableView {
   }
   void CloseOyaKime() override { Log("CloseOyaKime"); }
   void ShowMonthResult(const MonthSettlement& r, bool lastMonth) override {
-    Log("ShowMonthResult", r.Title, lastMonth);
+    Log("ShowMonthResult", r.SettledMonth, lastMonth);
     monthResults.push_back(r);
     game->OnMonthResultDone(lastMonth ? MonthResultChoice::EndGame : MonthResultChoice::NextMonth);
   }

@@ -115,15 +115,16 @@ TEST(AmeSimaPlayer, OnlyWithVoidingOnAndAllFourWillowCards) {
   EXPECT_EQ(AmeSimaPlayer(three, rules), -1);
 }
 
-// The month result lists the short name of 松桐坊主 with the points of the game's rules.
-TEST(DekiyakuListText, NamesEachMadeDekiyakuWithItsPoints) {
+// The month result lists each made dekiyaku with the points of the game's rules.
+TEST(MadeDekiyakuOf, ListsEachMadeDekiyakuWithItsPoints) {
   TableState t = ClearedTable();
   Capture(t, 1, {0, 28, 44, 21, 33, 37});
   RuleSet rules = DefaultRuleSet();
   rules.YakuRule[kAoTan].Points = 125;
   DetectDekiyaku(t, rules);
-  EXPECT_EQ(DekiyakuListText(t, rules, 1), "松桐坊  20\n青短  125\n");
-  EXPECT_EQ(DekiyakuListText(t, rules, 0), "");
+  EXPECT_EQ(MadeDekiyakuOf(t, rules, 1),
+            (std::vector<MadeDekiyaku>{{kMatuKiriBozu, 20}, {kAoTan, 125}}));
+  EXPECT_TRUE(MadeDekiyakuOf(t, rules, 0).empty());
   EXPECT_EQ(TanzakuCount(ClearedTable(), 0), 0);
 }
 

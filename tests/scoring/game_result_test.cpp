@@ -1,4 +1,5 @@
-// The game result window's rows for every pattern of ties, and the selection sort behind them.
+// The game result window's rows (placing, player, draw, score) for every pattern of ties, and the
+// selection sort behind them.
 #include "scoring/game_result.h"
 
 #include <gtest/gtest.h>
@@ -21,34 +22,16 @@ TEST_P(GameResultRowsTest, PlacesNamesAndScores) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ties, GameResultRowsTest,
-    ::testing::Values(RowsCase{{120, -50, -70},
-                               {{{"１着：", "人間", "120点"},
-                                 {"２着：", "弥次郎兵衛", "-50点"},
-                                 {"３着：", "喜多八", "-70点"}}}},
-                      RowsCase{{-70, -50, 120},
-                               {{{"１着：", "喜多八", "120点"},
-                                 {"２着：", "弥次郎兵衛", "-50点"},
-                                 {"３着：", "人間", "-70点"}}}},
-                      // the top two tie: the two in player order, then the last
-                      RowsCase{{-10, 60, 60},
-                               {{{"１着：", "弥次郎兵衛", "60点"},
-                                 {"１着：", "喜多八", "60点"},
-                                 {"３着：", "人間", "-10点"}}}},
-                      RowsCase{{60, -10, 60},
-                               {{{"１着：", "人間", "60点"},
-                                 {"１着：", "喜多八", "60点"},
-                                 {"３着：", "弥次郎兵衛", "-10点"}}}},
-                      // the bottom two tie: the winner, then the two in player order
-                      RowsCase{{30, -15, -15},
-                               {{{"１着：", "人間", "30点"},
-                                 {"２着：", "弥次郎兵衛", "-15点"},
-                                 {"２着：", "喜多八", "-15点"}}}},
-                      RowsCase{{-15, -15, 30},
-                               {{{"１着：", "喜多八", "30点"},
-                                 {"２着：", "人間", "-15点"},
-                                 {"２着：", "弥次郎兵衛", "-15点"}}}},
-                      RowsCase{{0, 0, 0},
-                               {{{"", "引き分け", "0点"}, {"", "", "0点"}, {"", "", "0点"}}}}));
+    ::testing::Values(
+        RowsCase{{120, -50, -70}, {{{1, 0, false, 120}, {2, 1, false, -50}, {3, 2, false, -70}}}},
+        RowsCase{{-70, -50, 120}, {{{1, 2, false, 120}, {2, 1, false, -50}, {3, 0, false, -70}}}},
+        // the top two tie: the two in player order, then the last
+        RowsCase{{-10, 60, 60}, {{{1, 1, false, 60}, {1, 2, false, 60}, {3, 0, false, -10}}}},
+        RowsCase{{60, -10, 60}, {{{1, 0, false, 60}, {1, 2, false, 60}, {3, 1, false, -10}}}},
+        // the bottom two tie: the winner, then the two in player order
+        RowsCase{{30, -15, -15}, {{{1, 0, false, 30}, {2, 1, false, -15}, {2, 2, false, -15}}}},
+        RowsCase{{-15, -15, 30}, {{{1, 2, false, 30}, {2, 0, false, -15}, {2, 1, false, -15}}}},
+        RowsCase{{0, 0, 0}, {{{0, -1, true, 0}, {0, -1, false, 0}, {0, -1, false, 0}}}}));
 
 TEST(SortAscending, SortsOnlyTheFirstCountValues) {
   std::vector<std::int16_t> v{5, -3, 9, 0, -7};

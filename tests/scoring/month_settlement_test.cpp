@@ -60,10 +60,11 @@ TEST(SettleMonthScores, WorkedExampleOfTheOrdinarySettlement) {
   EXPECT_THAT(s.Total, ElementsAre(132, 12, -139));
   EXPECT_EQ(t.Players[0].GameScore, 132);
   EXPECT_EQ(t.Players[2].GameScore, -139);
-  EXPECT_EQ(s.DekiyakuItiran[0], "赤短  40\n花見  20\n");
-  EXPECT_EQ(s.DekiyakuItiran[1], "猪鹿蝶  30\n");
-  EXPECT_EQ(s.DekiyakuItiran[2], "");
-  EXPECT_EQ(s.Title, "4月の結果");
+  EXPECT_THAT(s.Dekiyaku[0], ElementsAre(MadeDekiyaku{kAkaTan, 40}, MadeDekiyaku{kHanami, 20}));
+  EXPECT_THAT(s.Dekiyaku[1], ElementsAre(MadeDekiyaku{kInoSikaTyou, 30}));
+  EXPECT_TRUE(s.Dekiyaku[2].empty());
+  EXPECT_EQ(s.FukePlayer, -1);
+  EXPECT_EQ(s.AmeSimaPlayer, -1);
   EXPECT_EQ(s.SettledMonth, 4);
   EXPECT_EQ(t.Players[0].DekiyakuCount[kAkaTan], 1);
   EXPECT_EQ(t.TukiNo, 4);  // the caller advances the month
@@ -76,7 +77,7 @@ TEST(SettleMonthScores, DekiyakuListFollowsTheRuleSetsPoints) {
   rules.YakuRule[kAkaTan].Points = 300;
   rules.YakuRule[kHanami].Enabled = kFalse;
   const MonthSettlement s = SettleMonthScores(t, rules);
-  EXPECT_EQ(s.DekiyakuItiran[0], "赤短  300\n");
+  EXPECT_THAT(s.Dekiyaku[0], ElementsAre(MadeDekiyaku{kAkaTan, 300}));
   // 2 x 300 - 30 = 570 on top of the balance 32.
   EXPECT_THAT(s.Score, ElementsAre(32 + 570, 12 + 60 - 300, -44 - 330));
 }
@@ -113,9 +114,8 @@ TEST_P(FukeTest, FukeComesFirstAndIsSettledAsTheRulesSay) {
   EXPECT_EQ(s.Torifuda, c.shown);
   EXPECT_EQ(s.Score, c.shown);
   EXPECT_EQ(s.Total[0], 7 + c.shown[0]);
-  EXPECT_EQ(s.DekiyakuItiran[2], "フケ");
-  EXPECT_EQ(s.DekiyakuItiran[0], "");
-  EXPECT_EQ(s.DekiyakuItiran[1], "");
+  EXPECT_EQ(s.AmeSimaPlayer, -1);
+  EXPECT_THAT(s.Dekiyaku, ::testing::Each(::testing::IsEmpty()));
   // No detection in a fuke month: player 0's lights count for nothing.
   EXPECT_THAT(t.Players[0].Dekiyaku, ::testing::Each(0));
   EXPECT_EQ(NextOyaOf(s.Score, 1), c.nextOya);
@@ -149,7 +149,9 @@ TEST(SettleMonthScores, AmeSimaVoidsTheDekiyakuButNotTheCardPoints) {
   EXPECT_EQ(s.Mode, SettlementMode::AmeSima);
   EXPECT_THAT(s.Torifuda, ElementsAre(62, -28, -34));
   EXPECT_THAT(s.Score, ElementsAre(62, -28, -34));
-  EXPECT_THAT(s.DekiyakuItiran, ElementsAre("", "雨シマ\n役流れ", ""));
+  EXPECT_EQ(s.AmeSimaPlayer, 1);
+  EXPECT_EQ(s.FukePlayer, -1);
+  EXPECT_THAT(s.Dekiyaku, ::testing::Each(::testing::IsEmpty()));
   EXPECT_THAT(t.Players[0].Dekiyaku, ::testing::Each(0));
   EXPECT_THAT(t.Players[0].DekiyakuCount, ::testing::Each(0));
 

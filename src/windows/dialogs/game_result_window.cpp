@@ -1,5 +1,6 @@
 #include "windows/dialogs/game_result_window.h"
 
+#include "windows/shared/result_texts.h"
 #include "windows/shared/window_support.h"
 
 namespace yamagara {
@@ -49,9 +50,9 @@ GameResult::GameResult(QWidget* parent) : GameDialog(parent, QStringLiteral("Gam
 
 void GameResult::Fill(const GameResultRows& rows) {
   for (int i = 0; i < 3; ++i) {
-    placings_[i]->setText(QString::fromStdString(rows[i].Placing));
-    playerNames_[i]->setText(QString::fromStdString(rows[i].Player));
-    scores_[i]->setText(QString::fromStdString(rows[i].Score));
+    placings_[i]->setText(PlacingText(rows[i]));
+    playerNames_[i]->setText(PlayerText(rows[i]));
+    scores_[i]->setText(ScoreText(rows[i]));
   }
 }
 

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <utility>
 
+#include "windows/shared/result_texts.h"
 #include "windows/shared/window_support.h"
 
 namespace yamagara {
@@ -130,12 +131,9 @@ void MonthResult::Fill(const MonthSettlement& result, bool lastMonth) {
     torifudaScores_[i]->setText(QString::number(result.Torifuda[i]));
     monthScores_[i]->setText(QString::number(result.Score[i]));
     gameTotals_[i]->setText(QString::number(result.Total[i]));
-    QString lines = QString::fromStdString(result.DekiyakuItiran[i]);
-    // The list ends every line with a line feed; the last one would only add an empty line.
-    if (lines.endsWith(QLatin1Char('\n'))) lines.chop(1);
-    dekiyakuLists_[i]->setText(lines);
+    dekiyakuLists_[i]->setText(DekiyakuColumnText(result, i));
   }
-  setWindowTitle(QString::fromStdString(result.Title));
+  setWindowTitle(MonthResultTitle(result.SettledMonth));
   nextMonthButton_->setVisible(!lastMonth);
   endGameButton_->setVisible(lastMonth);
   // Enter presses the one button on show: a hidden default would take it and do nothing.

@@ -41,11 +41,10 @@ int PointsOf(QWidget* window, const QString& name) {
 MonthSettlement Example(int month) {
   MonthSettlement m;
   m.SettledMonth = month;
-  m.Title = std::to_string(month) + "月の結果";
   m.Torifuda = {32, 12, -44};
   m.Score = {122, 12, -134};
   m.Total = {122, 12, -134};
-  m.DekiyakuItiran = {"赤短  40\n花見  20\n", "猪鹿蝶  30\n", ""};
+  m.Dekiyaku = {{{{kAkaTan, 40}, {kHanami, 20}}, {{kInoSikaTyou, 30}}, {}}};
   return m;
 }
 
@@ -177,6 +176,39 @@ class ResultWindowsTest : public QObject {
     QTest::keyClick(&window, Qt::Key_Escape);
     QVERIFY(!window.close());
     QVERIFY(window.isVisible());
+  }
+
+  // A column says "フケ" for the fuke player and "雨シマ", "役流れ" for the player whose 雨シマ
+  // voided the month; 松桐坊主 is listed by its short name with the rules' points.
+  void theDekiyakuColumns() {
+    struct Case {
+      SettlementMode mode;
+      int fuke, ameSima;
+      std::array<std::vector<MadeDekiyaku>, 3> made;
+      QStringList shown;
+    };
+    const Case cases[] = {
+        {SettlementMode::Fuke, 2, -1, {}, {"", "", "フケ"}},
+        {SettlementMode::NoContest, 0, -1, {}, {"フケ", "", ""}},
+        {SettlementMode::AmeSima, -1, 1, {}, {"", "雨シマ\n役流れ", ""}},
+        {SettlementMode::Ordinary,
+         -1,
+         -1,
+         {{{}, {{kMatuKiriBozu, 20}, {kAoTan, 125}}, {}}},
+         {"", "松桐坊  20\n青短  125", ""}},
+    };
+    MonthResult window(nullptr);
+    for (const Case& c : cases) {
+      MonthSettlement m = Example(5);
+      m.Mode = c.mode;
+      m.FukePlayer = c.fuke;
+      m.AmeSimaPlayer = c.ameSima;
+      m.Dekiyaku = c.made;
+      window.Fill(m, false);
+      for (int i = 0; i < 3; ++i)
+        QCOMPARE(TextOf(Find(&window, QStringLiteral("DekiyakuItiran%1").arg(i))), c.shown[i]);
+      QCOMPARE(window.windowTitle(), QStringLiteral("5月の結果"));
+    }
   }
 
   void theMonthResultButtons() {

@@ -13,6 +13,7 @@
 #include "windows/main/main_window.h"
 #include "windows/main/startup.h"
 #include "windows/main/table_view_qt.h"
+#include "windows/shared/result_texts.h"
 #include "windows/shared/window_support.h"
 
 using namespace yamagara;
@@ -57,7 +58,7 @@ class WholeGameTest : public QObject {
 
     ModalDriver driver;
     std::vector<MonthSeen> months;
-    GameResultRows shownRows{};
+    QStringList shownRows;  // placing, player and score of rows 0..2
     bool gameResultSeen = false;
     bool recordRoomSeen = false;
     QStringList recordRoomTotals;
@@ -105,9 +106,9 @@ class WholeGameTest : public QObject {
     driver.Add([&](QWidget* w) {
       if (w->objectName() != QLatin1String("GameResult")) return false;
       for (int i = 0; i < 3; ++i) {
-        shownRows[i].Placing = TextOf(Find(w, QStringLiteral("Label1_%1").arg(i))).toStdString();
-        shownRows[i].Player = TextOf(Find(w, QStringLiteral("Player%1").arg(i))).toStdString();
-        shownRows[i].Score = TextOf(Find(w, QStringLiteral("Score%1").arg(i))).toStdString();
+        shownRows << TextOf(Find(w, QStringLiteral("Label1_%1").arg(i)))
+                  << TextOf(Find(w, QStringLiteral("Player%1").arg(i)))
+                  << TextOf(Find(w, QStringLiteral("Score%1").arg(i)));
       }
       gameResultSeen = true;
       Find<QPushButton>(w, "Command2")->click();
@@ -189,7 +190,10 @@ class WholeGameTest : public QObject {
     QVERIFY(gameResultSeen);
     // Unloaded at the end of the game: the next game starts with "次の月" again.
     QVERIFY(!form.View().MonthResultWindow());
-    QVERIFY(shownRows == MakeGameResultRows(totals));
+    QStringList expectedRows;
+    for (const GameResultRow& row : MakeGameResultRows(totals))
+      expectedRows << PlacingText(row) << PlayerText(row) << ScoreText(row);
+    QCOMPARE(shownRows, expectedRows);
 
     // The table after "記録室を見る": cleared, no game.
     QCOMPARE(game.Table().GameState, std::int16_t{kStateNoGame});

@@ -304,7 +304,6 @@ class AccessibilityTest : public QObject {
     QCOMPARE(DescriptionOf(&chart), QStringLiteral("まだ月の結果はありません"));
     MonthSettlement month;
     month.SettledMonth = 1;
-    month.Title = "1月の結果";
     month.Total = {30, -10, -20};
     log.OnSettle(month, 0);
     chart.Refresh();
@@ -327,17 +326,16 @@ class AccessibilityTest : public QObject {
     MonthResult window(nullptr);
     MonthSettlement m;
     m.SettledMonth = 3;
-    m.Title = "3月の結果";
     m.Torifuda = {12, -4, -8};
-    m.DekiyakuItiran = {"三光  120点\n", "", "赤短  60点\n"};
+    m.Dekiyaku = {{{{kSiko, 120}}, {}, {{kAkaTan, 60}}}};
     m.Score = {240, -120, -120};
     m.Total = {300, -100, -200};
     window.Fill(m, false);
     QCOMPARE(NameOf(&window), QStringLiteral("3月の結果"));
     const QStringList expected{
-        "人間",   "弥次朗兵衛",  "喜多八", "取札点数",   "12",         "-4",  "-8",
-        "出来役", "三光  120点", "",       "赤短  60点", "今月の得点", "240", "-120",
-        "-120",   "合計得点",    "300",    "-100",       "-200",       "",    "次の月"};
+        "人間",   "弥次朗兵衛", "喜多八", "取札点数", "12",         "-4",  "-8",
+        "出来役", "四光  120",  "",       "赤短  60", "今月の得点", "240", "-120",
+        "-120",   "合計得点",   "300",    "-100",     "-200",       "",    "次の月"};
     QCOMPARE(ReadingOrder(&window), expected);
     QCOMPARE(DescriptionOf(Find(&window, QStringLiteral("TorifudaScore0"))),
              QStringLiteral("人間の取札点数"));
