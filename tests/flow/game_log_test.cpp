@@ -46,6 +46,18 @@ struct SeededGame {
   Game game;
 };
 
+// A seeded game kept from its first line by a GameRecord of its own, begun under the factory
+// rules.
+struct RecordedGame {
+  explicit RecordedGame(const fs::path& dir, std::uint64_t seed = 3)
+      : g(dir, seed), record(g.game.Table(), g.game.Rules(), dir) {
+    g.game.SetEvents(&record);
+    g.game.NewGame(DefaultRuleSet());
+  }
+  SeededGame g;
+  GameRecord record;
+};
+
 std::vector<std::string> LinesOf(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
@@ -173,18 +185,14 @@ TEST(GameRecord, AResumedGameContinuesTheLogItHad) {
   {
     // The same seeded game straight through, for comparison.
     testing::TempDir other;
-    SeededGame g(other.path());
-    GameRecord record(g.game.Table(), g.game.Rules(), other.path());
-    g.game.SetEvents(&record);
-    g.game.NewGame(DefaultRuleSet());
+    RecordedGame recorded(other.path());
+    auto& [g, record] = recorded;
     g.PlayUntil(13);
     whole = record.Text();
   }
   {
-    SeededGame g(dir.path());
-    GameRecord record(g.game.Table(), g.game.Rules(), dir.path());
-    g.game.SetEvents(&record);
-    g.game.NewGame(DefaultRuleSet());
+    RecordedGame recorded(dir.path());
+    auto& [g, record] = recorded;
     g.PlayUntil(5);
     ASSERT_TRUE(g.game.SaveGame());
     EXPECT_TRUE(fs::exists(SavedGameLogPath(dir.path())));
@@ -202,10 +210,8 @@ TEST(GameRecord, AResumedGameContinuesTheLogItHad) {
 
 TEST(GameRecord, AStaleOrMissingLogIsNotTakenForTheResumedGame) {
   testing::TempDir dir;
-  SeededGame g(dir.path());
-  GameRecord record(g.game.Table(), g.game.Rules(), dir.path());
-  g.game.SetEvents(&record);
-  g.game.NewGame(DefaultRuleSet());
+  RecordedGame recorded(dir.path());
+  auto& [g, record] = recorded;
   g.PlayUntil(4);
   ASSERT_TRUE(g.game.SaveGame());
   // A log of an earlier month than the saved table is not this game's.
@@ -254,10 +260,8 @@ int ResumedWithoutTheLog(SeededGame& g, const fs::path& dir, const fs::path& not
 // read into memory: under a tight memory limit the resume goes through.
 TEST(GameRecord, AHugeLogBesideTheSavedGameIsNeverReadWhole) {
   testing::TempDir dir;
-  SeededGame g(dir.path());
-  GameRecord record(g.game.Table(), g.game.Rules(), dir.path());
-  g.game.SetEvents(&record);
-  g.game.NewGame(DefaultRuleSet());
+  RecordedGame recorded(dir.path());
+  auto& [g, record] = recorded;
   g.PlayUntil(3);
   ASSERT_TRUE(g.game.SaveGame());
   fs::resize_file(SavedGameLogPath(dir.path()), 3ull << 30);
@@ -281,10 +285,8 @@ TEST(GameRecord, ALogThatCannotBeReadIsNotUsed) {
   };
   for (const Case& c : cases) {
     testing::TempDir dir;
-    SeededGame g(dir.path());
-    GameRecord record(g.game.Table(), g.game.Rules(), dir.path());
-    g.game.SetEvents(&record);
-    g.game.NewGame(DefaultRuleSet());
+    RecordedGame recorded(dir.path());
+    auto& [g, record] = recorded;
     g.PlayUntil(3);
     ASSERT_TRUE(g.game.SaveGame());
     const fs::path log = SavedGameLogPath(dir.path());
@@ -305,10 +307,8 @@ TEST(GameRecord, ALogThatDoesNotReplayToTheSavedTableIsSetAside) {
   std::string other;
   {
     testing::TempDir dir;
-    SeededGame g(dir.path(), 11);
-    GameRecord record(g.game.Table(), g.game.Rules(), dir.path());
-    g.game.SetEvents(&record);
-    g.game.NewGame(DefaultRuleSet());
+    RecordedGame recorded(dir.path(), 11);
+    auto& [g, record] = recorded;
     g.PlayUntil(4);
     other = record.Text();
   }
@@ -333,10 +333,8 @@ TEST(GameRecord, ALogThatDoesNotReplayToTheSavedTableIsSetAside) {
   };
   for (const Case& c : cases) {
     testing::TempDir dir;
-    SeededGame g(dir.path());
-    GameRecord record(g.game.Table(), g.game.Rules(), dir.path());
-    g.game.SetEvents(&record);
-    g.game.NewGame(DefaultRuleSet());
+    RecordedGame recorded(dir.path());
+    auto& [g, record] = recorded;
     g.PlayUntil(4);
     const std::string earlier = record.Text();
     g.PlayOne();
@@ -368,10 +366,8 @@ TEST(GameRecord, ClearsWhatKilledWritesLeftBehind) {
       games / ".notes.jsonl.Ab3dE9", games / ".20261220-093015.jsonl.long1234"};
   for (const fs::path& p : {progressLeft, gameLeft, secondGameLeft}) std::ofstream(p) << "{";
   for (const fs::path& p : others) std::ofstream(p) << "{";
-  SeededGame g(dir.path());
-  GameRecord record(g.game.Table(), g.game.Rules(), dir.path());
-  g.game.SetEvents(&record);
-  g.game.NewGame(DefaultRuleSet());
+  RecordedGame recorded(dir.path());
+  auto& [g, record] = recorded;
   g.PlayUntil(2);
   ASSERT_TRUE(g.game.SaveGame());
   EXPECT_FALSE(fs::exists(progressLeft));
