@@ -190,7 +190,7 @@ void EmptyLayout(QLayout* layout) {
 
 QLabel* DetailLabel(QWidget* parent, const QString& name, const QString& text,
                     Qt::Alignment alignment, bool bold) {
-  QLabel* label = NewLabel(parent, name, text, kMsPGothic, 10, bold, alignment | Qt::AlignTop);
+  QLabel* label = NewLabel(parent, name, text, kMsPGothic, 9, bold, alignment | Qt::AlignTop);
   label->setWordWrap(alignment.testFlag(Qt::AlignLeft));
   return label;
 }

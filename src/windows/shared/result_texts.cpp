@@ -38,7 +38,7 @@ QString Name(int player) { return U(PlayerNameOf(player)); }
 // Card points less the 88 every player starts from.
 void CardLines(const MonthSettlement& s, int player, std::vector<BreakdownLine>& lines) {
   lines.push_back({QCoreApplication::translate("MonthBreakdown", "取り札"), s.CardPoints[player]});
-  lines.push_back({QCoreApplication::translate("MonthBreakdown", "持ち点の88を引く"), -kBalance});
+  lines.push_back({QCoreApplication::translate("MonthBreakdown", "88点を引く"), -kBalance});
 }
 
 // Each dekiyaku is paid its points by each of the two others.
