@@ -84,7 +84,7 @@ MonthResult::MonthResult(QWidget* parent)
   for (int i = 0; i < 3; ++i) {
     detailColumns_[i] = new QWidget(details_);
     detailColumns_[i]->setObjectName(ControlName("Details", i));
-    detailColumns_[i]->setAccessibleName(QString::fromUtf8(kColumnNames[i]) + tr("の内訳"));
+    detailColumns_[i]->setAccessibleName(tr("%1の内訳").arg(QString::fromUtf8(kColumnNames[i])));
     new QGridLayout(detailColumns_[i]);
     columns->addWidget(detailColumns_[i], 1, Qt::AlignTop);
   }
