@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
@@ -254,17 +255,23 @@ void MonthResult::ShowDetails(bool shown) {
 // rest scrolls).
 void MonthResult::FitDetails() {
   const int width = Scaled(445);
-  details_->setFixedWidth(width);
-  details_->layout()->activate();
-  const int wanted = details_->hasHeightForWidth() ? details_->heightForWidth(width)
-                                                   : details_->sizeHint().height();
-  details_->setFixedHeight(wanted);
+  auto heightAt = [this](int w) {
+    details_->setFixedWidth(w);
+    details_->layout()->activate();
+    return details_->hasHeightForWidth() ? details_->heightForWidth(w)
+                                         : details_->sizeHint().height();
+  };
+  int wanted = heightAt(width);
   int room = wanted;
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
     const int frame = isVisible() ? frameGeometry().height() - height() : 0;
     room = std::max(Scaled(60), area.bottom() - y() - frame - Scaled(420));
   }
+  // Scrolled, the lines make room for the scroll bar rather than hide under it.
+  if (wanted > room)
+    wanted = heightAt(width - detailsArea_->verticalScrollBar()->sizeHint().width());
+  details_->setFixedHeight(wanted);
   const int height = std::min(wanted, room);
   detailsArea_->setGeometry(0, Scaled(420), width, height);
   setFixedSize(width, Scaled(420) + height);

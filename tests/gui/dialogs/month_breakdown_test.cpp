@@ -3,6 +3,8 @@
 // to the month's score; the rows above keep their places, and the keys keep their meaning.
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 #include <initializer_list>
 #include <vector>
@@ -200,6 +202,28 @@ class MonthBreakdownTest : public QObject {
     QTest::mouseClick(details, Qt::LeftButton);
     QVERIFY(!area->isVisible());
     QCOMPARE(window.size(), QSize(445, 420));
+  }
+
+  // At 200 % on a screen too short for the lines, the window stops at the screen's bottom and
+  // the lines scroll, none of them under the scroll bar.
+  void onAShortScreenTheDetailsScroll() {
+    SetDisplayScale(2.0);
+    TableState t = MonthEnd({1, 5, 9, 8, 32, 44, 40, 4, 12, 16, 2, 3, 6, 7, 10},
+                            {24, 36, 20, 0, 28, 29, 41, 13, 33});
+    const MonthSettlement m = SettleMonthScores(t, DefaultRuleSet());
+    MonthResult window(nullptr);
+    window.LayoutMonthResult();
+    window.Fill(m, false);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.ShowDetails(true);
+    const QRect screen = window.screen()->availableGeometry();
+    QVERIFY(window.frameGeometry().bottom() <= screen.bottom());
+    QCOMPARE(window.width(), 890);
+    auto* area = Find<QScrollArea>(&window, "DetailsArea");
+    QVERIFY(area->verticalScrollBar()->isVisible());
+    QVERIFY(area->widget()->width() <= area->viewport()->width());
+    SetDisplayScale(1.0);
   }
 
   // Tab reaches 内訳 and Space unfolds it, while Enter still presses the window's own button;
