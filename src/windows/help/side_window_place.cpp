@@ -10,6 +10,8 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include "windows/shared/game_settings.h"
 #include "windows/shared/window_support.h"
@@ -53,18 +55,33 @@ long long Hidden(const QRect& r, const std::vector<BusyPart>& busy) {
 }  // namespace
 
 QPoint SideWindowPlace(const QRect& mainFrame, QSize frame, const QRect& screen,
-                       const std::vector<BusyPart>& busy) {
+                       const std::vector<BusyPart>& busy, const std::vector<QRect>& taken) {
   const int w = frame.width(), h = frame.height();
-  // Beside: the whole frame on the screen and clear of the main window.
-  const bool tallEnough = h <= screen.height(), wideEnough = w <= screen.width();
-  if (tallEnough && screen.right() - mainFrame.right() >= w)
-    return KeptOn(QRect(QPoint(mainFrame.right() + 1, mainFrame.top()), frame), screen).topLeft();
-  if (tallEnough && mainFrame.left() - screen.left() >= w)
-    return KeptOn(QRect(QPoint(mainFrame.left() - w, mainFrame.top()), frame), screen).topLeft();
-  if (wideEnough && screen.bottom() - mainFrame.bottom() >= h)
-    return KeptOn(QRect(QPoint(mainFrame.left(), mainFrame.bottom() + 1), frame), screen).topLeft();
-  if (wideEnough && mainFrame.top() - screen.top() >= h)
-    return KeptOn(QRect(QPoint(mainFrame.left(), mainFrame.top() - h), frame), screen).topLeft();
+  auto clear = [&](const QRect& r) {
+    return screen.contains(r) && !r.intersects(mainFrame) &&
+           std::none_of(taken.begin(), taken.end(),
+                        [&r](const QRect& t) { return r.intersects(t); });
+  };
+  // Along one side: level with the main window, else just below (or to the right of) a window
+  // already there.
+  auto along = [&](QRect r, bool down) -> std::optional<QPoint> {
+    r = KeptOn(r, screen);
+    std::vector<QRect> tries{r};
+    for (const QRect& t : taken)
+      tries.push_back(KeptOn(down ? QRect(QPoint(r.left(), t.bottom() + 1), frame)
+                                  : QRect(QPoint(t.right() + 1, r.top()), frame),
+                             screen));
+    for (const QRect& candidate : tries)
+      if (clear(candidate)) return candidate.topLeft();
+    return std::nullopt;
+  };
+  const std::array<std::pair<QRect, bool>, 4> sides = {
+      std::pair{QRect(QPoint(mainFrame.right() + 1, mainFrame.top()), frame), true},
+      std::pair{QRect(QPoint(mainFrame.left() - w, mainFrame.top()), frame), true},
+      std::pair{QRect(QPoint(mainFrame.left(), mainFrame.bottom() + 1), frame), false},
+      std::pair{QRect(QPoint(mainFrame.left(), mainFrame.top() - h), frame), false}};
+  for (const auto& [start, down] : sides)
+    if (const auto placed = along(start, down)) return *placed;
 
   // Over the main window: at one of its corners or the middle of a side, where the least of
   // what the player needs is hidden; the right side first on a tie.
@@ -166,7 +183,12 @@ class SideWindowKeeper : public QObject {
                           QSize(Scaled(r.width()), Scaled(r.height())));
         busy.push_back(part);
       }
-    return SideWindowPlace(main->frameGeometry(), frame, area, busy);
+    // The other windows of the game standing beside it already.
+    std::vector<QRect> taken;
+    for (QWidget* other : main->findChildren<QWidget*>())
+      if (other != window_ && other->isWindow() && other->isVisible())
+        taken.push_back(other->frameGeometry());
+    return SideWindowPlace(main->frameGeometry(), frame, area, busy, taken);
   }
 
   void Keep() {

@@ -23,11 +23,12 @@ struct BusyPart {
 std::vector<BusyPart> TableBusyParts();
 
 // The top-left corner for a window whose frame is `frame` big: beside `mainFrame` where it fits
-// whole on `screen` (to the right, to the left, below, above, in that order), else over
-// `mainFrame` where it hides the least of `busy` (given on the same coordinates), kept on
-// `screen` either way.
+// whole on `screen` clear of the windows already standing there (`taken`), to the right, to the
+// left, below, above, in that order, level with the main window or else just past one of the
+// taken; else over `mainFrame` where it hides the least of `busy` (given on the same
+// coordinates), kept on `screen` either way.
 QPoint SideWindowPlace(const QRect& mainFrame, QSize frame, const QRect& screen,
-                       const std::vector<BusyPart>& busy);
+                       const std::vector<BusyPart>& busy, const std::vector<QRect>& taken = {});
 
 // Whether a window kept at `place` (frame's corner and client size) can be shown there again on
 // `screen`: enough of it on the screen to take hold of, no larger than the screen.

@@ -58,23 +58,30 @@ class SideWindowsTest : public QObject {
     QTest::addColumn<QRect>("main");
     QTest::addColumn<QSize>("frame");
     QTest::addColumn<QPoint>("expected");
+    QTest::addColumn<QList<QRect>>("taken");  // windows already beside it
     QTest::newRow("to the right") << QRect(0, 0, 2560, 1440) << QRect(780, 10, 1000, 720)
-                                  << QSize(380, 560) << QPoint(1780, 10);
+                                  << QSize(380, 560) << QPoint(1780, 10) << QList<QRect>{};
     QTest::newRow("to the left, the main window at the right edge")
         << QRect(0, 0, 1920, 1080) << QRect(900, 10, 1000, 720) << QSize(720, 600)
-        << QPoint(180, 10);
+        << QPoint(180, 10) << QList<QRect>{};
     QTest::newRow("below, with no room at the sides")
         << QRect(0, 0, 1280, 1440) << QRect(140, 10, 1000, 720) << QSize(900, 420)
-        << QPoint(140, 730);
+        << QPoint(140, 730) << QList<QRect>{};
     QTest::newRow("above, the main window low on the screen")
         << QRect(0, 0, 1280, 1440) << QRect(140, 700, 1000, 720) << QSize(900, 420)
-        << QPoint(140, 280);
+        << QPoint(140, 280) << QList<QRect>{};
     QTest::newRow("to the right, pulled up to stay on the screen")
         << QRect(0, 0, 1920, 800) << QRect(100, 300, 1000, 480) << QSize(600, 700)
-        << QPoint(1100, 100);
+        << QPoint(1100, 100) << QList<QRect>{};
     QTest::newRow("on a second screen to the right of the first")
         << QRect(1920, 0, 2560, 1440) << QRect(2700, 10, 1000, 720) << QSize(380, 560)
-        << QPoint(3700, 10);
+        << QPoint(3700, 10) << QList<QRect>{};
+    QTest::newRow("below the one already to the right")
+        << QRect(0, 0, 2560, 1440) << QRect(780, 10, 1000, 720) << QSize(380, 560)
+        << QPoint(1780, 570) << QList<QRect>{QRect(1780, 10, 380, 560)};
+    QTest::newRow("to the left, the right side full")
+        << QRect(0, 0, 2560, 1440) << QRect(780, 10, 1000, 720) << QSize(380, 560)
+        << QPoint(400, 10) << QList<QRect>{QRect(1780, 10, 380, 1000)};
   }
 
   void besideWhereTheScreenHasRoom() {
@@ -82,11 +89,14 @@ class SideWindowsTest : public QObject {
     QFETCH(QRect, main);
     QFETCH(QSize, frame);
     QFETCH(QPoint, expected);
-    const QPoint placed = SideWindowPlace(main, frame, screen, BusyAt(main.topLeft()));
+    QFETCH(QList<QRect>, taken);
+    const QPoint placed =
+        SideWindowPlace(main, frame, screen, BusyAt(main.topLeft()), {taken.begin(), taken.end()});
     QCOMPARE(placed, expected);
     const QRect window(placed, frame);
     QVERIFY(screen.contains(window));
     QVERIFY(!window.intersects(main));
+    for (const QRect& t : taken) QVERIFY(!window.intersects(t));
   }
 
   // No room beside: over the main window, clear of the field, the stock and the human's hand,
