@@ -31,6 +31,7 @@ std::vector<MadeDekiyaku> MadeDekiyakuOf(const TableState& t, const RuleSet& rul
 MonthSettlement SettleMonthScores(TableState& t, const RuleSet& rules) {
   MonthSettlement s;
   s.SettledMonth = t.TukiNo;
+  for (int i = 0; i < kPlayerCount; ++i) s.CardPoints[i] = TorifudaTotal(t, i);
 
   s.FukePlayer = FukePlayer(t, rules);
   if (s.FukePlayer != -1) {

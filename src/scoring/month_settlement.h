@@ -34,6 +34,8 @@ struct MonthSettlement {
   std::array<std::int16_t, kPlayerCount> Torifuda{};  // TorifudaScore: card balance
   std::array<std::int16_t, kPlayerCount> Score{};     // this month's score
   std::array<std::int16_t, kPlayerCount> Total{};     // ProgressScore: GameScore after it
+  // Each player's captured points (TorifudaTotal), whichever way the month was settled.
+  std::array<std::int16_t, kPlayerCount> CardPoints{};
   // The dekiyaku each player made, in dekiyaku order; filled only when the month is settled
   // ordinarily.
   std::array<std::vector<MadeDekiyaku>, kPlayerCount> Dekiyaku;

@@ -111,6 +111,8 @@ TEST_P(FukeTest, FukeComesFirstAndIsSettledAsTheRulesSay) {
   const MonthSettlement s = SettleMonthScores(t, rules);
   EXPECT_EQ(s.Mode, c.mode);
   EXPECT_EQ(s.FukePlayer, 2);
+  // The captured points are kept for the window's 内訳, though the month does not count them.
+  EXPECT_THAT(s.CardPoints, ElementsAre(150, 96, 18));
   EXPECT_EQ(s.Torifuda, c.shown);
   EXPECT_EQ(s.Score, c.shown);
   EXPECT_EQ(s.Total[0], 7 + c.shown[0]);

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <array>
 
 #include "flow/table_view.h"
@@ -27,8 +28,15 @@ class MonthResult : public GameDialog {
   // Shows the window modally until one of its buttons is pressed, then hides it.
   MonthResultChoice Run();
 
+  // 内訳: unfolds (or folds again) below the rows how each player's month score is made up. It
+  // stays unfolded for the months that follow.
+  void ShowDetails(bool shown);
+  bool DetailsShown() const { return detailsShown_; }
+
  private:
   void DescribeForReader();
+  void FillDetails(const MonthSettlement& result);
+  void FitDetails();
 
   // Each control's object name is its name in the window's design (Label1_0 .. Label5,
   // TorifudaScore0, DekiyakuItiran0, Score0, ProgressScore0, Line1, Command1, Command2).
@@ -45,6 +53,15 @@ class MonthResult : public GameDialog {
   QPushButton* nextMonthButton_ = nullptr;
   QPushButton* endGameButton_ = nullptr;
   MonthResultChoice choice_ = MonthResultChoice::NextMonth;
+
+  // 内訳 (the button Details; below the rows DetailsArea with DetailsReason and a column
+  // Details0..2 for each player, whose lines are DetailsWhat<i>_<k> and DetailsPoints<i>_<k>).
+  QPushButton* detailsButton_ = nullptr;
+  QScrollArea* detailsArea_ = nullptr;
+  QWidget* details_ = nullptr;
+  QLabel* detailsReason_ = nullptr;
+  std::array<QWidget*, 3> detailColumns_{};
+  bool detailsShown_ = false;
 };
 
 }  // namespace yamagara

@@ -6,6 +6,7 @@
 
 #include "windows/help/fuda_text_browser.h"
 #include "windows/help/help_text.h"
+#include "windows/help/side_window_place.h"
 #include "windows/shared/window_layout.h"
 #include "windows/shared/window_support.h"
 
@@ -22,6 +23,7 @@ HelpWindow::HelpWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(text_);
   SizeFreeWindow(this, 720, 600, text_);
+  KeepBesideTable(this, "howToPlay");
   // The contents list at the top leads to the sections below.
   connect(text_, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
     if (link.scheme().isEmpty() && link.path().isEmpty() && link.hasFragment())

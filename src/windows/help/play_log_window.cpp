@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "model/players.h"
+#include "windows/help/side_window_place.h"
 #include "windows/shared/window_layout.h"
 #include "windows/shared/window_support.h"
 #include "windows/table/table_widget.h"
@@ -97,6 +98,7 @@ PlayLogWindow::PlayLogWindow(QWidget* mainWindow, const PlayLog& log)
   layout->addWidget(lines_, 3);
   layout->addWidget(chart_, 2);
   SizeFreeWindow(this, 900, 420, lines_);
+  KeepBesideTable(this, "playLog");
   Update();
 }
 

@@ -9,6 +9,7 @@
 #include "scoring/yaku_reach.h"
 #include "windows/help/fuda_text_browser.h"
 #include "windows/help/help_text.h"
+#include "windows/help/side_window_place.h"
 #include "windows/shared/window_layout.h"
 #include "windows/shared/window_support.h"
 #include "windows/table/table_widget.h"
@@ -67,6 +68,7 @@ YakuProgressWindow::YakuProgressWindow(QWidget* mainWindow) : QWidget(mainWindow
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(text_);
   SizeFreeWindow(this, 380, 560, text_);
+  KeepBesideTable(this, "yakuProgress");
 }
 
 void YakuProgressWindow::Update(const TableState& t, const RuleSet& rules) {

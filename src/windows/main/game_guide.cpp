@@ -17,6 +17,7 @@
 #include "windows/shared/window_layout.h"
 #include "windows/shared/window_support.h"
 #include "windows/table/picture_box.h"
+#include "windows/table/table_panels.h"
 
 namespace yamagara {
 
@@ -90,6 +91,7 @@ void GameGuide::BuildMenus() {
     statusItem_->setCheckable(true);
     statusItem_->setChecked(statusOn_);
     connect(statusItem_, &QAction::toggled, this, &GameGuide::SetTurnStatus);
+    AddTablePanelsItem(options, form_.Table()->Panels());
   }
   mnuHelp_ = form_.menuBar()->addMenu(QStringLiteral("ヘルプ"));
   mnuHelp_->setObjectName(QStringLiteral("mnuHelp"));

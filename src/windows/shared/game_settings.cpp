@@ -55,4 +55,33 @@ void RememberDisplayScale(int percent) {
 bool ShowTurnStatus() { return Get("help/turnStatus", true); }
 void SetShowTurnStatus(bool on) { Put("help/turnStatus", on); }
 
+QRect RememberedWindowPlace(const char* key) {
+  const QSettings s(QStringLiteral("yamagara"), QStringLiteral("yamagara"));
+  const QString group = QStringLiteral("windows/") + QLatin1String(key) + QLatin1Char('/');
+  // Each number on its own: a hand-edited file gives no place rather than a wrong one.
+  constexpr int kLimit = 1 << 20;
+  int v[4] = {};
+  const char* names[4] = {"x", "y", "width", "height"};
+  for (int i = 0; i < 4; ++i) {
+    bool ok = false;
+    v[i] = s.value(group + QLatin1String(names[i])).toInt(&ok);
+    if (!ok || v[i] < -kLimit || v[i] > kLimit) return {};
+  }
+  if (v[2] <= 0 || v[3] <= 0) return {};
+  return {v[0], v[1], v[2], v[3]};
+}
+
+void RememberWindowPlace(const char* key, const QRect& place) {
+  QSettings s(QStringLiteral("yamagara"), QStringLiteral("yamagara"));
+  const QString group = QStringLiteral("windows/") + QLatin1String(key) + QLatin1Char('/');
+  s.setValue(group + QStringLiteral("x"), place.x());
+  s.setValue(group + QStringLiteral("y"), place.y());
+  s.setValue(group + QStringLiteral("width"), place.width());
+  s.setValue(group + QStringLiteral("height"), place.height());
+  Keep(s);
+}
+
+bool ShowTablePanels() { return Get("help/tablePanels", true); }
+void SetShowTablePanels(bool on) { Put("help/tablePanels", on); }
+
 }  // namespace yamagara

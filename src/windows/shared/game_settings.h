@@ -3,6 +3,8 @@
 // be written is said once a run, in a message box.
 #pragma once
 
+#include <QRect>
+
 namespace yamagara {
 
 // "取れる札を示す": frame the field cards a hand card under the pointer would take. On unless
@@ -17,5 +19,15 @@ void SetShowTurnStatus(bool on);
 // 表示の大きさ in percent, as the player last chose it; 0 when never chosen (or not a number).
 int RememberedDisplayScale();
 void RememberDisplayScale(int percent);
+
+// Where a window beside the table was last left under `key`: its frame's corner and its client
+// size in designed pixels; an empty rectangle when never kept (or not readable as four numbers).
+QRect RememberedWindowPlace(const char* key);
+void RememberWindowPlace(const char* key, const QRect& place);
+
+// The stock's count beside it and the captured cards' popup over each panel. On unless turned
+// off.
+bool ShowTablePanels();
+void SetShowTablePanels(bool on);
 
 }  // namespace yamagara

@@ -1,5 +1,6 @@
 #include "windows/shared/result_texts.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <string_view>
 
@@ -26,6 +27,88 @@ QString DekiyakuColumnText(const MonthSettlement& settled, int player) {
   for (const MadeDekiyaku& d : settled.Dekiyaku[player])
     lines << U(DekiyakuName(d.DekiyakuNo)) + QStringLiteral("  ") + QString::number(d.Points);
   return lines.join(QLatin1Char('\n'));
+}
+
+namespace {
+
+constexpr int kBalance = 88;  // a third of the deck's points, what a player holds at the start
+
+QString Name(int player) { return U(PlayerNameOf(player)); }
+
+// Card points less the 88 every player starts from.
+void CardLines(const MonthSettlement& s, int player, std::vector<BreakdownLine>& lines) {
+  lines.push_back({QCoreApplication::translate("MonthBreakdown", "取り札"), s.CardPoints[player]});
+  lines.push_back({QCoreApplication::translate("MonthBreakdown", "88点を引く"), -kBalance});
+}
+
+// Each dekiyaku is paid its points by each of the two others.
+void DekiyakuLines(const MonthSettlement& s, int player, std::vector<BreakdownLine>& lines) {
+  for (const MadeDekiyaku& d : s.Dekiyaku[player])
+    lines.push_back({QCoreApplication::translate("MonthBreakdown", "%1 %2点×2人")
+                         .arg(U(DekiyakuName(d.DekiyakuNo)))
+                         .arg(d.Points),
+                     2 * d.Points});
+  for (int other = 0; other < kPlayerCount; ++other) {
+    if (other == player) continue;
+    for (const MadeDekiyaku& d : s.Dekiyaku[other])
+      lines.push_back({QCoreApplication::translate("MonthBreakdown", "%1の%2")
+                           .arg(Name(other), U(DekiyakuName(d.DekiyakuNo))),
+                       -d.Points});
+  }
+}
+
+}  // namespace
+
+MonthBreakdown BreakdownOf(const MonthSettlement& s) {
+  MonthBreakdown b;
+  const int fuke = s.FukePlayer;
+  switch (s.Mode) {
+    case SettlementMode::Fuke:
+      b.Reason = QCoreApplication::translate(
+                     "MonthBreakdown",
+                     "%1の取り札は%2点で、20点以下のフケです。取り札は数えず、フケの人が"
+                     "ほかの二人から88点ずつ貰います。")
+                     .arg(Name(fuke))
+                     .arg(s.CardPoints[fuke]);
+      for (int i = 0; i < kPlayerCount; ++i) {
+        if (i == fuke) {
+          for (int other = 0; other < kPlayerCount; ++other)
+            if (other != fuke)
+              b.Lines[i].push_back(
+                  {QCoreApplication::translate("MonthBreakdown", "%1から").arg(Name(other)),
+                   kBalance});
+        } else {
+          b.Lines[i].push_back(
+              {QCoreApplication::translate("MonthBreakdown", "%1へ").arg(Name(fuke)), -kBalance});
+        }
+      }
+      break;
+    case SettlementMode::NoContest:
+      b.Reason = QCoreApplication::translate(
+                     "MonthBreakdown",
+                     "%1の取り札は%2点で、20点以下のフケです。この月は無勝負で、誰の点も"
+                     "動きません。")
+                     .arg(Name(fuke))
+                     .arg(s.CardPoints[fuke]);
+      for (int i = 0; i < kPlayerCount; ++i)
+        b.Lines[i].push_back({QCoreApplication::translate("MonthBreakdown", "無勝負"), 0});
+      break;
+    case SettlementMode::AmeSima:
+      b.Reason = QCoreApplication::translate(
+                     "MonthBreakdown",
+                     "%1が雨シマ（柳の四枚）を揃えたので、この月の出来役はすべて流れ、取り札"
+                     "だけで精算します。")
+                     .arg(Name(s.AmeSimaPlayer));
+      for (int i = 0; i < kPlayerCount; ++i) CardLines(s, i, b.Lines[i]);
+      break;
+    case SettlementMode::Ordinary:
+      for (int i = 0; i < kPlayerCount; ++i) {
+        CardLines(s, i, b.Lines[i]);
+        DekiyakuLines(s, i, b.Lines[i]);
+      }
+      break;
+  }
+  return b;
 }
 
 QString PlacingText(const GameResultRow& row) {

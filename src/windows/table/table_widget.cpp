@@ -10,6 +10,7 @@
 #include "scoring/card_points.h"
 #include "windows/shared/window_layout.h"
 #include "windows/shared/window_support.h"
+#include "windows/table/table_panels.h"
 
 namespace yamagara {
 
@@ -107,6 +108,7 @@ TableWidget::TableWidget(QWidget* parent) : QWidget(parent) {
   progressResult_ = NewLabel(this, QStringLiteral("ProgressResult"), QString(), kMsPMincho, 14,
                              true, Qt::AlignLeft | Qt::AlignTop);
   for (int p = 0; p < kPlayerCount; ++p) oyaMark_[p]->setAccessibleName(QStringLiteral("親"));
+  panels_ = new TablePanels(*this);
   Describe(ClearedTable());
   ReadInTableOrder();
 }
@@ -157,6 +159,7 @@ void TableWidget::LayoutTable() {
   tukiHyouzi_->setFont(GameFont(kMsPMincho, 14, true));
   PlaceControl(progressResult_, 673, 25, 130, 650);
   progressResult_->setFont(GameFont(kMsPMincho, 14, true));
+  panels_->Layout();
   laidOut_ = true;
 }
 
@@ -228,6 +231,7 @@ void TableWidget::Describe(const TableState& t) {
                                    : QStringLiteral("山札なし"));
   for (int p = 0; p < kPlayerCount; ++p)
     toriFudas_[p]->setAccessibleName(PanelName(t.Players[p], p));
+  panels_->Follow(t);
   // A played card's slot gives its focus to a neighbour.
   for (int slot = 0; slot < kTefudaSlots; ++slot)
     if (!handHolds_[slot] && IsFocused(myTefudas_[slot])) FocusHand();

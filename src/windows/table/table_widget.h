@@ -12,6 +12,8 @@
 
 namespace yamagara {
 
+class TablePanels;
+
 class TableWidget : public QWidget {
   Q_OBJECT
 
@@ -33,6 +35,8 @@ class TableWidget : public QWidget {
   QLabel* PlayerName(int p) const { return playerName_[p]; }
   QLabel* TukiHyouzi() const { return tukiHyouzi_; }
   QLabel* ProgressResult() const { return progressResult_; }
+  // The stock's count and the captured cards' popups.
+  TablePanels& Panels() const { return *panels_; }
 
   // ---- the keyboard ----
   // The focus to a hand card: the one focused last, else the nearest that holds a card.
@@ -77,6 +81,7 @@ class TableWidget : public QWidget {
   std::array<QLabel*, kPlayerCount> playerName_{};
   QLabel* tukiHyouzi_ = nullptr;
   QLabel* progressResult_ = nullptr;
+  TablePanels* panels_ = nullptr;
 
   bool laidOut_ = false;
   std::array<bool, kTefudaSlots> handHolds_{};

@@ -336,7 +336,8 @@ class AccessibilityTest : public QObject {
         "人間",   "弥次朗兵衛", "喜多八", "取札点数", "12",         "-4",  "-8",
         "出来役", "四光  120",  "",       "赤短  60", "今月の得点", "240", "-120",
         "-120",   "合計得点",   "300",    "-100",     "-200",       "",    "次の月"};
-    QCOMPARE(ReadingOrder(&window), expected);
+    // The 内訳 button last, after the window's own.
+    QCOMPARE(ReadingOrder(&window), expected + QStringList{"内訳"});
     QCOMPARE(DescriptionOf(Find(&window, QStringLiteral("TorifudaScore0"))),
              QStringLiteral("人間の取札点数"));
     QCOMPARE(DescriptionOf(Find(&window, QStringLiteral("DekiyakuItiran1"))),
@@ -348,7 +349,8 @@ class AccessibilityTest : public QObject {
     // After the twelfth month the other button is read in its place.
     m.SettledMonth = 12;
     window.Fill(m, true);
-    QCOMPARE(ReadingOrder(&window).back(), QStringLiteral("１ゲーム終了です"));
+    const QStringList last = ReadingOrder(&window).mid(expected.size() - 1);
+    QCOMPARE(last, (QStringList{"１ゲーム終了です", "内訳"}));
   }
 
   // The game result is read row by row, each row placing, player and score, then the buttons.
