@@ -18,6 +18,7 @@ namespace yamagara {
 
 class MainWindow;
 class HelpWindow;
+class LibraryWindow;
 class PlayHintFrames;
 class PlayLogWindow;
 class YakuProgressWindow;
@@ -39,6 +40,7 @@ class GameGuide : public QObject, private GameEvents {
   void FudaChartCommand();
   void YakuProgressCommand();
   void PlayLogCommand();
+  void LibraryCommand();
   void SetPlayHints(bool on);
   void SetTurnStatus(bool on);
 
@@ -50,6 +52,7 @@ class GameGuide : public QObject, private GameEvents {
   HelpWindow* HelpWindowShown() const;
   PlayLogWindow* PlayLogWindowShown() const;
   YakuProgressWindow* YakuProgressWindowShown() const;
+  LibraryWindow* LibraryWindowShown() const;
 
  private:
   void BuildMenus();
@@ -87,6 +90,7 @@ class GameGuide : public QObject, private GameEvents {
   QPointer<HelpWindow> help_;
   QPointer<PlayLogWindow> logWindow_;
   QPointer<YakuProgressWindow> progress_;
+  QPointer<LibraryWindow> library_;
 };
 
 }  // namespace yamagara
