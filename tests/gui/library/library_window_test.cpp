@@ -371,6 +371,13 @@ class LibraryWindowTest : public QObject {
     QCOMPARE(w->Model()->rowCount(), 5);
     QCOMPARE(Cell(*w, 0, LibraryColumn::Final0), QStringLiteral("10"));
     QVERIFY(!Column(*w, LibraryColumn::Final0).contains(QStringLiteral("120")));
+
+    // While it is open, the end of a game brings the game just kept into the list.
+    t.finals = {-30, 60, -30};
+    Write(games / "20261207-100000.jsonl", t.Text());
+    form.Guide().Events().OnGameEnd({-30, 60, -30}, {2, 1, 2});
+    QCOMPARE(w->Model()->rowCount(), 6);
+    QCOMPARE(Cell(*w, 0, LibraryColumn::Final0), QStringLiteral("-30"));
   }
 
   void aFolderWhereTheIndexCannotBeWrittenStillShowsTheList() {
