@@ -194,6 +194,8 @@ bool RulesFromNumbers(const std::array<std::int16_t, kRuleNumbers>& n, RuleSet& 
   return true;
 }
 
+}  // namespace
+
 std::string IndexLine(const KeptGame& g) {
   std::string s = "{\"file\":";
   AppendQuoted(s, g.File);
@@ -218,6 +220,8 @@ std::string IndexLine(const KeptGame& g) {
   if (g.Assisted) s += ",\"assisted\":true";
   return s + "}";
 }
+
+namespace {
 
 // Reads an index line exactly as IndexLine writes it; anything else is not taken for one.
 class IndexCursor {
@@ -277,6 +281,8 @@ class IndexCursor {
   std::string_view s_;
 };
 
+}  // namespace
+
 std::optional<KeptGame> FromIndexLine(std::string_view line) {
   constexpr std::int64_t kLow = std::numeric_limits<std::int64_t>::min();
   constexpr std::int64_t kHigh = std::numeric_limits<std::int64_t>::max();
@@ -307,6 +313,8 @@ std::optional<KeptGame> FromIndexLine(std::string_view line) {
   if (!c.Lit("}") || !c.AtEnd() || g.Placings != GamePlacings(g.Totals)) return std::nullopt;
   return g;
 }
+
+namespace {
 
 // ---- the folder ----
 

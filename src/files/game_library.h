@@ -57,6 +57,7 @@ struct KeptGame {
   bool Assisted = false;  // 名人's hint was shown while it was played
 
   bool Readable() const { return Fault == KeptGameFault::None; }
+  bool operator==(const KeptGame&) const = default;
   std::int16_t Final() const { return Totals[0]; }
   int Place() const { return Placings[0]; }
   ComStrength Strength(int opponent) const {
@@ -74,6 +75,11 @@ KeptGame SummariseKeptGame(std::string_view text);
 // The digits YYYYMMDDHHMMSS of "YYYYMMDD-HHMMSS.jsonl" or "YYYYMMDD-HHMMSS-N.jsonl", or nothing
 // for any other name.
 std::optional<std::int64_t> EndedFromGameFileName(std::string_view name);
+
+// One game's line of the index, and the game read back from one; a line that is not exactly
+// what IndexLine writes is none. A file that could not be read has no line: it is tried again.
+std::string IndexLine(const KeptGame& game);
+std::optional<KeptGame> FromIndexLine(std::string_view line);
 
 struct GameLibrary {
   std::vector<KeptGame> Games;  // every *.jsonl of games/ but the index, by name

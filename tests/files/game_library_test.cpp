@@ -255,6 +255,20 @@ TEST_F(LibraryFolderTest, TheIndexIsTrustedWhileItMatchesAndEachStaleGameIsReadA
   EXPECT_EQ(LoadGameLibrary(games).ReadFromFiles, 0);
 }
 
+TEST_F(LibraryFolderTest, AnyNameAFileCanHaveGoesIntoTheIndexAndComesBack) {
+  const std::string names[] = {"quote\"d.jsonl", "back\\slash.jsonl", "tab\tand\x01.jsonl",
+                               "日本語の名前.jsonl", "\xff\xfe.jsonl"};
+  for (const std::string& name : names) Keep(name, {12, -6, -6});
+  ASSERT_TRUE(LoadGameLibrary(games).IndexWritten);
+  const GameLibrary l = LoadGameLibrary(games);
+  EXPECT_EQ(l.ReadFromFiles, 0);
+  EXPECT_FALSE(l.IndexWritten);
+  for (const std::string& name : names) {
+    ASSERT_NE(Find(l, name), nullptr) << name;
+    EXPECT_EQ(Find(l, name)->Final(), 12) << name;
+  }
+}
+
 TEST_F(LibraryFolderTest, ADamagedIndexCostsOnlyTheGamesOfItsDamagedLines) {
   for (int n = 0; n < 4; ++n)
     Keep("2026122" + std::to_string(n) + "-100000.jsonl",

@@ -151,10 +151,12 @@ void GameGuide::PlayLogCommand() {
 }
 
 void GameGuide::LibraryCommand() {
-  if (!library_)
+  if (!library_) {
     library_ = new LibraryWindow(&form_, form_.Folder());
-  else
+    connect(library_, &LibraryWindow::GameOpened, this, &GameGuide::KeptGameOpened);
+  } else {
     library_->Reload();
+  }
   library_->show();
   library_->raise();
   library_->activateWindow();

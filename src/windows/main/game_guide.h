@@ -54,6 +54,10 @@ class GameGuide : public QObject, private GameEvents {
   YakuProgressWindow* YakuProgressWindowShown() const;
   LibraryWindow* LibraryWindowShown() const;
 
+ signals:
+  // A game of 対局の一覧 is to be opened: the path of its file.
+  void KeptGameOpened(const QString& path);
+
  private:
   void BuildMenus();
   void ShowStatus();

@@ -361,6 +361,14 @@ class LibraryWindowTest : public QObject {
     QVERIFY(w && w->isVisible());
     QVERIFY(!w->isModal());
     QCOMPARE(w->Model()->rowCount(), 5);
+    // What is opened from the list reaches whatever shows a game through the guide.
+    QSignalSpy opened(&form.Guide(), &GameGuide::KeptGameOpened);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(w->List(), Qt::Key_Return);
+    QCOMPARE(opened.count(), 1);
+    QCOMPARE(opened.at(0).at(0).toString(),
+             QString::fromStdString((games / "20261204-100000.jsonl").string()));
     // A game kept since, and one removed, are seen at the next opening.
     GameText t;
     t.finals = {10, -5, -5};
