@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
   clock.start();
   const GameLibrary first = LoadGameLibrary(games);
   std::printf("first opening, every game read and the index written: %.3f s (%d games)\n",
-              clock.nsecsElapsed() / 1e9, first.ReadFromFiles);
+              static_cast<double>(clock.nsecsElapsed()) / 1e9, first.ReadFromFiles);
 
   double slowest = 0;
   for (int n = 0; n < openings; ++n) {
@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
       w.show();
       if (!QTest::qWaitForWindowExposed(&w)) return 2;
       QApplication::processEvents();
-      const double seconds = clock.nsecsElapsed() / 1e9;
+      const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
       slowest = std::max(slowest, seconds);
       std::printf("opening %d: %.3f s, %d rows\n", n + 1, seconds, w.Model()->rowCount());
       if (w.Model()->rowCount() != kGames) return 2;

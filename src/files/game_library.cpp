@@ -159,15 +159,16 @@ void AppendList(std::string& out, const Range& values) {
 
 // The rule set as 36 numbers: YakuRule's pairs, then YonmaiRule, AmeSimaNagashi, FukeRule,
 // FukeSettlement, Com1Strength, Com2Strength.
-constexpr std::size_t kRuleNumbers = 2 * kDekiyakuKinds + 6;
+constexpr std::size_t kYakuNumbers = std::size_t{2} * kDekiyakuKinds;
+constexpr std::size_t kRuleNumbers = kYakuNumbers + 6;
 
 std::array<std::int16_t, kRuleNumbers> RuleNumbers(const RuleSet& r) {
   std::array<std::int16_t, kRuleNumbers> n{};
-  for (int i = 0; i < kDekiyakuKinds; ++i) {
+  for (std::size_t i = 0; i < r.YakuRule.size(); ++i) {
     n[2 * i] = r.YakuRule[i].Enabled;
     n[2 * i + 1] = r.YakuRule[i].Points;
   }
-  const std::size_t f = 2 * kDekiyakuKinds;
+  const std::size_t f = kYakuNumbers;
   n[f] = r.YonmaiRule;
   n[f + 1] = r.AmeSimaNagashi;
   n[f + 2] = r.FukeRule;
@@ -178,11 +179,11 @@ std::array<std::int16_t, kRuleNumbers> RuleNumbers(const RuleSet& r) {
 }
 
 bool RulesFromNumbers(const std::array<std::int16_t, kRuleNumbers>& n, RuleSet& r) {
-  for (int i = 0; i < kDekiyakuKinds; ++i) {
+  for (std::size_t i = 0; i < r.YakuRule.size(); ++i) {
     if (n[2 * i] != kTrue && n[2 * i] != kFalse) return false;
     r.YakuRule[i] = {n[2 * i], n[2 * i + 1]};
   }
-  const std::size_t f = 2 * kDekiyakuKinds;
+  const std::size_t f = kYakuNumbers;
   for (std::size_t i = f; i < f + 4; ++i)
     if (n[i] != kTrue && n[i] != kFalse) return false;
   r.YonmaiRule = n[f];
@@ -385,7 +386,7 @@ std::int64_t LocalDigits(std::int64_t mtimeNs) {
   return ((((std::int64_t{t.tm_year} + 1900) * 100 + t.tm_mon + 1) * 100 + t.tm_mday) * 100 +
           t.tm_hour) *
              10000 +
-         t.tm_min * 100 + t.tm_sec;
+         std::int64_t{t.tm_min} * 100 + t.tm_sec;
 }
 
 KeptGame ReadKeptGame(const fs::path& folder, const FileOnDisk& f) {
