@@ -50,4 +50,10 @@ std::unique_ptr<GameRecord> DataFolder::KeepGames(const TableState& table, const
   return std::make_unique<GameRecord>(table, rules, path_, std::move(report));
 }
 
+GameLibrary DataFolder::ReadGameLibrary() const { return LoadGameLibrary(GamesFolder(path_)); }
+
+std::filesystem::path DataFolder::KeptGameFile(const KeptGame& game) const {
+  return GamesFolder(path_) / game.File;
+}
+
 }  // namespace yamagara

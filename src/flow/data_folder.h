@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "files/data_folder_lock.h"
+#include "files/game_library.h"
 #include "files/game_record.h"
 #include "files/record_file.h"
 #include "files/records_file.h"
@@ -58,6 +59,9 @@ class DataFolder {
   // game beside "Progress"; `report` is told of what could not be kept.
   std::unique_ptr<GameRecord> KeepGames(const TableState& table, const RuleSet& rules,
                                         GameRecord::Report report) const;
+  // Every finished game kept in games/, as the library lists them, and the file of one.
+  GameLibrary ReadGameLibrary() const;
+  std::filesystem::path KeptGameFile(const KeptGame& game) const;
 
  private:
   std::filesystem::path path_;

@@ -10,6 +10,7 @@
 #include "windows/help/help_window.h"
 #include "windows/help/play_log_window.h"
 #include "windows/help/yaku_progress_window.h"
+#include "windows/library/library_window.h"
 #include "windows/main/main_window.h"
 #include "windows/main/play_hint_frames.h"
 #include "windows/shared/file_messages.h"
@@ -77,6 +78,7 @@ GameGuide::~GameGuide() {
 HelpWindow* GameGuide::HelpWindowShown() const { return help_; }
 PlayLogWindow* GameGuide::PlayLogWindowShown() const { return logWindow_; }
 YakuProgressWindow* GameGuide::YakuProgressWindowShown() const { return progress_; }
+LibraryWindow* GameGuide::LibraryWindowShown() const { return library_; }
 
 void GameGuide::BuildMenus() {
   if (auto* options = form_.findChild<QMenu*>(QStringLiteral("mnuOption"))) {
@@ -106,6 +108,8 @@ void GameGuide::BuildMenus() {
       ->setObjectName(QStringLiteral("mnuYakuProgress"));
   mnuHelp_->addAction(QStringLiteral("対局の記録"), this, &GameGuide::PlayLogCommand)
       ->setObjectName(QStringLiteral("mnuPlayLog"));
+  mnuHelp_->addAction(tr("対局の一覧"), this, &GameGuide::LibraryCommand)
+      ->setObjectName(QStringLiteral("mnuLibrary"));
 }
 
 void GameGuide::Layout() {
@@ -146,6 +150,18 @@ void GameGuide::PlayLogCommand() {
   logWindow_->show();
   logWindow_->raise();
   logWindow_->Update();
+}
+
+void GameGuide::LibraryCommand() {
+  if (!library_) {
+    library_ = new LibraryWindow(&form_, form_.Folder());
+    connect(library_, &LibraryWindow::GameOpened, this, &GameGuide::KeptGameOpened);
+  } else {
+    library_->Reload();
+  }
+  library_->show();
+  library_->raise();
+  library_->activateWindow();
 }
 
 void GameGuide::SetPlayHints(bool on) {
@@ -258,6 +274,8 @@ void GameGuide::OnGameEnd(const std::array<std::int16_t, kPlayerCount>&,
   mover_ = -1;
   hints_->Hide();
   ShowStatus();
+  // The game just kept joins the list.
+  if (library_ && library_->isVisible()) library_->Reload();
 }
 
 }  // namespace yamagara

@@ -18,6 +18,7 @@ namespace yamagara {
 
 class MainWindow;
 class HelpWindow;
+class LibraryWindow;
 class PlayHintFrames;
 class PlayLogWindow;
 class YakuProgressWindow;
@@ -39,6 +40,7 @@ class GameGuide : public QObject, private GameEvents {
   void FudaChartCommand();
   void YakuProgressCommand();
   void PlayLogCommand();
+  void LibraryCommand();
   void SetPlayHints(bool on);
   void SetTurnStatus(bool on);
 
@@ -50,6 +52,11 @@ class GameGuide : public QObject, private GameEvents {
   HelpWindow* HelpWindowShown() const;
   PlayLogWindow* PlayLogWindowShown() const;
   YakuProgressWindow* YakuProgressWindowShown() const;
+  LibraryWindow* LibraryWindowShown() const;
+
+ signals:
+  // A game of 対局の一覧 is to be opened: the path of its file.
+  void KeptGameOpened(const QString& path);
 
  private:
   void BuildMenus();
@@ -87,6 +94,7 @@ class GameGuide : public QObject, private GameEvents {
   QPointer<HelpWindow> help_;
   QPointer<PlayLogWindow> logWindow_;
   QPointer<YakuProgressWindow> progress_;
+  QPointer<LibraryWindow> library_;
 };
 
 }  // namespace yamagara
