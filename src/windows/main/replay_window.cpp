@@ -89,6 +89,8 @@ void ReplayWindow::Layout() {
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   if (!kept_.Steps.empty()) Draw();
   adjustSize();
+  // The lines are of another height now: the step shown is brought into sight again.
+  if (QListWidgetItem* item = lines_->item(step_)) lines_->scrollToItem(item);
 }
 
 bool ReplayWindow::Open(const QString& file) {
@@ -125,6 +127,7 @@ void ReplayWindow::ShowStep(int step) {
   }
   lines_->scrollToItem(lines_->item(step_));
   Draw();
+  emit StepShown(step_);
 }
 
 // The step's table as the game draws its own table at that moment.

@@ -56,6 +56,10 @@ class ReplayWindow : public QWidget {
   // ここから打ち直す at the step shown.
   void PlayOnFromHere();
 
+ signals:
+  // Step `step` of the game opened is shown (after an Open, a key, a click on a line).
+  void StepShown(int step);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;

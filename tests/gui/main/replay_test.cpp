@@ -5,7 +5,9 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 #include <fstream>
 
@@ -327,6 +329,20 @@ class ReplayTest : public QObject {
     QVERIFY(Difference(LookOf(*form.Table()), LookOf(*r->Table())).isEmpty());
     QVERIFY(form.Guide().Log().Lines().front().starts_with("練習のゲームを始めました（5月から）"));
 
+    // Leaving it is asked as a practice game's leaving: it is never saved.
+    QSignalSpy ended(&form, &MainWindow::ProgramEnded);
+    QString asked;
+    player.Driver().AddFirst([&](QWidget* w) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      if (!box || !box->text().contains(QStringLiteral("練習のゲーム"))) return false;
+      asked = box->text();
+      return ClickButton(box, QStringLiteral("キャンセル"));
+    });
+    form.ExitCommand();
+    QVERIFY2(asked.contains(QStringLiteral("練習のゲームは保存できません")), qPrintable(asked));
+    QCOMPARE(ended.count(), 0);
+    QCOMPARE(dir.Read("Progress"), progress);
+
     bool offered = false;
     player.Driver().AddFirst([&](QWidget* w) {
       if (w->objectName() != QLatin1String("GameResult")) return false;
@@ -355,6 +371,28 @@ class ReplayTest : public QObject {
     QVERIFY(form.OpenReplay(QString::fromStdString(practice.string())));
     QVERIFY(form.ReplayWindowShown()->Kept().Marks.Practice);
     QVERIFY(TextOf(Find(form.ReplayWindowShown(), "ReplayTitle")).contains(QStringLiteral("練習")));
+  }
+
+  // The README's pictures of the replay, at 100 % and 200 %, of the example game in docs/:
+  // written only when YAMAGARA_SHOTS_DIR names a folder for them (best on a real display).
+  void picturesOfTheReplay() {
+    const QString shots = qEnvironmentVariable("YAMAGARA_SHOTS_DIR");
+    if (shots.isEmpty()) QSKIP("YAMAGARA_SHOTS_DIR not set");
+    DataDir dir;
+    std::unique_ptr<GameProgram> program = StartIn(dir, 17);
+    MainWindow& form = program->Window();
+    QVERIFY(form.OpenReplay(QStringLiteral(YAMAGARA_SOURCE_DIR "/docs/example-game.jsonl")));
+    ReplayWindow* r = form.ReplayWindowShown();
+    for (int m = 0; m < 3; ++m) Key(r, Qt::Key_Down);
+    for (int i = 0; i < 9 || !r->PlayOnButton()->isEnabled(); ++i) Key(r, Qt::Key_Right);
+    for (int percent : {100, 200}) {
+      // At 200 % with every hand face up.
+      r->FaceUpSwitch()->setChecked(percent == 200);
+      form.SetDisplayScale(percent);
+      QTest::qWait(300);
+      QVERIFY(r->grab().save(shots + QStringLiteral("/replay-%1.png").arg(percent)));
+    }
+    form.SetDisplayScale(100);
   }
 };
 
