@@ -137,6 +137,20 @@ std::size_t KeptGame::MonthStart(std::size_t step) const {
   return 0;
 }
 
+std::size_t KeptGame::PlayOnPoint(std::size_t step) const {
+  if (step >= Steps.size()) return Steps.size();
+  if (Steps[step].HumanChoice) return step;
+  std::size_t at = step;
+  // Back over the human's draw to the hand card, and from there to the table before it.
+  for (int back = 0; back < 2 && at > 0; ++back) {
+    const KeptStep& s = Steps[at];
+    if (s.Kind != KeptStepKind::Half || s.Turn.Player != kHuman) break;
+    --at;
+    if (s.Turn.FromTefuda) return Steps[at].HumanChoice ? at : Steps.size();
+  }
+  return Steps.size();
+}
+
 std::size_t KeptGame::NextMonthStart(std::size_t step) const {
   for (std::size_t i = step + 1; i < Steps.size(); ++i)
     if (Steps[i].Kind == KeptStepKind::Deal) return i;

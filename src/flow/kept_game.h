@@ -52,6 +52,12 @@ struct KeptGame {
   // after the last month).
   std::size_t MonthStart(std::size_t step) const;
   std::size_t NextMonthStart(std::size_t step) const;
+  // Where a practice game asked for at step `step` starts: the step itself when the human is to
+  // play a hand card there; for one of the human's own half turns, the table before the hand
+  // card of that turn (the stock being the same, the same card meets the same field cards and
+  // draws the same card, so every choice of the turn, a choice of two field cards included, is
+  // the human's again); Steps.size() for any other step.
+  std::size_t PlayOnPoint(std::size_t step) const;
 };
 
 // Replays `text` as one whole game. False, with `why` naming the first line that is not what the

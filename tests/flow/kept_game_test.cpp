@@ -131,6 +131,12 @@ TEST(KeptGame, AHumanChoiceIsWhereAGameInProgressStops) {
                            kept.Steps[i + 1].Kind == KeptStepKind::Half &&
                            kept.Steps[i + 1].Turn.FromTefuda && kept.Steps[i + 1].Turn.Player == 0;
     ASSERT_EQ(s.HumanChoice, humanNext) << i;
+    // A practice asked for at one of the human's half turns starts before its hand card.
+    std::size_t playOn = kept.Steps.size();
+    if (s.HumanChoice) playOn = i;
+    if (s.Kind == KeptStepKind::Half && s.Turn.Player == 0)
+      playOn = s.Turn.FromTefuda ? i - 1 : i - 2;
+    ASSERT_EQ(kept.PlayOnPoint(i), playOn) << i;
     if (!s.HumanChoice) continue;
     ++choices;
     TableState table;

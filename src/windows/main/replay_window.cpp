@@ -48,7 +48,8 @@ ReplayWindow::ReplayWindow(MainWindow& form) : QWidget(&form, Qt::Window), form_
   playOn_ = new QPushButton(tr("ここから打ち直す"), this);
   playOn_->setObjectName(QStringLiteral("ReplayPlayOn"));
   playOn_->setToolTip(
-      tr("この場面から、同じ山札と手札で練習のゲームを始めます（記録には残りません）"));
+      tr("この場面から（人間の手番ではその手番の初めから）、同じ手札・場札・山札で練習のゲームを"
+         "始めます（記録室の記録には残りません）"));
   verdictArea_ = new QWidget(this);
   verdictArea_->setObjectName(QStringLiteral("ReplayVerdictArea"));
   auto* verdictLayout = new QVBoxLayout(verdictArea_);
@@ -163,8 +164,7 @@ void ReplayWindow::Draw() {
         }
     }
   }
-  const bool mayPlayOn = s.HumanChoice;
-  playOn_->setEnabled(mayPlayOn);
+  playOn_->setEnabled(kept_.PlayOnPoint(static_cast<std::size_t>(step_)) < kept_.Steps.size());
 }
 
 bool ReplayWindow::StepByKey(int key) {
@@ -222,9 +222,9 @@ void ReplayWindow::keyPressEvent(QKeyEvent* event) {
 
 void ReplayWindow::PlayOnFromHere() {
   if (step_ < 0 || step_ >= static_cast<int>(kept_.Steps.size())) return;
-  const auto at = static_cast<std::size_t>(step_);
+  const std::size_t at = kept_.PlayOnPoint(static_cast<std::size_t>(step_));
+  if (at >= kept_.Steps.size()) return;
   const KeptStep& s = kept_.Steps[at];
-  if (!s.HumanChoice) return;
   Game& game = form_.TheGame();
   const std::int16_t state = game.Table().GameState;
   if (state != kStateNoGame && state != kStateHumanToPlay) {

@@ -4,6 +4,7 @@
 // as a practice game that leaves "Record" and the saved game alone and is kept marked.
 #include <QCheckBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -142,7 +143,7 @@ class ReplayTest : public QObject {
         const QString differs = Difference(LookOf(*r->Table()), recorder.looks[half++]);
         QVERIFY2(differs.isEmpty(), qPrintable(QStringLiteral("step %1: %2").arg(i).arg(differs)));
       }
-      QCOMPARE(r->PlayOnButton()->isEnabled(), game.Steps[i].HumanChoice);
+      QCOMPARE(r->PlayOnButton()->isEnabled(), game.PlayOnPoint(i) < game.Steps.size());
       Key(r, Qt::Key_Right);
     }
     QCOMPARE(half, recorder.looks.size());
@@ -269,9 +270,24 @@ class ReplayTest : public QObject {
     // A file that is not there at all.
     QVERIFY(!form.OpenReplay(dir.FilePath("games/none.jsonl")));
 
-    // Open, a replay refuses the next file and keeps showing its own game where it was.
-    QVERIFY(form.OpenReplay(QString::fromStdString(kept.string())));
+    // ゲーム > 振り返り… chooses the file in the games folder.
+    QString chooserFolder;
+    driver.AddFirst([&](QWidget* w) {
+      auto* chooser = qobject_cast<QFileDialog*>(w);
+      if (!chooser) return false;
+      chooserFolder = chooser->directory().absolutePath();
+      chooser->selectFile(QString::fromStdString(kept.string()));
+      QMetaObject::invokeMethod(chooser, "accept");
+      return true;
+    });
+    QVERIFY(form.ReplayItem()->isEnabled());
+    form.ReplayItem()->trigger();
+    QCOMPARE(chooserFolder, QDir(dir.FilePath("games")).absolutePath());
     ReplayWindow* r = form.ReplayWindowShown();
+    QVERIFY(r);
+    QCOMPARE(r->File(), QString::fromStdString(kept.string()));
+
+    // Open, a replay refuses the next file and keeps showing its own game where it was.
     Key(r, Qt::Key_Down);
     Key(r, Qt::Key_Down);
     const int step = r->Step();
@@ -303,14 +319,19 @@ class ReplayTest : public QObject {
     player.SetPlaying(false);
     QVERIFY(form.OpenReplay(QString::fromStdString(kept.string())));
     ReplayWindow* r = form.ReplayWindowShown();
-    // Month 5, the human's second choice, reached by the keys.
+    // Month 5, the human's second draw, reached by the keys: the practice starts from the table
+    // before the hand card of that turn.
     for (int m = 0; m < 5; ++m) Key(r, Qt::Key_Down);
-    int choices = 0;
-    while (choices < 2) {
+    const auto shown = [&] { return r->Kept().Steps[static_cast<std::size_t>(r->Step())]; };
+    for (int draws = 0; draws < 2;) {
       Key(r, Qt::Key_Right);
-      if (r->PlayOnButton()->isEnabled()) ++choices;
+      draws += shown().Kind == KeptStepKind::Half && shown().Turn.Player == 0 &&
+               !shown().Turn.FromTefuda;
     }
-    const KeptStep from = r->Kept().Steps[static_cast<std::size_t>(r->Step())];
+    QVERIFY(r->PlayOnButton()->isEnabled());
+    const std::size_t start = static_cast<std::size_t>(r->Step()) - 2;
+    const KeptStep from = r->Kept().Steps[start];
+    QVERIFY(from.HumanChoice);
     QCOMPARE(from.Month, 5);
     QTest::mouseClick(r->PlayOnButton(), Qt::LeftButton);
 
@@ -325,7 +346,10 @@ class ReplayTest : public QObject {
       QCOMPARE(game.Table().Players[p].Tefuda, from.Table.Players[p].Tefuda);
       QCOMPARE(game.Table().Players[p].GameScore, from.Table.Players[p].GameScore);
     }
-    // The main table shows it as the replay did.
+    // The main table shows it as the replay shows the table the practice started from.
+    Key(r, Qt::Key_Left);
+    Key(r, Qt::Key_Left);
+    QCOMPARE(r->Step(), static_cast<int>(start));
     QVERIFY(Difference(LookOf(*form.Table()), LookOf(*r->Table())).isEmpty());
     QVERIFY(form.Guide().Log().Lines().front().starts_with("練習のゲームを始めました（5月から）"));
 
@@ -364,8 +388,7 @@ class ReplayTest : public QObject {
     std::string why;
     QVERIFY2(CheckGameLog(practiceLog, summary, why), why.c_str());
     QVERIFY(practiceLog.substr(0, practiceLog.find('\n')).ends_with(",\"practice\":true}"));
-    QVERIFY(practiceLog.starts_with(
-        MarkedGameLog(r->Kept().LogUpTo(static_cast<std::size_t>(r->Step())), {true, false})));
+    QVERIFY(practiceLog.starts_with(MarkedGameLog(r->Kept().LogUpTo(start), {true, false})));
 
     // The practice game looked back on says what it was.
     QVERIFY(form.OpenReplay(QString::fromStdString(practice.string())));
