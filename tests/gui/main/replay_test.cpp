@@ -217,6 +217,38 @@ class ReplayTest : public QObject {
     QCOMPARE(r->Table()->size(), form.Table()->size());
   }
 
+  // The game result offers "振り返る" only for the game it ends, once kept: a game that could not
+  // be written after one that was gets the window as it always was.
+  void theResultOffersOnlyTheGameJustKept() {
+    DataDir dir;
+    std::unique_ptr<GameProgram> program = StartIn(dir, 41);
+    MainWindow& form = program->Window();
+    AutoPlayer player(form);
+    std::vector<bool> offered;
+    std::vector<QSize> sizes;
+    player.Driver().AddFirst([&](QWidget* w) {
+      if (w->objectName() != QLatin1String("GameResult")) return false;
+      offered.push_back(Find<QPushButton>(w, "ReplayButton") != nullptr);
+      sizes.push_back(w->size());
+      Find<QPushButton>(w, "Command1")->click();
+      return true;
+    });
+    for (int game = 0; game < 2; ++game) {
+      QVERIFY(NewGameThroughTheDraw(form));
+      QVERIFY(RunUntil([&] { return form.TheGame().SequenceEnded(); }, 120000));
+      // The second game finds the games folder closed to writing.
+      std::filesystem::permissions(dir.Path() / "games", std::filesystem::perms::owner_write,
+                                   std::filesystem::perm_options::remove);
+    }
+    std::filesystem::permissions(dir.Path() / "games", std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add);
+    QCOMPARE(offered, (std::vector<bool>{true, false}));
+    QCOMPARE(sizes[1], QSize(240, 130));
+    QVERIFY(sizes[0].height() > sizes[1].height());
+    QVERIFY(form.Guide().Keeper().LastGameFile().empty());
+    QCOMPARE(KeptFiles(dir).size(), 1);
+  }
+
   // A file that is not one whole game is refused with its first bad line: no replay window shows
   // any of it, and a replay already open keeps what it showed.
   void aKeptGameThatDoesNotReplayIsRefusedWithItsLine() {
