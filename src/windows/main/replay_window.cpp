@@ -1,9 +1,12 @@
 #include "windows/main/replay_window.h"
 
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -55,17 +58,23 @@ ReplayWindow::ReplayWindow(MainWindow& form) : QWidget(&form, Qt::Window), form_
   auto* verdictLayout = new QVBoxLayout(verdictArea_);
   verdictLayout->setContentsMargins(0, 0, 0, 0);
 
-  auto* controls = new QHBoxLayout;
-  controls->addWidget(faceUp_);
-  controls->addStretch(1);
-  controls->addWidget(playOn_);
-  auto* grid = new QGridLayout(this);
-  grid->addWidget(title_, 0, 0, 1, 2);
-  grid->addWidget(table_, 1, 0, 2, 1, Qt::AlignLeft | Qt::AlignTop);
-  grid->addWidget(lines_, 1, 1);
-  grid->addWidget(verdictArea_, 2, 1);
-  grid->addLayout(controls, 3, 0, 1, 2);
-  grid->setRowStretch(1, 1);
+  // The title and the controls above the table; the list and the verdict beside it, or below it
+  // where the screen has no room beside it.
+  auto* top = new QHBoxLayout;
+  top->addWidget(title_);
+  top->addStretch(1);
+  top->addWidget(faceUp_);
+  top->addSpacing(12);
+  top->addWidget(playOn_);
+  side_ = new QWidget(this);
+  sideLayout_ = new QBoxLayout(QBoxLayout::TopToBottom, side_);
+  sideLayout_->setContentsMargins(0, 0, 0, 0);
+  sideLayout_->addWidget(lines_, 1);
+  sideLayout_->addWidget(verdictArea_);
+  grid_ = new QGridLayout(this);
+  grid_->addLayout(top, 0, 0, 1, 2);
+  grid_->addWidget(table_, 1, 0, Qt::AlignLeft | Qt::AlignTop);
+  grid_->addWidget(side_, 1, 1);
 
   connect(lines_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0 && row != step_) ShowStep(row);
@@ -83,10 +92,34 @@ void ReplayWindow::Layout() {
   table_->LayoutTable();
   const QFont listFont = GameFont(kMsPGothic, 10, false);
   lines_->setFont(listFont);
-  lines_->setFixedWidth(Scaled(400));
   title_->setFont(GameFont(kMsPGothic, 10, true));
   faceUp_->setFont(listFont);
   playOn_->setFont(listFont);
+  // The table as large as the main window's; the list beside it when the screen has room for
+  // both, else below it, with as many lines as the screen leaves room for.
+  const QScreen* screen = form_.screen() ? form_.screen() : QGuiApplication::primaryScreen();
+  const QSize room = screen ? screen->availableGeometry().size() : QSize(1 << 14, 1 << 14);
+  const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize(16, 40);
+  const int spacing = grid_->spacing();
+  const QMargins margins = grid_->contentsMargins();
+  const int edges = margins.left() + margins.right() + frame.width();
+  const int listWidth = Scaled(400);
+  const bool beside = table_->width() + spacing + listWidth + edges <= room.width();
+  grid_->removeWidget(side_);
+  if (beside) {
+    sideLayout_->setDirection(QBoxLayout::TopToBottom);
+    grid_->addWidget(side_, 1, 1);
+    lines_->setMinimumSize(listWidth, 0);
+    lines_->setMaximumSize(listWidth, QWIDGETSIZE_MAX);
+  } else {
+    sideLayout_->setDirection(QBoxLayout::LeftToRight);
+    grid_->addWidget(side_, 2, 0, 1, 2);
+    const int topRow = std::max(
+        {title_->sizeHint().height(), faceUp_->sizeHint().height(), playOn_->sizeHint().height()});
+    const int left = room.height() - frame.height() - margins.top() - margins.bottom() - topRow -
+                     table_->height() - 2 * spacing;
+    lines_->setFixedSize(table_->width(), std::max(left, 4 * QFontMetrics(listFont).height()));
+  }
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   if (!kept_.Steps.empty()) Draw();
   adjustSize();

@@ -5,7 +5,9 @@
 // shown as a practice game in the main window.
 #pragma once
 
+#include <QBoxLayout>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -76,6 +78,9 @@ class ReplayWindow : public QWidget {
   QCheckBox* faceUp_ = nullptr;
   QPushButton* playOn_ = nullptr;
   QWidget* verdictArea_ = nullptr;
+  QWidget* side_ = nullptr;  // the list and the verdict area
+  QBoxLayout* sideLayout_ = nullptr;
+  QGridLayout* grid_ = nullptr;
   KeptGame kept_;
   QString file_;
   TableState shown_ = ClearedTable();

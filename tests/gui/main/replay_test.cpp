@@ -209,9 +209,14 @@ class ReplayTest : public QObject {
     r->FaceUpSwitch()->setChecked(false);
     QVERIFY(Difference(LookOf(*r->Table()), down).isEmpty());
 
-    // At another display scale the replay's table is the game's size again.
+    // At another display scale the replay's table is the game's size again, and the window still
+    // fits the screen: with no room beside the table, the list goes below it.
     form.SetDisplayScale(150);
     QCOMPARE(r->Table()->size(), form.Table()->size());
+    const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
+    QVERIFY(r->width() <= room.width() && r->height() <= room.height());
+    QVERIFY(r->Lines()->mapTo(r, QPoint(0, 0)).y() > r->Table()->geometry().bottom());
+    QVERIFY(r->Lines()->isVisible());
     QCOMPARE(r->Step(), clicked);
     form.SetDisplayScale(100);
     QCOMPARE(r->Table()->size(), form.Table()->size());
