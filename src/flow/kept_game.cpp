@@ -62,17 +62,18 @@ bool ReadKeptGame(std::string_view text, KeptGame& game, std::string& why) {
   while (!rest.empty()) {
     const std::size_t end = rest.find('\n');
     const std::size_t length = end == std::string_view::npos ? rest.size() : end + 1;
+    // One game only: a game line after its end is another game's (anything else there the check
+    // refuses as it comes).
+    if (check.Summary().Games == 1 && rest.starts_with("{\"ev\":\"game\"")) {
+      why = "line " + std::to_string(read.Lines.size() + 1) +
+            ": a second game; a kept game holds one";
+      return false;
+    }
     maker.line = read.Lines.size();
     if (!check.Feed(rest.substr(0, length))) break;
     if (end == std::string_view::npos) break;
     read.Lines.emplace_back(rest.substr(0, end));
     rest.remove_prefix(length);
-    // One game only: whatever follows its end is not part of it.
-    if (check.Summary().Games == 1 && !rest.empty()) {
-      why = "line " + std::to_string(read.Lines.size() + 1) +
-            ": a second game; a kept game holds one";
-      return false;
-    }
   }
   if (!check.Finish()) {
     why = check.Why();

@@ -264,6 +264,10 @@ TEST(KeptGame, RefusesAnythingButOneWholeGameWithItsLine) {
       {"a card not in the hand", wrongCard,
        "line " + std::to_string(lineOf(wrongCard, "{\"ev\":\"play\"")) + ": not the card"},
       {"two games", log + log, "line " + std::to_string(lines + 1) + ": a second game"},
+      {"an empty line after the end", log + "\n",
+       "line " + std::to_string(lines + 1) + ": not a JSON object"},
+      {"a deal after the end", log + log.substr(log.find("{\"ev\":\"deal\"")),
+       "line " + std::to_string(lines + 1) + ": \"deal\" before a game line"},
       {"a line that is not JSON",
        log.substr(0, log.find('\n') + 1) + "oops\n" + log.substr(log.find('\n') + 1), "line 2: "},
   };
