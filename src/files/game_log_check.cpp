@@ -20,7 +20,8 @@ namespace {
 // ----
 
 struct Json {
-  enum class Kind { Number, String, Array, Object } kind = Kind::Number;
+  // True is the one value of a game line's marks; false is never written.
+  enum class Kind { Number, String, Array, Object, True } kind = Kind::Number;
   std::int64_t number = 0;
   bool huge = false;  // a whole number beyond 64 bits: in no field's range
   std::string text;
@@ -56,7 +57,12 @@ class LineReader final : public nlohmann::json_sax<nlohmann::json> {
   }
 
   bool null() override { return Refuse("null, which the log never holds"); }
-  bool boolean(bool) override { return Refuse("true or false, which the log never holds"); }
+  bool boolean(bool value) override {
+    if (!value) return Refuse("false, which the log never holds");
+    Json j;
+    j.kind = Json::Kind::True;
+    return Add(std::move(j));
+  }
   bool number_integer(number_integer_t v) override {
     Json j;
     j.number = v;
@@ -243,11 +249,13 @@ class Replay {
   Phase phase() const { return phase_; }
   const TableState& table() const { return t_; }
   const RuleSet& rules() const { return rules_; }
+  const GameMarks& marks() const { return marks_; }
   // A hand card is next, and it is the human's.
   bool HumanToPlay() const {
     return phase_ == Phase::Playing && lastPlayer_ == -1 && NextPlayer() == kHuman;
   }
   GameLogSummary summary;
+  GameEvents* events = nullptr;
 
  private:
   bool InPlace(const std::string& e, std::string& why) const;
@@ -264,6 +272,7 @@ class Replay {
 
   Phase phase_ = Phase::NoGame;
   RuleSet rules_ = DefaultRuleSet();
+  GameMarks marks_;
   TableState t_ = ClearedTable();
   int lastPlayer_ = -1;  // who played a hand card and is to draw
   int month_ = 0;
@@ -343,15 +352,28 @@ bool Replay::Game(const Json& j, std::string& why) {
                                                 "random", "master",   "beginner"};
   RuleSet rules;
   const Json* r = j.Member("rules");
-  if (j.Members() != 4 || !Int<std::int64_t>(j, "game", 1, std::int64_t{1} << 53, number) ||
+  // The marks a game line may carry besides its four members, each only as true.
+  GameMarks marks;
+  std::size_t members = 4;
+  for (const auto& [name, mark] :
+       {std::pair{"practice", &marks.Practice}, std::pair{"assisted", &marks.Assisted}}) {
+    const Json* v = j.Member(name);
+    if (!v) continue;
+    if (v->kind != Json::Kind::True) return why = "bad game line", false;
+    *mark = true;
+    ++members;
+  }
+  if (j.Members() != members || !Int<std::int64_t>(j, "game", 1, std::int64_t{1} << 53, number) ||
       !seat0 || std::find(std::begin(kSeats), std::end(kSeats), *seat0) == std::end(kSeats) || !r ||
       !ReadRules(*r, rules))
     return why = "bad game line", false;
   rules_ = rules;
+  marks_ = marks;
   t_ = ClearedTable();
   phase_ = Phase::DealerDraw;
   month_ = 0;
   lastPlayer_ = -1;
+  if (events) events->OnGameStart(rules_);
   return true;
 }
 
@@ -376,6 +398,7 @@ bool Replay::OyaKime(const Json& j, std::string& why) {
   t_.OyaKimeCards = cards;
   nextOya_ = oya;
   phase_ = Phase::DealDue;
+  if (events) events->OnOyaKime(cards, picks, oya);
   return true;
 }
 
@@ -407,6 +430,7 @@ bool Replay::Deal(const Json& j, std::string& why) {
   lastPlayer_ = -1;
   ++summary.Months;
   phase_ = FindDealtFour(t_).Count == 4 ? Phase::YonmaiDue : Phase::Playing;
+  if (events) events->OnDeal(month, oya, deck);
   return true;
 }
 
@@ -423,6 +447,7 @@ bool Replay::Yonmai(const Json& j, std::string& why) {
     if (cards[i] != t_.BafudaCards[four.Slots[i]]) return why = "the four cards differ", false;
   TakeDealtFour(t_, taker, four);
   phase_ = Phase::Playing;
+  if (events) events->OnYonmai(taker, cards);
   return true;
 }
 
@@ -460,6 +485,7 @@ bool Replay::Half(const Json& j, bool fromTefuda, std::string& why) {
   if (!TableIsConsistent(t_, &inconsistent)) return why = inconsistent, false;
   lastPlayer_ = fromTefuda ? player : -1;
   if (t_.YamafudaCount == 0) phase_ = Phase::SettleDue;
+  if (events) events->OnHalfTurn(plan);
   return true;
 }
 
@@ -492,6 +518,7 @@ bool Replay::Settle(const Json& j, std::string& why) {
   if (nextOya != NextOyaOf(m.Score, t_.OyaNo)) return why = "the next dealer is wrong", false;
   nextOya_ = nextOya;
   phase_ = month_ == 12 ? Phase::EndDue : Phase::DealDue;
+  if (events) events->OnSettle(m, nextOya);
   return true;
 }
 
@@ -508,6 +535,7 @@ bool Replay::End(const Json& j, std::string& why) {
   phase_ = Phase::NoGame;
   ++summary.Games;
   summary.LastTotals = totals;
+  if (events) events->OnGameEnd(totals, placing);
   return true;
 }
 
@@ -577,6 +605,10 @@ bool GameLogCheck::Finish() {
 }
 
 const std::string& GameLogCheck::Why() const { return s_->why; }
+void GameLogCheck::SetEvents(GameEvents* events) { s_->replay.events = events; }
+const TableState& GameLogCheck::Table() const { return s_->replay.table(); }
+const RuleSet& GameLogCheck::Rules() const { return s_->replay.rules(); }
+const GameMarks& GameLogCheck::Marks() const { return s_->replay.marks(); }
 const GameLogSummary& GameLogCheck::Summary() const { return s_->replay.summary; }
 
 bool CheckGameLog(std::string_view text, GameLogSummary& summary, std::string& why) {

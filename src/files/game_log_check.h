@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "files/game_events.h"
+#include "files/game_log.h"
 #include "model/players.h"
 #include "model/rules.h"
 #include "model/table_state.h"
@@ -45,6 +47,15 @@ class GameLogCheck {
   // "line N: what is wrong" once something was refused.
   const std::string& Why() const;
   const GameLogSummary& Summary() const;
+
+  // Told of every game event the lines fed make, as the game tells them while it plays: the game
+  // line, the dealer draw, each deal, four of a month taken, each half turn (the table already
+  // updated), each settlement and the end. Nothing is told of a refused line.
+  void SetEvents(GameEvents* events);
+  // The table, the rules and the marks of the game the lines fed so far have reached.
+  const TableState& Table() const;
+  const RuleSet& Rules() const;
+  const GameMarks& Marks() const;
 
  private:
   friend bool ReplayGameInProgress(std::string_view log, TableState& table, RuleSet& rules,

@@ -216,11 +216,24 @@ void GameRecord::OnGameStart(const RuleSet& rules) {
   writer_.SetGamesWritten(0);
   writer_.OnGameStart(rules);
   whole_ = true;
+  marks_ = {};
+  lastGameFile_.clear();
+}
+
+void GameRecord::BeginPractice(std::string_view logSoFar) {
+  out_.str("");
+  out_ << logSoFar;
+  whole_ = true;
+  whyNotKept_.clear();
+  marks_ = {};
+  marks_.Practice = true;
+  lastGameFile_.clear();
 }
 
 void GameRecord::OnSaved() {
   if (!whole_) return;
-  const FileStatus written = WriteTextFile(SavedGameLogPath(dataDir_), out_.str());
+  const FileStatus written =
+      WriteTextFile(SavedGameLogPath(dataDir_), MarkedGameLog(out_.str(), marks_));
   if (!written) Fail("このゲームの対局の記録を保存できませんでした。", written);
 }
 
@@ -228,6 +241,9 @@ void GameRecord::OnResume() {
   out_.str("");
   whole_ = false;
   whyNotKept_.clear();
+  // The marks of a resumed game are on its log's game line.
+  marks_ = {};
+  lastGameFile_.clear();
   const fs::path file = SavedGameLogPath(dataDir_);
   std::string text;
   switch (ReadSavedGameLog(file, text)) {
@@ -287,7 +303,7 @@ void GameRecord::OnGameEnd(const std::array<std::int16_t, kPlayerCount>& totals,
   std::error_code ec;
   fs::create_directories(folder, ec);
   const fs::path file = FreeGameFile(folder, std::time(nullptr));
-  const FileStatus written = WriteTextFile(file, out_.str());
+  const FileStatus written = WriteTextFile(file, MarkedGameLog(out_.str(), marks_));
   if (!written) {
     Fail("このゲームの対局の記録をファイルに残せませんでした。", written);
     return;

@@ -29,8 +29,17 @@ class GameRecord : public GameEvents {
   bool Whole() const { return whole_; }
   // After a resume without the whole log: why the game will not be kept, as the play log says it.
   const std::string& WhyNotKept() const { return whyNotKept_; }
-  // The file the last finished game went to (empty before one has).
+  // The file the game that ended last went to; empty before one has, and from the start of the
+  // next game until it is kept in turn.
   const std::filesystem::path& LastGameFile() const { return lastGameFile_; }
+
+  // A practice game played on from a kept game's table: `logSoFar`, the kept game's lines up to
+  // that table, is this game's log from here on, and the game is kept marked "practice" (the
+  // saved game's log is left alone). The next game line told starts an ordinary game again.
+  void BeginPractice(std::string_view logSoFar);
+  // The game on the table was played with 名人's hint shown: it is kept marked "assisted".
+  void MarkAssisted() { marks_.Assisted = true; }
+  const GameMarks& Marks() const { return marks_; }
 
   void OnGameStart(const RuleSet& rules) override;
   void OnSaved() override;
@@ -54,6 +63,7 @@ class GameRecord : public GameEvents {
   std::ostringstream out_;
   GameLogWriter writer_;
   bool whole_ = false;
+  GameMarks marks_;
   std::string whyNotKept_;
   std::filesystem::path lastGameFile_;
 };

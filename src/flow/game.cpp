@@ -144,6 +144,7 @@ GameFileResult Game::NewGame(bool discardSavedGame) {
 void Game::NewGame(const RuleSet& rules) {
   if (TurnUnderWay()) return;
   rules_ = rules;
+  practice_ = false;
   Begin(&Game::PlayNewGame);
 }
 

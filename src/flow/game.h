@@ -90,6 +90,14 @@ class Game {
   FileStatus ProbeSavedGame(bool& present);
   // Marks the saved game absent and disables "保存ゲーム再開".
   FileStatus ClearSavedGame();
+  // ここから打ち直す: a practice game played on from `table` (a kept game's table on which the
+  // human is to play a hand card) under `rules`, `seen` the hand cards played in its month so
+  // far. The rest of the month and the months after are played as in any game, but no month
+  // of it goes to the Record file and it is never saved. Refused while a turn is under way;
+  // the game in progress, if any, is dropped. The saved game is left as it is.
+  GameFileResult PlayOnFrom(const TableState& table, const RuleSet& rules, const SeenPlays& seen);
+  // Whether the game on the table is a practice game (until the next new game or resume).
+  bool Practice() const { return practice_; }
 
   // ---- the answers that move the sequence on ----
   // Each returns at once, after the sequence has run as far as it can without another answer.
@@ -209,6 +217,7 @@ class Game {
   SeenPlays seen_;
   GameEvents* events_ = nullptr;
   bool keepRecords_ = true;
+  bool practice_ = false;
   bool openingTurns_ = false;  // the month's opening turns, played at ordinary strength
   int fullFieldCount_ = 0;
 

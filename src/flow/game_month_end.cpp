@@ -8,7 +8,8 @@ namespace yamagara {
 Task Game::SettleMonth(bool& gameOver) {
   const MonthSettlement settled = SettleMonthScores(table_, rules_);
   const bool lastMonth = settled.SettledMonth >= 12;
-  if (keepRecords_) {
+  // A practice game is no game of the records.
+  if (keepRecords_ && !practice_) {
     ReportFailure(RecordTukiScores(appPath_, settled.Score), FileTask::RecordMonth);
     if (lastMonth) ReportFailure(RecordGameResult(appPath_, table_, rules_), FileTask::RecordGame);
   }

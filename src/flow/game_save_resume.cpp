@@ -7,7 +7,8 @@
 namespace yamagara {
 
 GameFileResult Game::SaveGame() {
-  if (table_.GameState != kStateHumanToPlay) return GameFileResult::Refused();
+  // A practice game never takes the place of a saved game.
+  if (table_.GameState != kStateHumanToPlay || practice_) return GameFileResult::Refused();
   FileStatus saved = yamagara::SaveGame(appPath_, table_, rules_);
   if (saved && events_) events_->OnSaved();
   return {false, saved};
@@ -39,6 +40,7 @@ GameFileResult Game::ResumeGame() {
     }
     return {false, loaded};
   }
+  practice_ = false;
   BuildYakuPriority(table_, rules_);
   ResetYakuStatus(table_);
   // The plays before the save are not in the file: the month is remembered from here on.

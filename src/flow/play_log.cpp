@@ -16,6 +16,13 @@ void PlayLog::Resumed(int tukiNo, const Totals& totals) {
   Add("保存ゲームを再開しました（" + std::to_string(tukiNo) + "月から）");
 }
 
+void PlayLog::PracticeFrom(int tukiNo, const Totals& totals) {
+  lines_.clear();
+  firstMonth_ = tukiNo - 1;
+  totals_ = {totals};
+  Add("練習のゲームを始めました（" + std::to_string(tukiNo) + "月から）");
+}
+
 void PlayLog::OnGameStart(const RuleSet& /*rules*/) {
   lines_.clear();
   firstMonth_ = 0;

@@ -27,6 +27,9 @@ class PlayLog : public GameEvents {
   void SetChanged(std::function<void()> changed) { changed_ = std::move(changed); }
   // A saved game resumed: the log starts again from the table's month and totals.
   void Resumed(int tukiNo, const Totals& totals);
+  // A practice game played on from a kept game's table: the log starts from its month and
+  // totals.
+  void PracticeFrom(int tukiNo, const Totals& totals);
   // A line of the game's own, not a move.
   void Note(std::string line) { Add(std::move(line)); }
 

@@ -348,15 +348,22 @@ TEST(GameLogCheck, ReadsALogInPiecesAsItReadsItWhole) {
 }
 
 // The command line program: a folder, a file that is not there and a log it refuses each end in a
-// message and status 1, never in an abort; a good log read from a pipe passes.
+// message and status 1, never in an abort; a good log read from a pipe passes, and so does a
+// practice or assisted game's, whose game line carries its marks.
 TEST(LogCheckProgram, RefusesWhatItCannotReadWithAMessage) {
   testing::TempDir dir;
   const std::string tool = std::string(YAMAGARA_BUILD_DIR) + "/tools/sim/yamagara-log-check";
   const std::string err = (dir.path() / "stderr").string();
   const std::string log = (dir.path() / "game.jsonl").string();
+  const std::string marked = (dir.path() / "marked.jsonl").string();
+  const std::string falseMark = (dir.path() / "false.jsonl").string();
   {
-    std::ofstream out(log, std::ios::binary);
-    out << LogOf(DefaultRuleSet(), 1, 5);
+    const std::string text = LogOf(DefaultRuleSet(), 1, 5);
+    std::ofstream(log, std::ios::binary) << text;
+    std::ofstream(marked, std::ios::binary) << MarkedGameLog(text, {true, true});
+    std::string refused = text;
+    refused.insert(refused.find('}', refused.find("\"Com2Strength\"")) + 1, ",\"practice\":false");
+    std::ofstream(falseMark, std::ios::binary) << refused;
   }
   struct Case {
     std::string args;
@@ -368,6 +375,8 @@ TEST(LogCheckProgram, RefusesWhatItCannotReadWithAMessage) {
       {log + "/x", 1, "cannot be read"},
       {"/dev/null", 1, "line 1: no game in the log"},
       {"/dev/stdin < " + log, 0, ""},
+      {marked, 0, ""},
+      {falseMark, 1, "line 1: false, which the log never holds"},
   };
   for (const Case& c : cases) {
     const int status = std::system((tool + " " + c.args + " >/dev/null 2>" + err).c_str());

@@ -13,6 +13,7 @@
 #include <functional>
 #include <sstream>
 
+#include "files/game_log_check.h"
 #include "files/game_record.h"
 #include "flow/game.h"
 #include "flow/play_log.h"
@@ -206,6 +207,38 @@ TEST(GameRecord, AResumedGameContinuesTheLogItHad) {
     EXPECT_EQ(resumed.Text(), whole);
     EXPECT_EQ(Slurp(resumed.LastGameFile()), whole);
   }
+}
+
+// An assisted game keeps its mark through a save and a resume: the log beside the saved game
+// carries it, it still fits the saved table, and the finished file has it once; the next game is
+// an ordinary one again, its file without any mark.
+TEST(GameRecord, AMarkGoesThroughASaveAndAResume) {
+  testing::TempDir dir;
+  RecordedGame recorded(dir.path());
+  auto& [g, record] = recorded;
+  g.PlayUntil(3);
+  record.MarkAssisted();
+  ASSERT_TRUE(g.game.SaveGame());
+  const std::string saved = Slurp(SavedGameLogPath(dir.path()));
+  EXPECT_EQ(saved, MarkedGameLog(record.Text(), {false, true}));
+  GameRecord resumed(g.game.Table(), g.game.Rules(), dir.path());
+  g.game.SetEvents(&resumed);
+  ASSERT_TRUE(g.game.ResumeGame());
+  EXPECT_TRUE(resumed.Whole());
+  g.PlayUntil(13);
+  const std::string kept = Slurp(resumed.LastGameFile());
+  const std::string first = kept.substr(0, kept.find('\n'));
+  EXPECT_TRUE(first.ends_with("},\"assisted\":true}")) << first;
+  EXPECT_EQ(first.find("\"practice\""), std::string::npos);
+  GameLogSummary summary;
+  std::string why;
+  EXPECT_TRUE(CheckGameLog(kept, summary, why)) << why;
+
+  g.game.NewGame(DefaultRuleSet());
+  g.PlayUntil(13);
+  const std::string next = Slurp(resumed.LastGameFile());
+  EXPECT_EQ(next.find("\"assisted\""), std::string::npos);
+  EXPECT_EQ(MarkedGameLog(next, {}), next);
 }
 
 TEST(GameRecord, AStaleOrMissingLogIsNotTakenForTheResumedGame) {

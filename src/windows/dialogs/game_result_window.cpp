@@ -56,8 +56,25 @@ void GameResult::Fill(const GameResultRows& rows) {
   }
 }
 
+void GameResult::OfferReplay() {
+  if (replayButton_) return;
+  SetClientSize(this, 240, 160);
+  replayButton_ =
+      NewButton(this, QStringLiteral("ReplayButton"), tr("振り返る"), kMsPGothic, kSizeB, false);
+  PlaceControl(replayButton_, 195, 25, 20, 122);
+  replayButton_->setToolTip(tr("このゲームを振り返り画面で一手ずつ見直します"));
+  connect(replayButton_, &QPushButton::clicked, this, [this] {
+    choice_ = GameResultChoice::Ok;
+    replayChosen_ = true;
+    done(QDialog::Accepted);
+  });
+  replayButton_->show();
+  CentreOnScreen(this);
+}
+
 GameResultChoice GameResult::Run() {
   choice_ = GameResultChoice::Ok;
+  replayChosen_ = false;
   exec();
   return choice_;
 }

@@ -177,6 +177,16 @@ void GameGuide::SetTurnStatus(bool on) {
   if (statusItem_ && statusItem_->isChecked() != on) statusItem_->setChecked(on);
 }
 
+void GameGuide::BeginPractice(std::string_view logSoFar, const TableState& table) {
+  record_->BeginPractice(logSoFar);
+  PlayLog::Totals totals{};
+  for (int p = 0; p < kPlayerCount; ++p) totals[p] = table.Players[p].GameScore;
+  log_.PracticeFrom(table.TukiNo, totals);
+  mover_ = -1;
+  hints_->Hide();
+  UpdateProgress();
+}
+
 // ---- following the game ----
 
 namespace {

@@ -43,6 +43,11 @@ class GameGuide : public QObject, private GameEvents {
   void LibraryCommand();
   void SetPlayHints(bool on);
   void SetTurnStatus(bool on);
+  // A practice game is about to be played on from `table`, whose log so far is `logSoFar`: it is
+  // kept from there, marked, and the play log starts from its month.
+  void BeginPractice(std::string_view logSoFar, const TableState& table);
+  // The game being kept: its file, and its marks.
+  GameRecord& Keeper() { return *record_; }
 
   // ---- for tests ----
   QLabel* StatusLine() const { return status_; }

@@ -2,6 +2,7 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
@@ -15,6 +16,7 @@
 #include "windows/dialogs/settings_windows.h"
 #include "windows/main/game_guide.h"
 #include "windows/main/play_hint_frames.h"
+#include "windows/main/replay_window.h"
 #include "windows/main/table_view_qt.h"
 #include "windows/shared/file_messages.h"
 #include "windows/shared/game_settings.h"
@@ -63,6 +65,8 @@ void MainWindow::BuildMenus() {
       mnuGame_->addAction(QStringLiteral("新規ゲーム"), this, &MainWindow::NewGameCommand);
   mnuGameItem_[1] =
       mnuGame_->addAction(QStringLiteral("保存ゲーム再開"), this, &MainWindow::ResumeGameCommand);
+  mnuReplay_ = mnuGame_->addAction(tr("振り返り…"), this, &MainWindow::ReplayCommand);
+  mnuReplay_->setObjectName(QStringLiteral("mnuReplay"));
   mnuGameItem_[2] = mnuGame_->addSeparator();
   mnuGameItem_[3] = mnuGame_->addAction(QStringLiteral("終了"), this, &MainWindow::ExitCommand);
 
@@ -198,6 +202,7 @@ void MainWindow::SetDisplayScale(int percent) {
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   adjustSize();
   CheckScaleItem();
+  emit DisplayScaleChanged(percent);
   if (!isVisible()) return;
   // A hint on show is laid round the field cards' new places.
   guide_->Hints().Refresh();
@@ -344,7 +349,15 @@ void MainWindow::ExitCommand() {
   if (AskToLeaveGame()) EndProgram();
 }
 
+bool MainWindow::AskToLeavePractice() {
+  return AskMessage(this, tr("注意"),
+                    tr("練習のゲームが進行中です。\n練習のゲームは保存できません。"
+                       "OKを選択すると、保存せずに終了します。"),
+                    MessageButtons::OkCancel, MessageAnswer::Cancel, true) == MessageAnswer::Ok;
+}
+
 bool MainWindow::AskToLeaveGame() {
+  if (game_->Practice()) return AskToLeavePractice();
   const MessageAnswer answer =
       AskMessage(this, QStringLiteral("注意"),
                  QStringLiteral("現在ゲームが進行中です。\n"
@@ -409,5 +422,36 @@ void MainWindow::DisplaySpeedCommand() {
 }
 
 void MainWindow::VersionCommand() { OpenVerInfo(this); }
+
+// ---- 振り返り ----
+
+void MainWindow::ReplayCommand() {
+  const QString file = QFileDialog::getOpenFileName(
+      this, tr("振り返り"), QString::fromStdString(GamesFolder(folder_.Path()).string()),
+      tr("対局の記録 (*.jsonl)"));
+  if (!file.isEmpty()) OpenReplay(file);
+}
+
+ReplayWindow* MainWindow::ReplayWindowShown() const { return replay_; }
+
+bool MainWindow::OpenReplay(const QString& file) {
+  const bool wasOpen = replay_ && replay_->isVisible();
+  if (!replay_) {
+    replay_ = new ReplayWindow(*this);
+    replay_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(this, &MainWindow::DisplayScaleChanged, replay_, &ReplayWindow::Layout);
+  }
+  if (!replay_->Open(file)) {
+    // Refused, a window that showed nothing yet goes again, at once: the next file may come
+    // before the events are looked at.
+    if (!wasOpen) delete replay_.data();
+    return false;
+  }
+  replay_->show();
+  replay_->raise();
+  replay_->activateWindow();
+  replay_->Lines()->setFocus(Qt::OtherFocusReason);
+  return true;
+}
 
 }  // namespace yamagara

@@ -3,6 +3,7 @@
 
 #include <QMainWindow>
 #include <QMenu>
+#include <QPointer>
 #include <array>
 #include <memory>
 
@@ -17,6 +18,7 @@ namespace yamagara {
 
 class GameGuide;
 class QtTableView;
+class ReplayWindow;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -65,10 +67,22 @@ class MainWindow : public QMainWindow {
   void RecordRoomCommand();
   void DisplaySpeedCommand();
   void VersionCommand();
+  // 振り返り…: a kept game chosen in the games folder, shown in the replay window.
+  void ReplayCommand();
+  QAction* ReplayItem() const { return mnuReplay_; }
+  // The replay window while it is open (null otherwise).
+  ReplayWindow* ReplayWindowShown() const;
+
+ public slots:
+  // The kept game in `file` in the replay window, opened (and brought up) for it; false, with
+  // the player told why, when the file is not a whole game.
+  bool OpenReplay(const QString& file);
 
  signals:
   // The program is to end now (the exit command or an accepted close request).
   void ProgramEnded();
+  // The window was laid out at another display scale.
+  void DisplayScaleChanged(int percent);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -88,6 +102,8 @@ class MainWindow : public QMainWindow {
   // The question asked before leaving a game in progress. Gives true when the program may end:
   // "はい" and the game saved, or "いいえ". A failed save is reported and the program stays.
   bool AskToLeaveGame();
+  // The same for a practice game, which is never saved: true when the player leaves it.
+  bool AskToLeavePractice();
   void EndProgram();
 
   DataFolder folder_;
@@ -112,6 +128,8 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<QtTableView> view_;
   std::unique_ptr<Game> game_;
   GameGuide* guide_ = nullptr;  // owned by the window
+  QAction* mnuReplay_ = nullptr;
+  QPointer<ReplayWindow> replay_;
 };
 
 }  // namespace yamagara

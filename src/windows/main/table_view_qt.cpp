@@ -11,6 +11,7 @@
 #include "windows/dialogs/month_result_window.h"
 #include "windows/dialogs/oya_kime_window.h"
 #include "windows/dialogs/record_room_window.h"
+#include "windows/main/game_guide.h"
 #include "windows/main/main_window.h"
 #include "windows/shared/file_messages.h"
 #include "windows/shared/window_support.h"
@@ -299,12 +300,18 @@ void QtTableView::ShowMonthResult(const MonthSettlement& result, bool lastMonth)
 
 void QtTableView::ShowGameResult(const GameResultRows& rows) {
   GameResultChoice choice;
+  // The game just ended, when it was kept, may be looked back on from here.
+  const std::filesystem::path kept = form_.Guide().Keeper().LastGameFile();
+  bool replay = false;
   {
     GameResult window(&form_);
     window.Fill(rows);
+    if (!kept.empty()) window.OfferReplay();
     choice = window.Run();
+    replay = window.ReplayChosen();
   }
   if (game_) game_->OnGameResultDone(choice);
+  if (replay) form_.OpenReplay(QString::fromStdString(kept.string()));
 }
 
 void QtTableView::ShowRecordRoom() { yamagara::ShowRecordRoom(&form_, folder_); }

@@ -150,7 +150,9 @@ class Form1LayoutTest : public QObject {
     auto* game = Find<QMenu>(form_, "mnuGame");
     auto* option = Find<QMenu>(form_, "mnuOption");
     QVERIFY(game && option);
-    QCOMPARE(captions(game), (QStringList{"新規ゲーム", "保存ゲーム再開", "-", "終了"}));
+    // 振り返り… is the game's own addition to the game menu.
+    QCOMPARE(captions(game),
+             (QStringList{"新規ゲーム", "保存ゲーム再開", "振り返り…", "-", "終了"}));
     QCOMPARE(captions(option),
              (QStringList{"ルール設定", "記録室", "-", "表示速度", "表示の大きさ", "-",
                           "取れる札を示す", "手番を表示する", "山札の残りと取り札の一覧を示す"}));

@@ -182,7 +182,7 @@ class MonthStartTest : public QObject {
     // "終了" asks the leaving question; "いいえ" ends the program.
     QSignalSpy ended(&form, &MainWindow::ProgramEnded);
     answers = {QStringLiteral("いいえ")};
-    form.GameMenu()->actions().at(3)->trigger();
+    form.GameMenu()->findChild<QAction*>(QStringLiteral("mnuGameItem3"))->trigger();
     QTRY_COMPARE(ended.count(), 1);
     QVERIFY(seen.back().text.contains(QStringLiteral("はいを選択すると")));
     driver.Stop();
