@@ -52,8 +52,8 @@ class StepMaker : public GameEvents {
 
 }  // namespace
 
-bool ReadKeptGame(std::string_view text, KeptGame& game, std::string& why) {
-  KeptGame read;
+bool ReadKeptGame(std::string_view text, ReplayedGame& game, std::string& why) {
+  ReplayedGame read;
   GameLogCheck check;
   StepMaker maker(check, read.Steps);
   check.SetEvents(&maker);
@@ -91,7 +91,7 @@ bool ReadKeptGame(std::string_view text, KeptGame& game, std::string& why) {
   return true;
 }
 
-bool LoadKeptGame(const std::filesystem::path& file, KeptGame& game, std::string& why) {
+bool LoadKeptGame(const std::filesystem::path& file, ReplayedGame& game, std::string& why) {
   std::string text;
   switch (ReadSavedGameLog(file, text)) {
     case SavedLogRead::Read:
@@ -112,7 +112,7 @@ bool LoadKeptGame(const std::filesystem::path& file, KeptGame& game, std::string
   return false;
 }
 
-std::string KeptGame::LogUpTo(std::size_t step) const {
+std::string ReplayedGame::LogUpTo(std::size_t step) const {
   std::string log;
   const std::size_t last = Steps.at(step).Line;
   for (std::size_t i = 0; i <= last && i < Lines.size(); ++i) {
@@ -122,7 +122,7 @@ std::string KeptGame::LogUpTo(std::size_t step) const {
   return log;
 }
 
-SeenPlays KeptGame::SeenUpTo(std::size_t step) const {
+SeenPlays ReplayedGame::SeenUpTo(std::size_t step) const {
   SeenPlays seen;
   for (std::size_t i = MonthStart(step) + 1; i <= step && i < Steps.size(); ++i) {
     const KeptStep& s = Steps[i];
@@ -132,13 +132,13 @@ SeenPlays KeptGame::SeenUpTo(std::size_t step) const {
   return seen;
 }
 
-std::size_t KeptGame::MonthStart(std::size_t step) const {
+std::size_t ReplayedGame::MonthStart(std::size_t step) const {
   for (std::size_t i = std::min(step, Steps.size() - 1); i > 0; --i)
     if (Steps[i].Kind == KeptStepKind::Deal) return i;
   return 0;
 }
 
-std::size_t KeptGame::PlayOnPoint(std::size_t step) const {
+std::size_t ReplayedGame::PlayOnPoint(std::size_t step) const {
   if (step >= Steps.size()) return Steps.size();
   if (Steps[step].HumanChoice) return step;
   std::size_t at = step;
@@ -152,7 +152,7 @@ std::size_t KeptGame::PlayOnPoint(std::size_t step) const {
   return Steps.size();
 }
 
-std::size_t KeptGame::NextMonthStart(std::size_t step) const {
+std::size_t ReplayedGame::NextMonthStart(std::size_t step) const {
   for (std::size_t i = step + 1; i < Steps.size(); ++i)
     if (Steps[i].Kind == KeptStepKind::Deal) return i;
   return Steps.size();

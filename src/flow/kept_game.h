@@ -37,7 +37,7 @@ struct KeptStep {
   bool HumanChoice = false;
 };
 
-struct KeptGame {
+struct ReplayedGame {
   RuleSet Rules;
   GameMarks Marks;
   std::vector<std::string> Lines;  // the log's lines, without their line feeds
@@ -62,10 +62,10 @@ struct KeptGame {
 
 // Replays `text` as one whole game. False, with `why` naming the first line that is not what the
 // game writes (or what is missing), for anything else: `game` is then left as it was.
-bool ReadKeptGame(std::string_view text, KeptGame& game, std::string& why);
+bool ReadKeptGame(std::string_view text, ReplayedGame& game, std::string& why);
 
 // Reads the file and replays it as ReadKeptGame does; a file that cannot be read, is not a
 // regular file, or is larger than any game's log (kLargestSavedGameLog), is refused saying so.
-bool LoadKeptGame(const std::filesystem::path& file, KeptGame& game, std::string& why);
+bool LoadKeptGame(const std::filesystem::path& file, ReplayedGame& game, std::string& why);
 
 }  // namespace yamagara

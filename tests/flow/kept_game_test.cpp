@@ -91,12 +91,12 @@ void ExpectSameCards(const TableState& a, const TableState& b, const std::string
   EXPECT_EQ(a.TukiNo, b.TukiNo) << where;
 }
 
-TEST(KeptGame, EveryStepIsTheGamesTableInThePlayLogsWords) {
+TEST(ReplayedGame, EveryStepIsTheGamesTableInThePlayLogsWords) {
   RuleSet yonmai = DefaultRuleSet();
   yonmai.YonmaiRule = kTrue;
   for (const auto& [seed, rules] : {std::pair{7u, DefaultRuleSet()}, std::pair{31u, yonmai}}) {
     const Played played = PlayOne(seed, rules);
-    KeptGame kept;
+    ReplayedGame kept;
     std::string why;
     ASSERT_TRUE(ReadKeptGame(played.log, kept, why)) << why;
     EXPECT_EQ(kept.Rules, rules);
@@ -119,9 +119,9 @@ TEST(KeptGame, EveryStepIsTheGamesTableInThePlayLogsWords) {
 
 // The human's choices are exactly the tables before the human's hand cards, and a practice
 // game's log up to one of them is a game in progress that stops where the human is to play.
-TEST(KeptGame, AHumanChoiceIsWhereAGameInProgressStops) {
+TEST(ReplayedGame, AHumanChoiceIsWhereAGameInProgressStops) {
   const Played played = PlayOne(11);
-  KeptGame kept;
+  ReplayedGame kept;
   std::string why;
   ASSERT_TRUE(ReadKeptGame(played.log, kept, why)) << why;
   int choices = 0;
@@ -154,9 +154,9 @@ TEST(KeptGame, AHumanChoiceIsWhereAGameInProgressStops) {
   EXPECT_EQ(choices, 12 * kTefudaSlots);
 }
 
-TEST(KeptGame, MonthsBeginAtTheirDeals) {
+TEST(ReplayedGame, MonthsBeginAtTheirDeals) {
   const Played played = PlayOne(3);
-  KeptGame kept;
+  ReplayedGame kept;
   std::string why;
   ASSERT_TRUE(ReadKeptGame(played.log, kept, why)) << why;
   std::vector<std::size_t> deals;
@@ -200,7 +200,7 @@ TEST(GameMarks, AreWrittenOnlyWhenTheyHoldAndReadBack) {
     EXPECT_EQ(
         MarkedGameLog(MarkedGameLog(log, {c.marks.Practice, false}), {false, c.marks.Assisted}),
         marked);
-    KeptGame kept;
+    ReplayedGame kept;
     std::string why;
     ASSERT_TRUE(ReadKeptGame(marked, kept, why)) << why;
     EXPECT_EQ(kept.Marks, c.marks);
@@ -237,7 +237,7 @@ TEST(GameMarks, AreWrittenOnlyWhenTheyHoldAndReadBack) {
   }
 }
 
-TEST(KeptGame, RefusesAnythingButOneWholeGameWithItsLine) {
+TEST(ReplayedGame, RefusesAnythingButOneWholeGameWithItsLine) {
   const std::string log = PlayOne(9).log;
   const std::size_t lines = static_cast<std::size_t>(std::count(log.begin(), log.end(), '\n'));
   std::string wrongCard = log;
@@ -272,7 +272,7 @@ TEST(KeptGame, RefusesAnythingButOneWholeGameWithItsLine) {
        log.substr(0, log.find('\n') + 1) + "oops\n" + log.substr(log.find('\n') + 1), "line 2: "},
   };
   for (const Case& c : cases) {
-    KeptGame kept;
+    ReplayedGame kept;
     kept.Lines = {"kept before"};
     std::string why;
     EXPECT_FALSE(ReadKeptGame(c.text, kept, why)) << c.what;
@@ -288,7 +288,7 @@ TEST(KeptGame, RefusesAnythingButOneWholeGameWithItsLine) {
 // file of its own that replays from the kept game's first line.
 TEST(PracticeGame, IsPlayedToItsEndAndKeptMarkedWithoutTheRecords) {
   const Played played = PlayOne(13);
-  KeptGame kept;
+  ReplayedGame kept;
   std::string why;
   ASSERT_TRUE(ReadKeptGame(played.log, kept, why)) << why;
   // The third of the human's choices in month 4, after the computer players' turns.
@@ -323,7 +323,7 @@ TEST(PracticeGame, IsPlayedToItsEndAndKeptMarkedWithoutTheRecords) {
   ASSERT_FALSE(record.LastGameFile().empty());
   std::ifstream in(record.LastGameFile(), std::ios::binary);
   const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  KeptGame practice;
+  ReplayedGame practice;
   ASSERT_TRUE(ReadKeptGame(file, practice, why)) << why;
   EXPECT_TRUE(practice.Marks.Practice);
   EXPECT_FALSE(practice.Marks.Assisted);

@@ -46,6 +46,9 @@ MainWindow::MainWindow(DataFolder folder, double displaySpeed, bool savedGamePre
           [this](int slot) { game_->OnBafudaClick(slot); });
   guide_ = new GameGuide(*this);
   game_->SetEvents(&guide_->Events());
+  // A game opened from 対局の一覧 is looked back on in 振り返り.
+  connect(guide_, &GameGuide::KeptGameOpened, this,
+          [this](const QString& path) { OpenReplay(path); });
   BuildKeys();
 }
 

@@ -128,7 +128,7 @@ void ReplayWindow::Layout() {
 }
 
 bool ReplayWindow::Open(const QString& file) {
-  KeptGame read;
+  ReplayedGame read;
   std::string why;
   if (!LoadKeptGame(file.toStdString(), read, why)) {
     AskMessage(isVisible() ? static_cast<QWidget*>(this) : &form_, tr("振り返り"),

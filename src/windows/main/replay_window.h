@@ -38,7 +38,7 @@ class ReplayWindow : public QWidget {
   // The step shown, 0 .. Kept().Steps.size() - 1, and a jump to another.
   int Step() const { return step_; }
   void ShowStep(int step);
-  const KeptGame& Kept() const { return kept_; }
+  const ReplayedGame& Kept() const { return kept_; }
   const QString& File() const { return file_; }
 
   // A place beneath the list for a panel that judges the step shown (empty until one is put
@@ -81,7 +81,7 @@ class ReplayWindow : public QWidget {
   QWidget* side_ = nullptr;  // the list and the verdict area
   QBoxLayout* sideLayout_ = nullptr;
   QGridLayout* grid_ = nullptr;
-  KeptGame kept_;
+  ReplayedGame kept_;
   QString file_;
   TableState shown_ = ClearedTable();
   int step_ = 0;

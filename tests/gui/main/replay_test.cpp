@@ -126,7 +126,7 @@ class ReplayTest : public QObject {
     ReplayWindow* r = form.ReplayWindowShown();
     const std::filesystem::path kept = form.Guide().Keeper().LastGameFile();
     QCOMPARE(r->File(), QString::fromStdString(kept.string()));
-    const KeptGame& game = r->Kept();
+    const ReplayedGame& game = r->Kept();
     QCOMPARE(r->Step(), 0);
     QCOMPARE(r->Lines()->count(), static_cast<int>(game.Steps.size()));
     QCOMPARE(r->Table()->size(), form.Table()->size());
