@@ -55,4 +55,10 @@ void RememberDisplayScale(int percent) {
 bool ShowTurnStatus() { return Get("help/turnStatus", true); }
 void SetShowTurnStatus(bool on) { Put("help/turnStatus", on); }
 
+bool ShowLastPlay() { return Get("help/lastPlay", true); }
+void SetShowLastPlay(bool on) { Put("help/lastPlay", on); }
+
+bool WatchComputerStepByStep() { return Get("play/stepByStep", false); }
+void SetWatchComputerStepByStep(bool on) { Put("play/stepByStep", on); }
+
 }  // namespace yamagara

@@ -49,6 +49,9 @@ class TableWidget : public QWidget {
   // Whether field slot `slot` is framed as a card the hand card in question would take; its
   // description then says so.
   void MarkTakable(int slot, bool takable);
+  // A word of the card in field slot `slot` for its description (what the last play did with
+  // it), or none when empty.
+  void SetBafudaNote(int slot, const QString& note);
 
  signals:
   // The human double-clicked hand slot `slot`, or pressed Enter on it (the play of that card).
@@ -81,6 +84,7 @@ class TableWidget : public QWidget {
   bool laidOut_ = false;
   std::array<bool, kTefudaSlots> handHolds_{};
   std::array<bool, kBafudaSlots> takable_{};
+  std::array<QString, kBafudaSlots> notes_{};
   int lastHandSlot_ = 0;
   std::array<int, 2> choice_{-1, -1};
 };

@@ -253,11 +253,12 @@ def check_tree(app):
 
 
 def field_slots(nodes):
-    """The twelve field slots, by their descriptions ("場札3", or "場札3、取れる札")."""
+    """The twelve field slots, by their descriptions ("場札3", "場札3、取れる札", or with what the
+    last play did with the card between: "場札3、直前の手：…、取れる札")."""
     slots = []
     for i in range(12):
         own = "場札%d" % (i + 1)
-        found = [n for n in nodes if n.description in (own, own + "、取れる札")]
+        found = [n for n in nodes if n.description == own or n.description.startswith(own + "、")]
         if len(found) != 1:
             fail("%d objects described as %s" % (len(found), own))
         slots.append(found[0])
