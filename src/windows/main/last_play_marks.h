@@ -34,7 +34,6 @@ class LastPlayMarks : public QObject, public GameEvents {
 
   // ---- the options ----
   void SetShown(bool on);
-  bool Shown() const { return shown_; }
   void SetStepByStep(bool on);
 
   // ---- for tests ----

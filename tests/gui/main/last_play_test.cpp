@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QMenuBar>
 #include <QSettings>
+#include <QToolTip>
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
@@ -398,6 +399,9 @@ class LastPlayTest : public QObject {
                  .toBool());
     // Step by step with the marks off: the wait still says what was played and how to go on.
     SetStepByStep(form, true);
+    QVERIFY(QSettings(QStringLiteral("yamagara"), QStringLiteral("yamagara"))
+                .value(QStringLiteral("play/stepByStep"), false)
+                .toBool());
     QTest::mouseDClick(form.Table()->MyTefudas(1), Qt::LeftButton);
     QVERIFY(marks.StepWaiting());
     QVERIFY(marks.Line()->isVisible());
@@ -473,11 +477,21 @@ class LastPlayTest : public QObject {
     bool seen = false;
     QRegion humanMarks;
     QString panelDescription;
+    QStringList tips;
     driver.Add([&](QWidget* w) {
       if (w->objectName() != QLatin1String("MonthResult")) return false;
       seen = true;
       humanMarks = marks.MarksOf(kHuman);
       panelDescription = form.Table()->ToriFudas(0)->accessibleDescription();
+      // Resting the pointer on the panel says nothing, on the marked card the play.
+      PictureBox* panel = form.Table()->ToriFudas(0);
+      for (const QPoint& at :
+           {QPoint(panel->x() + 2, panel->y() + 2), humanMarks.boundingRect().center()}) {
+        const QPoint local = panel->mapFrom(form.Table(), at);
+        QHelpEvent help(QEvent::ToolTip, local, panel->mapToGlobal(local));
+        QCoreApplication::sendEvent(panel, &help);
+        tips << (QToolTip::isVisible() ? QToolTip::text() : QString());
+      }
       w->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
       return true;
     });
@@ -495,6 +509,7 @@ class LastPlayTest : public QObject {
     QVERIFY(!humanMarks.isEmpty());
     QVERIFY(panel.contains(humanMarks.boundingRect()));
     QCOMPARE(panelDescription, QStringLiteral("直前の手：") + told[1].name);
+    QCOMPARE(tips, (QStringList{QString(), told[1].name}));
   }
 };
 
