@@ -39,11 +39,13 @@ struct Heard {
   QString name;
   std::array<FudaNo, kBafudaSlots> field;
 };
-// Listens to the line of `form`'s table: each text it takes, as its accessible name tells it.
+// Listens to the line of `form`'s table: each text it takes, as a screen reader is given it.
 void Listen(MainWindow& form, std::vector<Heard>& heard) {
   LastPlayMarks& marks = form.Guide().LastPlay();
   QObject::connect(&marks, &LastPlayMarks::LineChanged, &form, [&form, &heard, &marks] {
-    const QString name = marks.Line()->accessibleName();
+    // The name as the accessibility layer hands it to a screen reader.
+    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(marks.Line());
+    const QString name = line ? line->text(QAccessible::Name) : QString();
     if (name.isEmpty()) return;
     const QString first = name.section(QLatin1Char('\n'), 0, 0);
     // The same play told again with the word to go on is not a new play.
