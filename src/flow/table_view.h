@@ -132,7 +132,7 @@ class TableView {
   virtual void EndBafudaChoice() = 0;
   // Step by step: `player`, a computer, has made a half turn, and the game waits until the human
   // says to go on (a click on the table, Space or Enter), which comes to Game::OnStepGo. The
-  // menus and the table stay as they are during the computer's turns.
+  // menus stay as they are during the computer's turns; the table takes only that word.
   virtual void AskStepGo(int player) = 0;
 
   // ---- the dealer draw ----
