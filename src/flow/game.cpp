@@ -46,6 +46,9 @@ void Game::Put(Awaiting what) {
     case Awaiting::GameResult:
       view_.ShowGameResult(*resultRows_);
       break;
+    case Awaiting::StepGo:
+      view_.AskStepGo(stepPlayer_);
+      break;
     case Awaiting::Nothing:
       break;
   }
@@ -72,6 +75,7 @@ void Game::Begin(Task (Game::*sequence)()) {
   resumeAt_ = {};
   askedPlayer_ = -1;
   choicePlan_ = nullptr;
+  stepPlayer_ = -1;
   openingTurns_ = false;
   sequence_ = Task();
   sequence_ = (this->*sequence)();
@@ -103,6 +107,8 @@ void Game::AnswerBafuda(int slot) {
 }
 
 void Game::OnPaceDone() { Answer(Awaiting::Pace, 0); }
+
+void Game::OnStepGo() { Answer(Awaiting::StepGo, 0); }
 
 void Game::OnOyaKimePick(int index) { Answer(Awaiting::OyaKimePick, index); }
 

@@ -33,6 +33,7 @@ enum class Awaiting {
   OyaKimePick,  // the human's card in the dealer draw
   MonthResult,  // the month result window's button
   GameResult,   // the game result window's button
+  StepGo,       // step by step: the human's word to go on after a computer's half turn
 };
 
 class Game;
@@ -113,6 +114,9 @@ class Game {
   // The human's card 0..3 of the dealer draw; any other number (the window closed without a
   // pick) leaves the pick to chance.
   void OnOyaKimePick(int index);
+  // Step by step: the human clicked the table or pressed Space or Enter after a computer
+  // player's half turn, and the game goes on.
+  void OnStepGo();
   // The month result window's button was pressed.
   void OnMonthResultDone(MonthResultChoice choice);
   // The game result window's button was pressed.
@@ -132,6 +136,10 @@ class Game {
   // record it (the reference stays valid as long as the game).
   const double& DisplaySpeed() const { return displaySpeed_; }
   void SetDisplaySpeed(double seconds) { displaySpeed_ = seconds; }
+  // Step by step: after each half turn of a player whose seat is not the human's, the game
+  // waits for the human's word (TableView::AskStepGo, answered by OnStepGo). Off unless set.
+  void SetStepByStep(bool on) { stepByStep_ = on; }
+  bool StepByStep() const { return stepByStep_; }
   // What the sequence waits for now.
   Awaiting Pending() const { return awaiting_; }
   // Whether the sequence of play has run to its end (the game over) or none has begun.
@@ -199,6 +207,8 @@ class Game {
   void AskHumanChoice(const HalfTurn& plan);
   Task ShowMeeting(HalfTurn plan);
   void FinishHalfTurn(const HalfTurn& turn);
+  // The wait for the human's word after a computer's half turn, in step-by-step mode.
+  Task StepAfter(int player);
   // Settles the month; gives true when the game has ended with it.
   Task SettleMonth(bool& gameOver);
   Task NextMonth(MonthSettlement settled);
@@ -219,6 +229,7 @@ class Game {
   bool keepRecords_ = true;
   bool practice_ = false;
   bool openingTurns_ = false;  // the month's opening turns, played at ordinary strength
+  bool stepByStep_ = false;
   int fullFieldCount_ = 0;
 
   HumanSeat humanSeat_;
@@ -227,6 +238,7 @@ class Game {
   // What the question being asked is about.
   double paceSeconds_ = 0;
   int askedPlayer_ = -1;                  // the seat asked for a hand card
+  int stepPlayer_ = -1;                   // the computer whose half turn waits for the human's word
   const HalfTurn* choicePlan_ = nullptr;  // the half turn a seat chooses a field card for
   const MonthSettlement* settled_ = nullptr;
   bool lastMonth_ = false;

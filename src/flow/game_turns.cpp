@@ -139,6 +139,7 @@ Task Game::PlayFromTefuda(int player, int slot) {
   ApplyHalfTurn(table_, plan);
   co_await ShowMeeting(plan);
   FinishHalfTurn(plan);
+  co_await StepAfter(player);
 }
 
 Task Game::DrawFromYamafuda(int player) {
@@ -155,6 +156,7 @@ Task Game::DrawFromYamafuda(int player) {
   ApplyHalfTurn(table_, plan);
   co_await ShowMeeting(plan);
   FinishHalfTurn(plan);
+  co_await StepAfter(player);
 }
 
 // The card leaves the hand or the stock for the field or a pile. A card without a match when all
@@ -188,6 +190,15 @@ Task Game::ShowMeeting(HalfTurn plan) {
 void Game::FinishHalfTurn(const HalfTurn& turn) {
   assert(TableIsConsistent(table_));
   if (events_) events_->OnHalfTurn(turn);
+}
+
+// The human has seen the computer's half turn on the table and says when to go on; the human's
+// own half turns, and every half turn with the mode off, go on at once.
+Task Game::StepAfter(int player) {
+  if (!stepByStep_ || seats_[player] == &humanSeat_) co_return;
+  stepPlayer_ = player;
+  co_await Await(Awaiting::StepGo);
+  stepPlayer_ = -1;
 }
 
 }  // namespace yamagara

@@ -49,6 +49,7 @@ class SilentView : public TableView {
     game_->OnBafudaClick(ChooseBafuda(game_->Table(), first, second));
   }
   void EndBafudaChoice() override {}
+  void AskStepGo(int) override { game_->OnStepGo(); }
   void RunOyaKime() override { game_->OnOyaKimePick(ChooseOyaKimeFuda()); }
   void ShowOyaKimeFuda(int, FudaNo) override {}
   void ShowOyaKimeTaker(int, int) override {}

@@ -130,6 +130,10 @@ class TableView {
   virtual void AskBafudaChoice(int first, int second, int focus) = 0;
   // The human has chosen: the field takes no choice any more.
   virtual void EndBafudaChoice() = 0;
+  // Step by step: `player`, a computer, has made a half turn, and the game waits until the human
+  // says to go on (a click on the table, Space or Enter), which comes to Game::OnStepGo. The
+  // menus stay as they are during the computer's turns; the table takes only that word.
+  virtual void AskStepGo(int player) = 0;
 
   // ---- the dealer draw ----
   // Shows the dealer draw window, four cards face down and the name labels empty; the card

@@ -37,6 +37,8 @@ class RecordingView : public TableView {
   // Whether the human's field choices are answered at once (by the scripted clicks, then
   // ComChooseBafuda); otherwise the test clicks.
   bool answerChoicesAtOnce = true;
+  // Whether the view says go on at once in step-by-step mode; otherwise the test calls OnStepGo.
+  bool answerStepsAtOnce = true;
   std::vector<MonthSettlement> monthResults;
   std::vector<GameResultRows> gameResults;
   std::vector<std::pair<std::string, std::string>> messages;
@@ -110,6 +112,10 @@ class RecordingView : public TableView {
     if (game->Pending() == Awaiting::Bafuda) game->OnBafudaClick(ComChooseBafuda(t, first, second));
   }
   void EndBafudaChoice() override { Log("EndBafudaChoice"); }
+  void AskStepGo(int player) override {
+    Log("AskStepGo", player);
+    if (answerStepsAtOnce) game->OnStepGo();
+  }
   void RunOyaKime() override {
     Log("RunOyaKime");
     game->OnOyaKimePick(oyaKimePick);

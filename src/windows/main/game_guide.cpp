@@ -11,6 +11,7 @@
 #include "windows/help/play_log_window.h"
 #include "windows/help/yaku_progress_window.h"
 #include "windows/library/library_window.h"
+#include "windows/main/last_play_marks.h"
 #include "windows/main/main_window.h"
 #include "windows/main/play_hint_frames.h"
 #include "windows/shared/file_messages.h"
@@ -57,6 +58,8 @@ GameGuide::GameGuide(MainWindow& form)
   });
   hints_->SetEnabled(ShowPlayHints());
   BuildMenus();
+  lastPlay_ = std::make_unique<LastPlayMarks>(form);
+  fanOut_.Add(*lastPlay_);
   ShowStatus();
   // The line follows the player's turn from the mouse to the keys and back; back at the mouse,
   // the hint of the focused card goes with the focus frame. (The keys show their own.)
@@ -116,6 +119,7 @@ void GameGuide::Layout() {
   // The strip between the field's lower row and the hand, which no card uses.
   PlaceControl(status_, 368, 44, 130, 307);
   status_->setFont(GameFont(kMsPMincho, 10, true));
+  if (lastPlay_) lastPlay_->Layout();
 }
 
 RuleSet GameGuide::CurrentRules() const {

@@ -19,6 +19,7 @@ namespace yamagara {
 class MainWindow;
 class HelpWindow;
 class LibraryWindow;
+class LastPlayMarks;
 class PlayHintFrames;
 class PlayLogWindow;
 class YakuProgressWindow;
@@ -52,6 +53,7 @@ class GameGuide : public QObject, private GameEvents {
   // ---- for tests ----
   QLabel* StatusLine() const { return status_; }
   PlayHintFrames& Hints() { return *hints_; }
+  LastPlayMarks& LastPlay() { return *lastPlay_; }
   const PlayLog& Log() const { return log_; }
   const GameRecord& Record() const { return *record_; }
   HelpWindow* HelpWindowShown() const;
@@ -87,6 +89,7 @@ class GameGuide : public QObject, private GameEvents {
   std::unique_ptr<GameRecord> record_;
   QLabel* status_ = nullptr;
   std::unique_ptr<PlayHintFrames> hints_;
+  std::unique_ptr<LastPlayMarks> lastPlay_;
   int mover_ = -1;
   // The two field cards of the human's choice while it waits, in the order of their slots.
   std::array<FudaNo, 2> choiceCards_{kNoFuda, kNoFuda};

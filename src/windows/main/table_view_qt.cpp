@@ -254,6 +254,13 @@ void QtTableView::AskBafudaChoice(int first, int second, int focus) {
 
 void QtTableView::EndBafudaChoice() { table_.EndBafudaChoice(); }
 
+void QtTableView::AskStepGo(int player) {
+  if (stepAsked_)
+    stepAsked_(player);
+  else if (game_)
+    game_->OnStepGo();
+}
+
 void QtTableView::RunOyaKime() {
   oyaKime_ = std::make_unique<OyaKime>(&form_);
   OyaKime* window = oyaKime_.get();

@@ -1,6 +1,7 @@
 // The table view on the main window: the game's drawing steps, waits and modal windows in Qt.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "flow/data_folder.h"
@@ -59,6 +60,10 @@ class QtTableView : public TableView {
 
   void AskBafudaChoice(int first, int second, int focus) override;
   void EndBafudaChoice() override;
+  // Step by step: `asked` waits for the human's word and passes it to Game::OnStepGo; without
+  // one the game goes on at once.
+  void AskStepGo(int player) override;
+  void OnStepAsked(std::function<void(int)> asked) { stepAsked_ = std::move(asked); }
 
   void RunOyaKime() override;
   void ShowOyaKimeFuda(int index, FudaNo card) override;
@@ -89,6 +94,7 @@ class QtTableView : public TableView {
   DataFolder folder_;
   std::unique_ptr<OyaKime> oyaKime_;
   std::unique_ptr<MonthResult> monthResult_;
+  std::function<void(int)> stepAsked_;
 };
 
 // The score line: "人間： 0点    弥次朗兵衛： 0点    喜多八： 0点".

@@ -83,5 +83,9 @@ void RememberWindowPlace(const char* key, const QRect& place) {
 
 bool ShowTablePanels() { return Get("help/tablePanels", true); }
 void SetShowTablePanels(bool on) { Put("help/tablePanels", on); }
+bool ShowLastPlay() { return Get("help/lastPlay", true); }
+void SetShowLastPlay(bool on) { Put("help/lastPlay", on); }
+bool WatchComputerStepByStep() { return Get("play/stepByStep", false); }
+void SetWatchComputerStepByStep(bool on) { Put("play/stepByStep", on); }
 
 }  // namespace yamagara

@@ -16,6 +16,16 @@ void SetShowPlayHints(bool on);
 bool ShowTurnStatus();
 void SetShowTurnStatus(bool on);
 
+// "直前の手を示す": the cards of each player's last half turn marked, and a line that says what
+// the last play did. On unless turned off.
+bool ShowLastPlay();
+void SetShowLastPlay(bool on);
+
+// "コンピュータの手を一手ずつ見る": after each computer half turn the game waits for the player's
+// click or key. Off unless turned on.
+bool WatchComputerStepByStep();
+void SetWatchComputerStepByStep(bool on);
+
 // 表示の大きさ in percent, as the player last chose it; 0 when never chosen (or not a number).
 int RememberedDisplayScale();
 void RememberDisplayScale(int percent);

@@ -214,7 +214,7 @@ void TablePanels::SetEnabled(bool on) {
     panel->setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
     // The focus frame goes round the whole panel.
     panel->SetFocusFrameRect(QRect(0, 0, 495, 198));
-    if (!on) panel->setAccessibleDescription(QString());
+    if (!on) table_.SetToriFudaSummary(p, QString());
   }
   if (!on) {
     rest_.stop();
@@ -235,8 +235,7 @@ void TablePanels::Follow(const TableState& t) {
   players_ = t.Players;
   ShowCount();
   if (!enabled_) return;
-  for (int p = 0; p < kPlayerCount; ++p)
-    table_.ToriFudas(p)->setAccessibleDescription(Spoken(p, players_[p]));
+  for (int p = 0; p < kPlayerCount; ++p) table_.SetToriFudaSummary(p, Spoken(p, players_[p]));
   if (CapturedPopup* shownPopup = PopupShown()) ShowPopup(shownPopup->Player());
 }
 

@@ -242,8 +242,34 @@ void TableWidget::MarkTakable(int slot, bool takable) {
   DescribeBafuda(slot);
 }
 
+void TableWidget::SetBafudaNote(int slot, const QString& note) {
+  if (notes_[slot] == note) return;
+  notes_[slot] = note;
+  DescribeBafuda(slot);
+}
+
+void TableWidget::SetToriFudaSummary(int player, const QString& summary) {
+  toriSummaries_[player] = summary;
+  DescribeToriFuda(player);
+}
+
+void TableWidget::SetToriFudaNote(int player, const QString& note) {
+  toriNotes_[player] = note;
+  DescribeToriFuda(player);
+}
+
+void TableWidget::DescribeToriFuda(int player) {
+  const QString& summary = toriSummaries_[player];
+  const QString& note = toriNotes_[player];
+  QString description = summary;
+  if (!summary.isEmpty() && !note.isEmpty()) description += QStringLiteral("。");
+  description += note;
+  ToriFudas(player)->setAccessibleDescription(description);
+}
+
 void TableWidget::DescribeBafuda(int slot) {
   QString description = QStringLiteral("場札%1").arg(slot + 1);
+  if (!notes_[slot].isEmpty()) description += QStringLiteral("、") + notes_[slot];
   if (slot == choice_[0] || slot == choice_[1])
     description += QStringLiteral("、取る札の候補");
   else if (takable_[slot])

@@ -53,6 +53,13 @@ class TableWidget : public QWidget {
   // Whether field slot `slot` is framed as a card the hand card in question would take; its
   // description then says so.
   void MarkTakable(int slot, bool takable);
+  // A word of the card in field slot `slot` for its description (what the last play did with
+  // it), or none when empty.
+  void SetBafudaNote(int slot, const QString& note);
+  // What a screen reader is told of a captured panel: its cards (`summary`), then a note (the
+  // last play that left a card there); either may be empty.
+  void SetToriFudaSummary(int player, const QString& summary);
+  void SetToriFudaNote(int player, const QString& note);
 
  signals:
   // The human double-clicked hand slot `slot`, or pressed Enter on it (the play of that card).
@@ -68,6 +75,7 @@ class TableWidget : public QWidget {
   // "場札3", with "、取る札の候補" while it is one of a choice's two, else "、取れる札" while
   // marked.
   void DescribeBafuda(int slot);
+  void DescribeToriFuda(int player);
   int NearestHandSlot(int from) const;
   void StepHand(int step);
 
@@ -86,6 +94,8 @@ class TableWidget : public QWidget {
   bool laidOut_ = false;
   std::array<bool, kTefudaSlots> handHolds_{};
   std::array<bool, kBafudaSlots> takable_{};
+  std::array<QString, kBafudaSlots> notes_{};
+  std::array<QString, kPlayerCount> toriSummaries_{}, toriNotes_{};
   int lastHandSlot_ = 0;
   std::array<int, 2> choice_{-1, -1};
 };

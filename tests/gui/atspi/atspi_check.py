@@ -4,8 +4,9 @@
 Starts a virtual X display, a session bus of its own (dbus-run-session) and on it the
 accessibility bus, then the game program given as the argument, which plays a fixed deal to the
 human's first turn. Reads the game's tree with pyatspi: the hand cards, an empty field slot, the
-stock, a computer hand, the captured panels and the menus; then presses the right arrow through
-the X server and waits for the reader to be told of the newly focused card.
+stock, a computer hand, the captured panels, the last play's line and the menus; then presses the
+right arrow through the X server and waits for the reader to be told of the newly focused card,
+and Enter, and waits for each half turn of the cycle to be told as it is made.
 
 Exits 0 when all was heard, 1 on any fault (a game that never shows up over AT-SPI included),
 77 (skipped) only when the machine has no AT-SPI at all. Every wait has its own time limit.
@@ -239,6 +240,10 @@ def check_tree(app):
     for name in EXPECTED_NAMES:
         if name not in names:
             fail("nothing reads %r" % name)
+    # The line beside the field says what the last play did: 喜多八's draw of its opening turn.
+    line = [n for n in nodes if n.description == "直前の手"]
+    if len(line) != 1 or not line[0].name.startswith("喜多八：山札から"):
+        fail("the last play's line reads %r" % [n.name for n in line])
     menu_bar = [n for n in nodes if n.getRoleName() == "menu bar"]
     if len(menu_bar) != 1:
         fail("%d menu bars" % len(menu_bar))
@@ -253,11 +258,12 @@ def check_tree(app):
 
 
 def field_slots(nodes):
-    """The twelve field slots, by their descriptions ("場札3", or "場札3、取れる札")."""
+    """The twelve field slots, by their descriptions ("場札3", "場札3、取れる札", or with what the
+    last play did with the card between: "場札3、直前の手：…、取れる札")."""
     slots = []
     for i in range(12):
         own = "場札%d" % (i + 1)
-        found = [n for n in nodes if n.description in (own, own + "、取れる札")]
+        found = [n for n in nodes if n.description == own or n.description.startswith(own + "、")]
         if len(found) != 1:
             fail("%d objects described as %s" % (len(found), own))
         slots.append(found[0])
@@ -289,6 +295,15 @@ def inner(program):
 
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
 
+    plays = []
+
+    def on_name(event):
+        # The event names the line; its name is read when the event comes, as a reader reads it.
+        if event.source.description == "直前の手":
+            plays.append(event.source.name)
+
+    pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
+
     game = Game(program)
     try:
         game.wait_ready(60)
@@ -316,8 +331,20 @@ def inner(program):
             fail("the focused card was announced as %r, not %r" % (heard[0][0], hand[1]))
         # 松のカス takes 松に鶴 and nothing else.
         wait_for("松に鶴 said to be taken", 10, lambda: takable(field) == [6], pump)
-        print("heard: %s; focus moved to %s" % ("、".join(hand), heard[0][0]))
+
+        # Enter plays 松のカス: the reader is told of the line at each half turn of the cycle as
+        # it is made, the human's two and the two of each computer player (at display speed 0
+        # they come at once, so that each is read as the line stands by then: 喜多八's draw).
+        opening = [n for n in walk(app) if n.description == "直前の手"][0].name
+        del plays[:]
+        pyatspi.Registry.generateKeyboardEvent(0xFF0D, None, pyatspi.KEY_SYM)  # XK_Return
+        wait_for("the six half turns of the cycle told", 10, lambda: len(plays) >= 6, pump)
+        if not plays[-1].startswith("喜多八：山札から") or plays[-1] == opening:
+            fail("the last play was told as %r (before the cycle: %r)" % (plays[-1], opening))
+        print("heard: %s; focus moved to %s; %d plays told, the last %s" %
+              ("、".join(hand), heard[0][0], len(plays), plays[-1]))
     finally:
+        pyatspi.Registry.deregisterEventListener(on_name, "object:property-change:accessible-name")
         pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
         game.end()
 

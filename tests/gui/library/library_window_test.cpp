@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QtTest>
 #include <cmath>
@@ -365,8 +366,22 @@ class LibraryWindowTest : public QObject {
     QSignalSpy opened(&form.Guide(), &GameGuide::KeptGameOpened);
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
+    // The main window looks it back on in 振り返り; these hand-written games do not replay by
+    // the rules, so it is refused with a message, which is answered here.
+    QString refusal;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        refusal = box->text();
+        box->accept();
+      }
+    });
+    answer.start(10);
     QTest::keyClick(w->List(), Qt::Key_Return);
+    answer.stop();
     QCOMPARE(opened.count(), 1);
+    QVERIFY2(refusal.contains(QStringLiteral("20261204-100000.jsonl")), qPrintable(refusal));
+    QVERIFY(form.ReplayWindowShown() == nullptr);
     QCOMPARE(opened.at(0).at(0).toString(),
              QString::fromStdString((games / "20261204-100000.jsonl").string()));
     // A game kept since, and one removed, are seen at the next opening.

@@ -5,10 +5,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "support/gui_support.h"
 #include "windows/dialogs/oya_kime_window.h"
+#include "windows/main/game_guide.h"
+#include "windows/main/last_play_marks.h"
 #include "windows/main/main_window.h"
 #include "windows/main/startup.h"
 #include "windows/main/table_view_qt.h"
@@ -49,7 +52,14 @@ class KeyboardTest : public QObject {
  private slots:
   void initTestCase() { InstallFontSubstitutions(); }
 
+  void aWholeGameByKeysOnly_data() {
+    QTest::addColumn<bool>("stepByStep");
+    QTest::newRow("as the game comes") << false;
+    // After each computer half turn the game waits for Space or Enter.
+    QTest::newRow("step by step") << true;
+  }
   void aWholeGameByKeysOnly() {
+    QFETCH(bool, stepByStep);
     DataDir dir;
     std::unique_ptr<GameProgram> program = StartIn(dir, 4242);
     QVERIFY(program);
@@ -57,6 +67,12 @@ class KeyboardTest : public QObject {
     const Game& game = form.TheGame();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* stepItem = form.findChild<QAction*>(QStringLiteral("mnuStepByStep"));
+    QVERIFY(stepItem);
+    stepItem->setChecked(stepByStep);
+    // The settings file outlives the window: the tests after this one play without the waits.
+    const auto stepOff = qScopeGuard([stepItem] { stepItem->setChecked(false); });
+    int steps = 0;
 
     TableWidget& table = *form.Table();
     QStringList faults;  // what the keyboard could not reach
@@ -139,6 +155,10 @@ class KeyboardTest : public QObject {
         form.activateWindow();
         return;
       }
+      if (form.Guide().LastPlay().StepWaiting()) {
+        Press(steps++ % 2 == 0 ? Qt::Key_Space : Qt::Key_Return);
+        return;
+      }
       const TableState& t = game.Table();
       if (t.GameState == kStateHumanToPlay) {
         const int at = IndexOfFocused(hand);
@@ -194,6 +214,8 @@ class KeyboardTest : public QObject {
     // The keys were seen, so the focus frame is shown; it is drawn over the picture only.
     QVERIFY(PictureBox::KeyboardInUse());
     QVERIFY(choices > 0);
+    // Every computer half turn of the twelve months, 28 in each, waited for its key.
+    QCOMPARE(steps, stepByStep ? 12 * 28 : 0);
   }
 
   // While the computer players move, Ctrl+N and Ctrl+Q do nothing; at the human's turn Ctrl+Q

@@ -617,8 +617,12 @@ class Monkey : public GameEvents {
       CheckTable(QStringLiteral("under a result window"));
       return;
     }
+    // Step by step (the monkey may pick コンピュータの手を一手ずつ見る), the wait after a computer
+    // half turn is a step under way whose table takes the click that goes on.
+    if (pending == Awaiting::StepGo && !form.Table()->isEnabled())
+      return Fail(QStringLiteral("the game waits for a click on the table, yet the table is dead"));
     if (pending == Awaiting::Pace || pending == Awaiting::OyaKimePick ||
-        pending == Awaiting::Bafuda) {
+        pending == Awaiting::Bafuda || pending == Awaiting::StepGo) {
       if (t.GameState != kStateBusy && t.GameState != kStateChooseBafuda)
         return Fail(QStringLiteral("a step is under way, yet GameState is %1").arg(t.GameState));
       if (form.menuBar()->isEnabled() && form.GameMenu()->menuAction()->isEnabled())

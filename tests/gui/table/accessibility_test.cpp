@@ -202,7 +202,13 @@ class AccessibilityTest : public QObject {
       std::vector<int> told;
       for (int s = 0; s < kBafudaSlots; ++s) {
         const QString own = QStringLiteral("場札%1").arg(s + 1);
-        const QString description = DescriptionOf(table.Bafuda(s));
+        QString description = DescriptionOf(table.Bafuda(s));
+        // A card the last play put on the field says so between its place and the hint.
+        const QString note = QStringLiteral("、直前の手：");
+        if (description.startsWith(own + note)) {
+          const qsizetype hint = description.indexOf(QStringLiteral("、取れる札"), own.size());
+          description = own + (hint == -1 ? QString() : description.mid(hint));
+        }
         if (description == own + QStringLiteral("、取れる札"))
           told.push_back(s);
         else if (description != own)

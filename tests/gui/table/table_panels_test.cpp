@@ -163,7 +163,9 @@ class TablePanelsTest : public QObject {
       QVERIFY(popup->accessibleName().contains(QStringLiteral("%1点").arg(TorifudaTotal(t, p))));
       for (const char* group : {"光", "タネ", "短冊", "カス"})
         QVERIFY2(popup->accessibleDescription().contains(QString::fromUtf8(group)), group);
-      QCOMPARE(panel->accessibleDescription(), popup->accessibleDescription());
+      // The panel tells its cards as the popup does, then the last play that left one there.
+      QVERIFY2(panel->accessibleDescription().startsWith(popup->accessibleDescription()),
+               qPrintable(panel->accessibleDescription()));
       if (p == 1) Shot(form, qPrintable(QStringLiteral("captured-popup-%1").arg(percent)));
       Rest(panel, false);
       QVERIFY(!panels.PopupShown());
