@@ -248,6 +248,8 @@ class Replay {
     return phase_ == Phase::Playing && lastPlayer_ == -1 && NextPlayer() == kHuman;
   }
   GameLogSummary summary;
+  GameLogWatcher* watcher = nullptr;
+  std::int64_t line = 0;  // the number of the line being replayed
 
  private:
   bool InPlace(const std::string& e, std::string& why) const;
@@ -349,6 +351,7 @@ bool Replay::Game(const Json& j, std::string& why) {
     return why = "bad game line", false;
   rules_ = rules;
   t_ = ClearedTable();
+  if (watcher) watcher->GameBegins(line, number, *seat0, rules_);
   phase_ = Phase::DealerDraw;
   month_ = 0;
   lastPlayer_ = -1;
@@ -407,6 +410,7 @@ bool Replay::Deal(const Json& j, std::string& why) {
   lastPlayer_ = -1;
   ++summary.Months;
   phase_ = FindDealtFour(t_).Count == 4 ? Phase::YonmaiDue : Phase::Playing;
+  if (watcher) watcher->MonthDealt(line, t_);
   return true;
 }
 
@@ -455,9 +459,11 @@ bool Replay::Half(const Json& j, bool fromTefuda, std::string& why) {
   }
   if (!std::equal(plan.Took.begin(), plan.Took.end(), took.begin(), took.end()) || plan.To != to)
     return why = "not what the card takes by the rules", false;
+  const TableState before = watcher ? t_ : TableState{};
   ApplyHalfTurn(t_, plan);
   std::string inconsistent;
   if (!TableIsConsistent(t_, &inconsistent)) return why = inconsistent, false;
+  if (watcher) watcher->HalfTurnPlayed(line, before, plan);
   lastPlayer_ = fromTefuda ? player : -1;
   if (t_.YamafudaCount == 0) phase_ = Phase::SettleDue;
   return true;
@@ -491,6 +497,7 @@ bool Replay::Settle(const Json& j, std::string& why) {
   }
   if (nextOya != NextOyaOf(m.Score, t_.OyaNo)) return why = "the next dealer is wrong", false;
   nextOya_ = nextOya;
+  if (watcher) watcher->MonthSettled(line, t_, m.Score);
   phase_ = month_ == 12 ? Phase::EndDue : Phase::DealDue;
   return true;
 }
@@ -505,6 +512,7 @@ bool Replay::End(const Json& j, std::string& why) {
   for (int p = 0; p < kPlayerCount; ++p) totals[p] = t_.Players[p].GameScore;
   if (total != totals || placing != GamePlacings(totals))
     return why = "the end is not the last month's totals", false;
+  if (watcher) watcher->GameEnds(line, totals);
   phase_ = Phase::NoGame;
   ++summary.Games;
   summary.LastTotals = totals;
@@ -533,6 +541,7 @@ struct GameLogCheck::State {
   }
   bool Whole(std::string_view line) {
     ++lines;
+    replay.line = lines;
     std::string what;
     std::optional<Json> j = reader.Read(line, what);
     if (j) replay.Line(*j, what);
@@ -578,6 +587,7 @@ bool GameLogCheck::Finish() {
 
 const std::string& GameLogCheck::Why() const { return s_->why; }
 const GameLogSummary& GameLogCheck::Summary() const { return s_->replay.summary; }
+void GameLogCheck::Watch(GameLogWatcher* watcher) { s_->replay.watcher = watcher; }
 
 bool CheckGameLog(std::string_view text, GameLogSummary& summary, std::string& why) {
   GameLogCheck check;
