@@ -56,11 +56,12 @@ TableState WithDrawnCardInHand(const TableState& t, int player, int& slot) {
 // Every option played out on the same deals; `score(guess, option)` is the player's points.
 template <typename Score>
 void Estimate(OptionValues& values, HiddenDeals& deals, TableState guess, int samples,
-              Score score) {
+              const std::atomic<bool>* cancel, Score score) {
   const int n = values.Count;
   samples = std::max(samples, 2);
   std::vector<int> points(static_cast<std::size_t>(samples) * n);
   for (int k = 0; k < samples; ++k) {
+    if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) return;
     deals.Next(guess);
     for (int c = 0; c < n; ++c) points[static_cast<std::size_t>(k) * n + c] = score(guess, c);
   }
@@ -117,11 +118,12 @@ OptionValues HandOptionValues(const TableState& t, const RuleSet& rules, int pla
   SearchRandom random(seed);
   HiddenDeals deals(t, rules, player, seats, seen, random);
   const int next = (player + 1) % kPlayerCount;
-  Estimate(values, deals, t, settings.Samples, [&](const TableState& guess, int c) {
-    TableState g = guess;
-    PlayTurnAs(g, player, values.Options[c].Slot, ComStrength::Ordinary);
-    return PlayedOut(g, rules, seats, next, player, settings.OwnTurns);
-  });
+  Estimate(values, deals, t, settings.Samples, settings.Cancel,
+           [&](const TableState& guess, int c) {
+             TableState g = guess;
+             PlayTurnAs(g, player, values.Options[c].Slot, ComStrength::Ordinary);
+             return PlayedOut(g, rules, seats, next, player, settings.OwnTurns);
+           });
   return values;
 }
 
@@ -140,24 +142,25 @@ OptionValues FieldOptionValues(const TableState& t, const RuleSet& rules, const 
   SearchRandom random(seed);
   HiddenDeals deals(view, rules, player, seats, seen, random);
   const int next = (player + 1) % kPlayerCount;
-  Estimate(values, deals, view, settings.Samples, [&](const TableState& guess, int c) {
-    TableState g = guess;
-    if (!plan.FromTefuda) {
-      // The drawn card back on top of the stock, where it waits.
-      const FudaNo drawn = g.Players[player].Tefuda[drawnSlot];
-      g.YamafudaCards[g.YamafudaCount++] = drawn;
-      g.Players[player].Tefuda[drawnSlot] = kNoFuda;
-      g.Sets.Yamafuda |= FudaBit(drawn);
-      g.Sets.Tefuda[player] &= ~FudaBit(drawn);
-    }
-    HalfTurn again =
-        plan.FromTefuda ? PlanTefudaPlay(g, player, plan.Slot) : PlanYamafudaDraw(g, player);
-    [[maybe_unused]] const bool chosen = ChooseMatch(g, again, values.Options[c].Slot);
-    assert(chosen);
-    ApplyHalfTurn(g, again);
-    if (plan.FromTefuda) ApplyHalfTurnAs(g, PlanYamafudaDraw(g, player), ComStrength::Ordinary);
-    return PlayedOut(g, rules, seats, next, player, settings.OwnTurns);
-  });
+  Estimate(
+      values, deals, view, settings.Samples, settings.Cancel, [&](const TableState& guess, int c) {
+        TableState g = guess;
+        if (!plan.FromTefuda) {
+          // The drawn card back on top of the stock, where it waits.
+          const FudaNo drawn = g.Players[player].Tefuda[drawnSlot];
+          g.YamafudaCards[g.YamafudaCount++] = drawn;
+          g.Players[player].Tefuda[drawnSlot] = kNoFuda;
+          g.Sets.Yamafuda |= FudaBit(drawn);
+          g.Sets.Tefuda[player] &= ~FudaBit(drawn);
+        }
+        HalfTurn again =
+            plan.FromTefuda ? PlanTefudaPlay(g, player, plan.Slot) : PlanYamafudaDraw(g, player);
+        [[maybe_unused]] const bool chosen = ChooseMatch(g, again, values.Options[c].Slot);
+        assert(chosen);
+        ApplyHalfTurn(g, again);
+        if (plan.FromTefuda) ApplyHalfTurnAs(g, PlanYamafudaDraw(g, player), ComStrength::Ordinary);
+        return PlayedOut(g, rules, seats, next, player, settings.OwnTurns);
+      });
   return values;
 }
 

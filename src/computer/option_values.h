@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 
 #include "computer/month_playout.h"
@@ -22,6 +23,8 @@ struct OptionValueSettings {
   // The player's own later turns of the month searched on each deal (each hand card tried, the
   // best kept); the turns after are played at ordinary strength.
   int OwnTurns = 1;
+  // Set from any thread to stop at the next deal; the values are then of no use.
+  const std::atomic<bool>* Cancel = nullptr;
 };
 
 struct OptionValue {

@@ -134,17 +134,20 @@ class Collector final : public GameLogWatcher {
   int half_ = 0;
 };
 
-ReviewedChoice Value(const Position& p, const RuleSet& rules, const ReviewSettings& settings) {
+ReviewedChoice Value(const Position& p, const RuleSet& rules, const ReviewSettings& settings,
+                     const std::atomic<bool>* cancel) {
   ReviewedChoice c;
   c.Line = p.Line;
   c.Month = p.Month;
   c.Half = p.Half;
   c.FieldChoice = p.FieldChoice;
   const SeatStrengths seats = SeatStrengthsOf(rules);
+  OptionValueSettings values = settings.Values;
+  values.Cancel = cancel;
   c.Values = p.FieldChoice ? FieldOptionValues(p.Before, rules, p.Plan, seats, p.Seen.get(),
-                                               SeedOf(p), settings.Values)
+                                               SeedOf(p), values)
                            : HandOptionValues(p.Before, rules, kReviewedSeat, seats, p.Seen.get(),
-                                              SeedOf(p), settings.Values);
+                                              SeedOf(p), values);
   for (int i = 0; i < c.Values.Count; ++i)
     if (c.Values.Options[i].Slot == p.ChosenSlot) c.Chosen = i;
   const OptionValue& chosen = c.ChosenOption();
@@ -239,7 +242,7 @@ ReviewOutcome ReviewGameLog(std::istream& in, const ReviewSettings& settings,
         const auto work = [&] {
           for (int i; (i = next.fetch_add(1)) < total;) {
             if (cancelled()) return;
-            game.Choices[i] = Value(positions[i], *rules, settings);
+            game.Choices[i] = Value(positions[i], *rules, settings, control.Cancel);
             if (control.Progress) {
               std::lock_guard lock(progress);
               control.Progress(++done, total);
