@@ -1,5 +1,7 @@
 #include "files/game_log.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace yamagara {
@@ -31,6 +33,22 @@ std::string_view SettlementModeName(SettlementMode m) {
       return "ordinary";
   }
   return "";
+}
+
+std::string MarkedGameLog(std::string_view log, GameMarks marks) {
+  std::string out(log);
+  constexpr std::string_view kGameLine = "{\"ev\":\"game\",";
+  if (!log.starts_with(kGameLine)) return out;
+  const std::size_t end = std::min(log.find('\n'), log.size());
+  const std::string_view line = log.substr(0, end);
+  if (!line.ends_with('}')) return out;
+  std::string added;
+  const std::pair<bool, std::string_view> wanted[] = {{marks.Practice, ",\"practice\":true"},
+                                                      {marks.Assisted, ",\"assisted\":true"}};
+  for (const auto& [on, member] : wanted)
+    if (on && line.find(member) == std::string_view::npos) added += member;
+  out.insert(end - 1, added);
+  return out;
 }
 
 GameLogWriter::GameLogWriter(const TableState& table, std::string seat0, std::ostream& out)

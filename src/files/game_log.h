@@ -42,6 +42,21 @@ class GameLogWriter : public GameEvents {
   int games_ = 0;
 };
 
+// What a game line may say of its game besides the rules, each mark written only when it holds,
+// so that an ordinary game's line is as it always was: a practice game played on from a kept
+// game's table ("practice":true), a game in which 名人's hint was shown ("assisted":true).
+struct GameMarks {
+  bool Practice = false;
+  bool Assisted = false;
+
+  bool operator==(const GameMarks&) const = default;
+};
+
+// `log` with its first line, a game line, carrying `marks` as well as the marks it has: each mark
+// it lacks goes before the line's last brace. A log that does not start with a game line, and
+// one that has every mark asked for, come back as they are.
+std::string MarkedGameLog(std::string_view log, GameMarks marks);
+
 // "fuke", "nocontest", "amesima", "ordinary".
 std::string_view SettlementModeName(SettlementMode mode);
 

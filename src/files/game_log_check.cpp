@@ -20,7 +20,8 @@ namespace {
 // ----
 
 struct Json {
-  enum class Kind { Number, String, Array, Object } kind = Kind::Number;
+  // True is the one value of a game line's marks; false is never written.
+  enum class Kind { Number, String, Array, Object, True } kind = Kind::Number;
   std::int64_t number = 0;
   bool huge = false;  // a whole number beyond 64 bits: in no field's range
   std::string text;
@@ -56,7 +57,12 @@ class LineReader final : public nlohmann::json_sax<nlohmann::json> {
   }
 
   bool null() override { return Refuse("null, which the log never holds"); }
-  bool boolean(bool) override { return Refuse("true or false, which the log never holds"); }
+  bool boolean(bool value) override {
+    if (!value) return Refuse("false, which the log never holds");
+    Json j;
+    j.kind = Json::Kind::True;
+    return Add(std::move(j));
+  }
   bool number_integer(number_integer_t v) override {
     Json j;
     j.number = v;
@@ -345,7 +351,18 @@ bool Replay::Game(const Json& j, std::string& why) {
                                                 "random", "master",   "beginner"};
   RuleSet rules;
   const Json* r = j.Member("rules");
-  if (j.Members() != 4 || !Int<std::int64_t>(j, "game", 1, std::int64_t{1} << 53, number) ||
+  // The marks a game line may carry besides its four members, each only as true.
+  GameMarks marks;
+  std::size_t members = 4;
+  for (const auto& [name, mark] :
+       {std::pair{"practice", &marks.Practice}, std::pair{"assisted", &marks.Assisted}}) {
+    const Json* v = j.Member(name);
+    if (!v) continue;
+    if (v->kind != Json::Kind::True) return why = "bad game line", false;
+    *mark = true;
+    ++members;
+  }
+  if (j.Members() != members || !Int<std::int64_t>(j, "game", 1, std::int64_t{1} << 53, number) ||
       !seat0 || std::find(std::begin(kSeats), std::end(kSeats), *seat0) == std::end(kSeats) || !r ||
       !ReadRules(*r, rules))
     return why = "bad game line", false;

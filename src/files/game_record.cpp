@@ -216,11 +216,13 @@ void GameRecord::OnGameStart(const RuleSet& rules) {
   writer_.SetGamesWritten(0);
   writer_.OnGameStart(rules);
   whole_ = true;
+  marks_ = {};
 }
 
 void GameRecord::OnSaved() {
   if (!whole_) return;
-  const FileStatus written = WriteTextFile(SavedGameLogPath(dataDir_), out_.str());
+  const FileStatus written =
+      WriteTextFile(SavedGameLogPath(dataDir_), MarkedGameLog(out_.str(), marks_));
   if (!written) Fail("このゲームの対局の記録を保存できませんでした。", written);
 }
 
@@ -228,6 +230,8 @@ void GameRecord::OnResume() {
   out_.str("");
   whole_ = false;
   whyNotKept_.clear();
+  // The marks of a resumed game are on its log's game line.
+  marks_ = {};
   const fs::path file = SavedGameLogPath(dataDir_);
   std::string text;
   switch (ReadSavedGameLog(file, text)) {
@@ -287,7 +291,7 @@ void GameRecord::OnGameEnd(const std::array<std::int16_t, kPlayerCount>& totals,
   std::error_code ec;
   fs::create_directories(folder, ec);
   const fs::path file = FreeGameFile(folder, std::time(nullptr));
-  const FileStatus written = WriteTextFile(file, out_.str());
+  const FileStatus written = WriteTextFile(file, MarkedGameLog(out_.str(), marks_));
   if (!written) {
     Fail("このゲームの対局の記録をファイルに残せませんでした。", written);
     return;

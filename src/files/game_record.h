@@ -32,6 +32,10 @@ class GameRecord : public GameEvents {
   // The file the last finished game went to (empty before one has).
   const std::filesystem::path& LastGameFile() const { return lastGameFile_; }
 
+  // The game on the table was played with 名人's hint shown: it is kept marked "assisted".
+  void MarkAssisted() { marks_.Assisted = true; }
+  const GameMarks& Marks() const { return marks_; }
+
   void OnGameStart(const RuleSet& rules) override;
   void OnSaved() override;
   void OnResume() override;
@@ -54,6 +58,7 @@ class GameRecord : public GameEvents {
   std::ostringstream out_;
   GameLogWriter writer_;
   bool whole_ = false;
+  GameMarks marks_;
   std::string whyNotKept_;
   std::filesystem::path lastGameFile_;
 };

@@ -11,6 +11,7 @@
 #include "windows/help/play_log_window.h"
 #include "windows/help/yaku_progress_window.h"
 #include "windows/main/main_window.h"
+#include "windows/main/master_hint.h"
 #include "windows/main/play_hint_frames.h"
 #include "windows/shared/file_messages.h"
 #include "windows/shared/game_settings.h"
@@ -54,6 +55,15 @@ GameGuide::GameGuide(MainWindow& form)
     ShowStatus();
   });
   hints_->SetEnabled(ShowPlayHints());
+  master_ = std::make_unique<MasterHint>(
+      form,
+      [this](const std::string& text) {
+        masterText_ = text;
+        ShowStatus();
+      },
+      [this] { record_->MarkAssisted(); });
+  fanOut_.Add(*master_);
+  master_->SetEnabled(ShowMasterHint());
   BuildMenus();
   ShowStatus();
   // The line follows the player's turn from the mouse to the keys and back; back at the mouse,
@@ -90,6 +100,14 @@ void GameGuide::BuildMenus() {
     statusItem_->setCheckable(true);
     statusItem_->setChecked(statusOn_);
     connect(statusItem_, &QAction::toggled, this, &GameGuide::SetTurnStatus);
+    masterItem_ = options->addAction(tr("名人の手を示す"));
+    masterItem_->setObjectName(QStringLiteral("mnuMasterHint"));
+    masterItem_->setCheckable(true);
+    masterItem_->setToolTip(
+        tr("あなたの番に、名人ならどの手札を出すかを紫の枠で示し、ほかの札より何点多く見込める"
+           "かを手番の行に出します。示した対局は「名人の手を表示」の印つきで残ります"));
+    masterItem_->setChecked(master_->Enabled());
+    connect(masterItem_, &QAction::toggled, this, &GameGuide::SetMasterHint);
   }
   mnuHelp_ = form_.menuBar()->addMenu(QStringLiteral("ヘルプ"));
   mnuHelp_->setObjectName(QStringLiteral("mnuHelp"));
@@ -159,6 +177,12 @@ void GameGuide::SetTurnStatus(bool on) {
   if (statusItem_ && statusItem_->isChecked() != on) statusItem_->setChecked(on);
 }
 
+void GameGuide::SetMasterHint(bool on) {
+  SetShowMasterHint(on);
+  master_->SetEnabled(on);
+  if (masterItem_ && masterItem_->isChecked() != on) masterItem_->setChecked(on);
+}
+
 // ---- following the game ----
 
 namespace {
@@ -196,6 +220,7 @@ void GameGuide::ShowStatus() {
   if (PictureBox::KeyboardInUse()) text = KeyedTurnStatusText(t, std::move(text));
   if (t.GameState == kStateChooseBafuda) text = NamedChoice(std::move(text), choiceCards_);
   if (!hintText_.empty()) text += "\n" + hintText_;
+  if (!masterText_.empty()) text += "\n" + masterText_;
   status_->setText(QString::fromStdString(text));
 }
 

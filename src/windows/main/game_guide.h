@@ -18,6 +18,7 @@ namespace yamagara {
 
 class MainWindow;
 class HelpWindow;
+class MasterHint;
 class PlayHintFrames;
 class PlayLogWindow;
 class YakuProgressWindow;
@@ -41,10 +42,12 @@ class GameGuide : public QObject, private GameEvents {
   void PlayLogCommand();
   void SetPlayHints(bool on);
   void SetTurnStatus(bool on);
+  void SetMasterHint(bool on);
 
   // ---- for tests ----
   QLabel* StatusLine() const { return status_; }
   PlayHintFrames& Hints() { return *hints_; }
+  MasterHint& Master() { return *master_; }
   const PlayLog& Log() const { return log_; }
   const GameRecord& Record() const { return *record_; }
   HelpWindow* HelpWindowShown() const;
@@ -75,15 +78,18 @@ class GameGuide : public QObject, private GameEvents {
   std::unique_ptr<GameRecord> record_;
   QLabel* status_ = nullptr;
   std::unique_ptr<PlayHintFrames> hints_;
+  std::unique_ptr<MasterHint> master_;
   int mover_ = -1;
   // The two field cards of the human's choice while it waits, in the order of their slots.
   std::array<FudaNo, 2> choiceCards_{kNoFuda, kNoFuda};
   std::string hintText_;
+  std::string masterText_;
   bool statusOn_ = true;
 
   QMenu* mnuHelp_ = nullptr;
   QAction* hintItem_ = nullptr;
   QAction* statusItem_ = nullptr;
+  QAction* masterItem_ = nullptr;
   QPointer<HelpWindow> help_;
   QPointer<PlayLogWindow> logWindow_;
   QPointer<YakuProgressWindow> progress_;

@@ -55,4 +55,7 @@ void RememberDisplayScale(int percent) {
 bool ShowTurnStatus() { return Get("help/turnStatus", true); }
 void SetShowTurnStatus(bool on) { Put("help/turnStatus", on); }
 
+bool ShowMasterHint() { return Get("help/masterHint", false); }
+void SetShowMasterHint(bool on) { Put("help/masterHint", on); }
+
 }  // namespace yamagara
