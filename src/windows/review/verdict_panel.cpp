@@ -42,7 +42,6 @@ QTableWidget* Table(const QStringList& headers, const QString& name, QWidget* pa
   t->setSelectionBehavior(QAbstractItemView::SelectRows);
   t->setSelectionMode(QAbstractItemView::SingleSelection);
   t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  t->horizontalHeader()->setStretchLastSection(true);
   t->setAccessibleName(name);
   return t;
 }

@@ -107,6 +107,15 @@ class VerdictPanelTest : public QObject {
                std::round(c.ChosenOption().Loss * 10) / 10);
     }
     QVERIFY(QFile::exists(Cache()));
+    // With YAMAGARA_SHOTS set to a folder, the panel is saved there as a picture for the guide.
+    if (const QByteArray shots = qgetenv("YAMAGARA_SHOTS"); !shots.isEmpty()) {
+      panel.SetSamples(256);
+      panel.Open(Game());
+      QVERIFY(WaitFinished(panel, finished));
+      panel.resize(900, 760);
+      QApplication::processEvents();
+      panel.grab().save(QString::fromUtf8(shots) + QStringLiteral("/verdict-panel.png"));
+    }
   }
 
   void aBarOrARowClickedNamesTheLineOfItsChoice() {
