@@ -158,6 +158,7 @@ ReviewedChoice Value(const Position& p, const RuleSet& rules, const ReviewSettin
 // The month figures from the choices: what was given away, and the luck beside it.
 void Summarize(ReviewedGame& game) {
   game.GivenAway = 0;
+  game.Luck = 0;
   for (ReviewedMonth& m : game.Months) {
     m.GivenAway = 0;
     bool first = true;
@@ -170,6 +171,7 @@ void Summarize(ReviewedGame& game) {
     }
     m.Luck = m.Result - m.Expected + m.GivenAway;
     game.GivenAway += m.GivenAway;
+    game.Luck += m.Luck;
   }
 }
 
@@ -294,7 +296,7 @@ std::string GameSummaryJson(const ReviewedGame& game) {
   const int n = static_cast<int>(game.Choices.size());
   std::string s = "{\"ev\":\"summary\",\"game\":" + std::to_string(game.Game) + ",\"seat0\":\"" +
                   game.Seat0 + "\",\"choices\":" + std::to_string(n) +
-                  ",\"given\":" + Fixed(game.GivenAway) +
+                  ",\"given\":" + Fixed(game.GivenAway) + ",\"luck\":" + Fixed(game.Luck) +
                   ",\"meanloss\":" + Fixed(n == 0 ? 0 : game.GivenAway / n) + ",\"marks\":{";
   for (int m = 0; m < 4; ++m) {
     if (m > 0) s += ',';

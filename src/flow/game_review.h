@@ -67,6 +67,7 @@ struct ReviewedGame {
   std::vector<ReviewedMonth> Months;
   int Final = 0;  // seat 0's final total
   double GivenAway = 0;
+  double Luck = 0;  // the months' luck together
 };
 
 struct ReviewSettings {

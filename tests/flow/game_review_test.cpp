@@ -94,13 +94,15 @@ TEST(GameReview, FindsEveryChoiceOfSeatZeroWithTheCardItsLineHolds) {
   EXPECT_EQ(hand, 72);
   EXPECT_GT(field, 0) << "no choice of two field cards in the game";
   ASSERT_EQ(g.Months.size(), 12u);
-  double given = 0;
+  double given = 0, luck = 0;
   for (const ReviewedMonth& m : g.Months) {
     EXPECT_NEAR(m.Result, m.Expected - m.GivenAway + m.Luck, 1e-9) << "month " << m.Month;
     EXPECT_GE(m.GivenAway, 0);
     given += m.GivenAway;
+    luck += m.Luck;
   }
   EXPECT_NEAR(g.GivenAway, given, 1e-9);
+  EXPECT_NEAR(g.Luck, luck, 1e-9);
 }
 
 TEST(GameReview, MarksALossByItsNoiseAndThePointThresholds) {

@@ -33,6 +33,12 @@ grep -q '"ev":"total"' a.txt && Fail "one game: a total over games"
 grep '"ev":"choice"' a.txt | grep -qvE '^\{"ev":"choice","game":1,"line":[0-9]+,"month":([1-9]|1[0-2]),"half":[0-9]+,"choice":"(hand|field)","options":\[\{"card":[0-9]+,"points":-?[0-9]+\.[0-9]{2},"error":[0-9]+\.[0-9]{2}\}(,\{[^}]*\})+\],"chosen":[0-9]+,"best":[0-9]+,"loss":[0-9]+\.[0-9]{2},"error":[0-9]+\.[0-9]{2},"mark":"(best|inexact|疑問手|悪手)"\}$' &&
   Fail "a choice line not as it should be: $(grep '"ev":"choice"' a.txt | grep -vE '"mark"' | head -1)"
 
+# A game kept with 名人's hint shown is reviewed as any other.
+sed '1s/}$/,"assisted":true}/' one.jsonl >assisted.jsonl
+head -1 assisted.jsonl | grep -q '"assisted":true}$' || Fail "no assisted game line to review"
+"$review" --samples 24 assisted.jsonl >d.txt 2>err.txt || Fail "an assisted game: status $?: $(head -1 err.txt)"
+cmp -s a.txt d.txt || Fail "an assisted game reviewed otherwise"
+
 # Several games: each reviewed in turn, each line naming its game, then the total.
 "$review" --samples 12 --jobs 2 three.jsonl >c.txt 2>err.txt || Fail "three games: status $?"
 games=$(grep -o '^{"ev":"[a-z]*","game":[0-9]*' c.txt | sed 's/.*"game"://' | uniq | tr '\n' ' ')

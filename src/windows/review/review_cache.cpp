@@ -122,7 +122,8 @@ std::optional<ReviewedGame> ReadReviewCache(const QString& cachePath, const Game
   if (!Whole(o["game"], 1, qint64{1} << 53, r.Game) ||
       !Whole(o["gameLine"], 1, qint64{1} << 53, r.Line) || !o["seat0"].isString() ||
       !Whole(o["final"], -32768, 32767, r.Final) ||
-      !Real(o["given"], 0, 100 * kMostPoints, r.GivenAway) || !o["choices"].isArray() ||
+      !Real(o["given"], 0, 100 * kMostPoints, r.GivenAway) ||
+      !Real(o["luck"], -100 * kMostPoints, 100 * kMostPoints, r.Luck) || !o["choices"].isArray() ||
       !o["months"].isArray())
     return std::nullopt;
   r.Seat0 = o["seat0"].toString().toStdString();
@@ -168,6 +169,7 @@ bool WriteReviewCache(const QString& cachePath, const GameFingerprint& game, int
                       {"seat0", QString::fromStdString(review.Seat0)},
                       {"final", review.Final},
                       {"given", review.GivenAway},
+                      {"luck", review.Luck},
                       {"choices", choices},
                       {"months", months}};
   QSaveFile f(cachePath);

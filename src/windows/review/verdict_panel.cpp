@@ -222,16 +222,17 @@ void VerdictPanel::Show(const ReviewedGame& game) {
   status_->setText(any ? tr("名人の評価：%1").arg(QFileInfo(path_).fileName()) : QString());
   std::array<int, 4> marks{};
   for (const ReviewedChoice& c : game.Choices) ++marks[static_cast<int>(c.Mark)];
-  summary_->setText(
-      any ? tr("選択 %1回　手放した点 %2　最善 %3　緩手 %4　疑問手 %5　悪手 %6　最終得点 %7点")
-                .arg(game.Choices.size())
-                .arg(Points(game.GivenAway))
-                .arg(marks[0])
-                .arg(marks[1])
-                .arg(marks[2])
-                .arg(marks[3])
-                .arg(game.Final)
-          : QString());
+  summary_->setText(any ? tr("選択 %1回　手放した点 %2　運 %8　最善 %3　緩手 %4　疑問手 %5　悪手 "
+                             "%6　最終得点 %7点")
+                              .arg(game.Choices.size())
+                              .arg(Points(game.GivenAway))
+                              .arg(marks[0])
+                              .arg(marks[1])
+                              .arg(marks[2])
+                              .arg(marks[3])
+                              .arg(game.Final)
+                              .arg(Points(game.Luck))
+                        : QString());
   chart_->SetChoices(game.Choices);
   choices_->setRowCount(static_cast<int>(game.Choices.size()));
   for (int row = 0; row < static_cast<int>(game.Choices.size()); ++row) {
