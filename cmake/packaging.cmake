@@ -2,6 +2,7 @@
 #
 #   bin/yamagara                    the launcher: the player's data folder, then the game
 #   libexec/yamagara/yamagara       the game itself, started only by the launcher
+#   bin/yamagara-review             名人's verdict on a kept game, from the command line
 #   share/yamagara/Rule             the "Rule" file every player starts from
 #   share/man/man6/yamagara.6.gz    the manual page
 #   share/applications, share/metainfo, share/icons/hicolor   the menu entry and its icon
@@ -35,6 +36,7 @@ endif()
 
 if(TARGET yamagara)
   install(TARGETS yamagara RUNTIME DESTINATION ${YAMAGARA_GAME_DIR})
+  install(TARGETS yamagara-review RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/yamagara DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${CMAKE_BINARY_DIR}/Rule DESTINATION ${YAMAGARA_SHARE_DIR})
   install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE RENAME copyright

@@ -256,6 +256,8 @@ class Replay {
   }
   GameLogSummary summary;
   GameEvents* events = nullptr;
+  GameLogWatcher* watcher = nullptr;
+  std::int64_t line = 0;  // the number of the line being replayed
 
  private:
   bool InPlace(const std::string& e, std::string& why) const;
@@ -370,6 +372,7 @@ bool Replay::Game(const Json& j, std::string& why) {
   rules_ = rules;
   marks_ = marks;
   t_ = ClearedTable();
+  if (watcher) watcher->GameBegins(line, number, *seat0, rules_);
   phase_ = Phase::DealerDraw;
   month_ = 0;
   lastPlayer_ = -1;
@@ -431,6 +434,7 @@ bool Replay::Deal(const Json& j, std::string& why) {
   ++summary.Months;
   phase_ = FindDealtFour(t_).Count == 4 ? Phase::YonmaiDue : Phase::Playing;
   if (events) events->OnDeal(month, oya, deck);
+  if (watcher) watcher->MonthDealt(line, t_);
   return true;
 }
 
@@ -480,9 +484,11 @@ bool Replay::Half(const Json& j, bool fromTefuda, std::string& why) {
   }
   if (!std::equal(plan.Took.begin(), plan.Took.end(), took.begin(), took.end()) || plan.To != to)
     return why = "not what the card takes by the rules", false;
+  const TableState before = watcher ? t_ : TableState{};
   ApplyHalfTurn(t_, plan);
   std::string inconsistent;
   if (!TableIsConsistent(t_, &inconsistent)) return why = inconsistent, false;
+  if (watcher) watcher->HalfTurnPlayed(line, before, plan);
   lastPlayer_ = fromTefuda ? player : -1;
   if (t_.YamafudaCount == 0) phase_ = Phase::SettleDue;
   if (events) events->OnHalfTurn(plan);
@@ -517,6 +523,7 @@ bool Replay::Settle(const Json& j, std::string& why) {
   }
   if (nextOya != NextOyaOf(m.Score, t_.OyaNo)) return why = "the next dealer is wrong", false;
   nextOya_ = nextOya;
+  if (watcher) watcher->MonthSettled(line, t_, m.Score);
   phase_ = month_ == 12 ? Phase::EndDue : Phase::DealDue;
   if (events) events->OnSettle(m, nextOya);
   return true;
@@ -532,6 +539,7 @@ bool Replay::End(const Json& j, std::string& why) {
   for (int p = 0; p < kPlayerCount; ++p) totals[p] = t_.Players[p].GameScore;
   if (total != totals || placing != GamePlacings(totals))
     return why = "the end is not the last month's totals", false;
+  if (watcher) watcher->GameEnds(line, totals);
   phase_ = Phase::NoGame;
   ++summary.Games;
   summary.LastTotals = totals;
@@ -561,6 +569,7 @@ struct GameLogCheck::State {
   }
   bool Whole(std::string_view line) {
     ++lines;
+    replay.line = lines;
     std::string what;
     std::optional<Json> j = reader.Read(line, what);
     if (j) replay.Line(*j, what);
@@ -610,6 +619,7 @@ const TableState& GameLogCheck::Table() const { return s_->replay.table(); }
 const RuleSet& GameLogCheck::Rules() const { return s_->replay.rules(); }
 const GameMarks& GameLogCheck::Marks() const { return s_->replay.marks(); }
 const GameLogSummary& GameLogCheck::Summary() const { return s_->replay.summary; }
+void GameLogCheck::Watch(GameLogWatcher* watcher) { s_->replay.watcher = watcher; }
 
 bool CheckGameLog(std::string_view text, GameLogSummary& summary, std::string& why) {
   GameLogCheck check;

@@ -14,6 +14,7 @@
 
 #include "files/game_events.h"
 #include "files/game_log.h"
+#include "model/half_turn.h"
 #include "model/players.h"
 #include "model/rules.h"
 #include "model/table_state.h"
@@ -32,6 +33,27 @@ struct GameLogSummary {
   std::array<std::int16_t, kPlayerCount> LastTotals{};
 };
 
+// What a replay shows, line by line, to whoever follows it: each line once it is accepted, the
+// table as the line found it. A line that a later check refuses is never shown.
+class GameLogWatcher {
+ public:
+  virtual ~GameLogWatcher() = default;
+  // A game line: the game's number and how seat 0 played it ("human", "ordinary", ...).
+  virtual void GameBegins(std::int64_t line, std::int64_t game, const std::string& seat0,
+                          const RuleSet& rules) = 0;
+  // A month dealt: the table after the deal, before any four of a month is taken.
+  virtual void MonthDealt(std::int64_t line, const TableState& t) = 0;
+  // A hand card or a draw: the table before it, and the half turn with its choice of two field
+  // cards (if it had one) made as the log says.
+  virtual void HalfTurnPlayed(std::int64_t line, const TableState& before,
+                              const HalfTurn& played) = 0;
+  // The month settled: the table at its end and seat by seat the month's points.
+  virtual void MonthSettled(std::int64_t line, const TableState& t,
+                            const std::array<std::int16_t, kPlayerCount>& score) = 0;
+  // The game's end line.
+  virtual void GameEnds(std::int64_t line, const std::array<std::int16_t, kPlayerCount>& total) = 0;
+};
+
 // A log read piece by piece, as it comes from a file or a pipe: only the line being read is held.
 class GameLogCheck {
  public:
@@ -47,6 +69,8 @@ class GameLogCheck {
   // "line N: what is wrong" once something was refused.
   const std::string& Why() const;
   const GameLogSummary& Summary() const;
+  // Shows every accepted line from now on to `watcher` (null: to nobody).
+  void Watch(GameLogWatcher* watcher);
 
   // Told of every game event the lines fed make, as the game tells them while it plays: the game
   // line, the dealer draw, each deal, four of a month taken, each half turn (the table already

@@ -75,6 +75,7 @@ apt-get -s -qq install "$deb" >"$scratch/apt.log" 2>&1 || {
 dpkg-deb -c "$deb" >"$scratch/listing" || fail "dpkg-deb cannot list the package"
 expected=(
   "-rwxr-xr-x ./usr/bin/yamagara"
+  "-rwxr-xr-x ./usr/bin/yamagara-review"
   "-rwxr-xr-x ./usr/libexec/yamagara/yamagara"
   "-rw-r--r-- ./usr/share/yamagara/Rule"
   "-rw-r--r-- ./usr/share/applications/$app_id.desktop"

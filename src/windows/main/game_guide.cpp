@@ -13,6 +13,7 @@
 #include "windows/library/library_window.h"
 #include "windows/main/last_play_marks.h"
 #include "windows/main/main_window.h"
+#include "windows/main/master_hint.h"
 #include "windows/main/play_hint_frames.h"
 #include "windows/shared/file_messages.h"
 #include "windows/shared/game_settings.h"
@@ -57,6 +58,15 @@ GameGuide::GameGuide(MainWindow& form)
     ShowStatus();
   });
   hints_->SetEnabled(ShowPlayHints());
+  master_ = std::make_unique<MasterHint>(
+      form,
+      [this](const std::string& text) {
+        masterText_ = text;
+        ShowStatus();
+      },
+      [this] { record_->MarkAssisted(); });
+  fanOut_.Add(*master_);
+  master_->SetEnabled(ShowMasterHint());
   BuildMenus();
   lastPlay_ = std::make_unique<LastPlayMarks>(form);
   fanOut_.Add(*lastPlay_);
@@ -97,6 +107,14 @@ void GameGuide::BuildMenus() {
     statusItem_->setChecked(statusOn_);
     connect(statusItem_, &QAction::toggled, this, &GameGuide::SetTurnStatus);
     AddTablePanelsItem(options, form_.Table()->Panels());
+    masterItem_ = options->addAction(tr("名人の手を示す"));
+    masterItem_->setObjectName(QStringLiteral("mnuMasterHint"));
+    masterItem_->setCheckable(true);
+    masterItem_->setToolTip(
+        tr("あなたの番に、名人ならどの手札を出すかを紫の枠で示し、ほかの札より何点多く見込める"
+           "かを手番の行に出します。示した対局は「名人の手を表示」の印つきで残ります"));
+    masterItem_->setChecked(master_->Enabled());
+    connect(masterItem_, &QAction::toggled, this, &GameGuide::SetMasterHint);
   }
   mnuHelp_ = form_.menuBar()->addMenu(QStringLiteral("ヘルプ"));
   mnuHelp_->setObjectName(QStringLiteral("mnuHelp"));
@@ -191,6 +209,12 @@ void GameGuide::BeginPractice(std::string_view logSoFar, const TableState& table
   UpdateProgress();
 }
 
+void GameGuide::SetMasterHint(bool on) {
+  SetShowMasterHint(on);
+  master_->SetEnabled(on);
+  if (masterItem_ && masterItem_->isChecked() != on) masterItem_->setChecked(on);
+}
+
 // ---- following the game ----
 
 namespace {
@@ -228,6 +252,7 @@ void GameGuide::ShowStatus() {
   if (PictureBox::KeyboardInUse()) text = KeyedTurnStatusText(t, std::move(text));
   if (t.GameState == kStateChooseBafuda) text = NamedChoice(std::move(text), choiceCards_);
   if (!hintText_.empty()) text += "\n" + hintText_;
+  if (!masterText_.empty()) text += "\n" + masterText_;
   status_->setText(QString::fromStdString(text));
 }
 

@@ -20,6 +20,7 @@ class MainWindow;
 class HelpWindow;
 class LibraryWindow;
 class LastPlayMarks;
+class MasterHint;
 class PlayHintFrames;
 class PlayLogWindow;
 class YakuProgressWindow;
@@ -49,11 +50,13 @@ class GameGuide : public QObject, private GameEvents {
   void BeginPractice(std::string_view logSoFar, const TableState& table);
   // The game being kept: its file, and its marks.
   GameRecord& Keeper() { return *record_; }
+  void SetMasterHint(bool on);
 
   // ---- for tests ----
   QLabel* StatusLine() const { return status_; }
   PlayHintFrames& Hints() { return *hints_; }
   LastPlayMarks& LastPlay() { return *lastPlay_; }
+  MasterHint& Master() { return *master_; }
   const PlayLog& Log() const { return log_; }
   const GameRecord& Record() const { return *record_; }
   HelpWindow* HelpWindowShown() const;
@@ -90,15 +93,18 @@ class GameGuide : public QObject, private GameEvents {
   QLabel* status_ = nullptr;
   std::unique_ptr<PlayHintFrames> hints_;
   std::unique_ptr<LastPlayMarks> lastPlay_;
+  std::unique_ptr<MasterHint> master_;
   int mover_ = -1;
   // The two field cards of the human's choice while it waits, in the order of their slots.
   std::array<FudaNo, 2> choiceCards_{kNoFuda, kNoFuda};
   std::string hintText_;
+  std::string masterText_;
   bool statusOn_ = true;
 
   QMenu* mnuHelp_ = nullptr;
   QAction* hintItem_ = nullptr;
   QAction* statusItem_ = nullptr;
+  QAction* masterItem_ = nullptr;
   QPointer<HelpWindow> help_;
   QPointer<PlayLogWindow> logWindow_;
   QPointer<YakuProgressWindow> progress_;

@@ -87,5 +87,7 @@ bool ShowLastPlay() { return Get("help/lastPlay", true); }
 void SetShowLastPlay(bool on) { Put("help/lastPlay", on); }
 bool WatchComputerStepByStep() { return Get("play/stepByStep", false); }
 void SetWatchComputerStepByStep(bool on) { Put("play/stepByStep", on); }
+bool ShowMasterHint() { return Get("help/masterHint", false); }
+void SetShowMasterHint(bool on) { Put("help/masterHint", on); }
 
 }  // namespace yamagara

@@ -25,6 +25,10 @@ void SetShowLastPlay(bool on);
 // click or key. Off unless turned on.
 bool WatchComputerStepByStep();
 void SetWatchComputerStepByStep(bool on);
+// "名人の手を示す": mark the hand card 名人 would play now, with what it expects to gain over the
+// others; a game in which it was shown is kept marked "assisted". Off unless turned on.
+bool ShowMasterHint();
+void SetShowMasterHint(bool on);
 
 // 表示の大きさ in percent, as the player last chose it; 0 when never chosen (or not a number).
 int RememberedDisplayScale();

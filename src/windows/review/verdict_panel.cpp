@@ -1,0 +1,276 @@
+#include "windows/review/verdict_panel.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <fstream>
+
+#include "model/card_names.h"
+#include "windows/review/loss_chart.h"
+
+namespace yamagara {
+namespace {
+
+QString CardText(FudaNo f) {
+  const std::string_view name = FudaName(f);
+  return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+QString Points(double v) {
+  if (std::abs(v) < 0.05) v = 0;
+  return QString::number(v, 'f', 1);
+}
+
+QTableWidgetItem* Cell(const QString& text, bool number) {
+  auto* item = new QTableWidgetItem(text);
+  item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+  if (number) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return item;
+}
+
+QTableWidget* Table(const QStringList& headers, const QString& name, QWidget* parent) {
+  auto* t = new QTableWidget(0, static_cast<int>(headers.size()), parent);
+  t->setHorizontalHeaderLabels(headers);
+  t->verticalHeader()->hide();
+  t->setSelectionBehavior(QAbstractItemView::SelectRows);
+  t->setSelectionMode(QAbstractItemView::SingleSelection);
+  t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  t->setAccessibleName(name);
+  return t;
+}
+
+// The threads a verdict is worked out on: all but one of the machine's, at most eight.
+int WorkerThreads() {
+  const unsigned n = std::thread::hardware_concurrency();
+  return static_cast<int>(std::clamp(n > 1 ? n - 1 : 1u, 1u, 8u));
+}
+
+}  // namespace
+
+QString MarkText(ChoiceMark mark) {
+  switch (mark) {
+    case ChoiceMark::Best:
+      return QCoreApplication::translate("VerdictPanel", "最善");
+    case ChoiceMark::Inexact:
+      return QCoreApplication::translate("VerdictPanel", "緩手");
+    case ChoiceMark::Dubious:
+      return QCoreApplication::translate("VerdictPanel", "疑問手");
+    case ChoiceMark::Blunder:
+      return QCoreApplication::translate("VerdictPanel", "悪手");
+  }
+  return {};
+}
+
+VerdictPanel::VerdictPanel(QWidget* parent) : QWidget(parent) {
+  setAccessibleName(tr("名人の評価"));
+  auto* layout = new QVBoxLayout(this);
+  auto* top = new QHBoxLayout;
+  status_ = new QLabel(this);
+  progress_ = new QProgressBar(this);
+  progress_->setAccessibleName(tr("評価の進み具合"));
+  progress_->hide();
+  cancel_ = new QPushButton(tr("中止"), this);
+  cancel_->setAccessibleName(tr("評価を中止"));
+  cancel_->hide();
+  connect(cancel_, &QPushButton::clicked, this, &VerdictPanel::Cancel);
+  top->addWidget(status_, 1);
+  top->addWidget(progress_, 1);
+  top->addWidget(cancel_);
+  layout->addLayout(top);
+
+  summary_ = new QLabel(this);
+  summary_->setWordWrap(true);
+  layout->addWidget(summary_);
+  auto* legend =
+      new QLabel(tr("最善：最善の手との差が見積もりの誤差の範囲内　緩手：それを超える損失　"
+                    "疑問手：%1点以上の損失　悪手：%2点以上の損失　運：月の結果－期待＋手放した点")
+                     .arg(ReviewThresholds{}.Dubious)
+                     .arg(ReviewThresholds{}.Blunder),
+                 this);
+  legend->setWordWrap(true);
+  layout->addWidget(legend);
+
+  chart_ = new LossChart(this);
+  connect(chart_, &LossChart::ChoiceClicked, this, &VerdictPanel::Activate);
+  layout->addWidget(chart_);
+
+  choices_ = Table({tr("月"), tr("手"), tr("選んだ札"), tr("最善の札"), tr("損失"), tr("評価")},
+                   tr("選択ごとの評価"), this);
+  connect(choices_, &QTableWidget::cellClicked, this, [this](int row, int) { Activate(row); });
+  connect(choices_, &QTableWidget::cellActivated, this, [this](int row, int) { Activate(row); });
+  layout->addWidget(choices_, 3);
+
+  months_ = Table({tr("月"), tr("結果"), tr("期待"), tr("手放した点"), tr("運")},
+                  tr("月ごとの評価"), this);
+  layout->addWidget(months_, 2);
+}
+
+VerdictPanel::~VerdictPanel() { Stop(); }
+
+void VerdictPanel::Stop() {
+  ++run_;
+  if (cancelled_) *cancelled_ = true;
+  if (worker_.joinable()) worker_.join();
+}
+
+void VerdictPanel::Cancel() {
+  if (!Busy()) return;
+  Stop();
+  progress_->hide();
+  cancel_->hide();
+  status_->setText(tr("評価を中止しました"));
+  emit Finished();
+}
+
+void VerdictPanel::Open(const QString& path) {
+  Stop();
+  path_ = path;
+  verdict_.reset();
+  Show(ReviewedGame{});
+  fingerprint_ = FingerprintOf(path);
+  if (!fingerprint_) {
+    status_->setText(tr("対局のファイルを読めません"));
+    emit Finished();
+    return;
+  }
+  if (std::optional<ReviewedGame> cached =
+          ReadReviewCache(ReviewCachePath(path), *fingerprint_, samples_)) {
+    verdict_ = std::move(cached);
+    Show(*verdict_);
+    emit Finished();
+    return;
+  }
+  status_->setText(tr("名人が評価しています…"));
+  progress_->setRange(0, 0);
+  progress_->setValue(0);
+  progress_->show();
+  cancel_->show();
+  const int run = ++run_;
+  auto cancelled = std::make_shared<std::atomic<bool>>(false);
+  cancelled_ = cancelled;
+  ReviewSettings settings;
+  settings.Values.Samples = samples_;
+  settings.Jobs = WorkerThreads();
+  const std::string file = QFile::encodeName(path).toStdString();
+  worker_ = std::thread([this, settings, file, cancelled, run] {
+    auto game = std::make_shared<ReviewedGame>();
+    bool got = false;
+    std::string why;
+    ReviewControl control;
+    control.Cancel = cancelled.get();
+    control.Progress = [this, run](int done, int total) {
+      QMetaObject::invokeMethod(
+          this,
+          [this, done, total, run] {
+            if (run != run_ || !Busy()) return;
+            progress_->setRange(0, total);
+            progress_->setValue(done);
+          },
+          Qt::QueuedConnection);
+    };
+    std::ifstream in(file, std::ios::binary);
+    ReviewOutcome outcome = ReviewOutcome::Refused;
+    if (!in) {
+      why = "the file cannot be read";
+    } else {
+      outcome = ReviewGameLog(
+          in, settings,
+          [&](const ReviewedGame& g) {
+            // A kept game holds one game; of a longer log the first is shown.
+            if (!got) *game = g;
+            got = true;
+          },
+          why, control);
+    }
+    if (outcome == ReviewOutcome::Done && !got) outcome = ReviewOutcome::Refused;
+    if (outcome == ReviewOutcome::Cancelled) return;
+    const QString text = QString::fromStdString(why);
+    QMetaObject::invokeMethod(
+        this,
+        [this, game, outcome, text, run] {
+          if (run == run_) Worked(game, outcome, text);
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void VerdictPanel::Worked(std::shared_ptr<ReviewedGame> game, ReviewOutcome outcome,
+                          const QString& why) {
+  if (worker_.joinable()) worker_.join();
+  progress_->hide();
+  cancel_->hide();
+  if (outcome != ReviewOutcome::Done) {
+    status_->setText(tr("この対局は評価できません（%1）").arg(why));
+    emit Finished();
+    return;
+  }
+  verdict_ = *game;
+  if (fingerprint_) WriteReviewCache(ReviewCachePath(path_), *fingerprint_, samples_, *verdict_);
+  Show(*verdict_);
+  emit Finished();
+}
+
+void VerdictPanel::Show(const ReviewedGame& game) {
+  const bool any = verdict_.has_value();
+  status_->setText(any ? tr("名人の評価：%1").arg(QFileInfo(path_).fileName()) : QString());
+  std::array<int, 4> marks{};
+  for (const ReviewedChoice& c : game.Choices) ++marks[static_cast<int>(c.Mark)];
+  summary_->setText(any ? tr("選択 %1回　手放した点 %2　運 %8　最善 %3　緩手 %4　疑問手 %5　悪手 "
+                             "%6　最終得点 %7点")
+                              .arg(game.Choices.size())
+                              .arg(Points(game.GivenAway))
+                              .arg(marks[0])
+                              .arg(marks[1])
+                              .arg(marks[2])
+                              .arg(marks[3])
+                              .arg(game.Final)
+                              .arg(Points(game.Luck))
+                        : QString());
+  chart_->SetChoices(game.Choices);
+  choices_->setRowCount(static_cast<int>(game.Choices.size()));
+  for (int row = 0; row < static_cast<int>(game.Choices.size()); ++row) {
+    const ReviewedChoice& c = game.Choices[row];
+    QString options;
+    for (int i = 0; i < c.Values.Count; ++i)
+      options +=
+          (i > 0 ? QStringLiteral("\n") : QString()) + tr("%1：期待 %2点（±%3）")
+                                                           .arg(CardText(c.Values.Options[i].Card))
+                                                           .arg(Points(c.Values.Options[i].Points))
+                                                           .arg(Points(c.Values.Options[i].Error));
+    const QString chosen = c.FieldChoice ? tr("%1を取る").arg(CardText(c.ChosenOption().Card))
+                                         : CardText(c.ChosenOption().Card);
+    const QString best = c.FieldChoice ? tr("%1を取る").arg(CardText(c.BestOption().Card))
+                                       : CardText(c.BestOption().Card);
+    const QString cells[] = {QString::number(c.Month),      QString::number(c.Half), chosen, best,
+                             Points(c.ChosenOption().Loss), MarkText(c.Mark)};
+    for (int col = 0; col < 6; ++col) {
+      QTableWidgetItem* item = Cell(cells[col], col < 2 || col == 4);
+      item->setToolTip(options);
+      choices_->setItem(row, col, item);
+    }
+  }
+  choices_->resizeColumnsToContents();
+  months_->setRowCount(static_cast<int>(game.Months.size()));
+  for (int row = 0; row < static_cast<int>(game.Months.size()); ++row) {
+    const ReviewedMonth& m = game.Months[row];
+    const QString cells[] = {QString::number(m.Month), QString::number(m.Result),
+                             Points(m.Expected), Points(m.GivenAway), Points(m.Luck)};
+    for (int col = 0; col < 5; ++col) months_->setItem(row, col, Cell(cells[col], true));
+  }
+  months_->resizeColumnsToContents();
+}
+
+void VerdictPanel::Activate(int index) {
+  if (!verdict_ || index < 0 || index >= static_cast<int>(verdict_->Choices.size())) return;
+  choices_->selectRow(index);
+  emit ChoiceActivated(verdict_->Choices[index].Line);
+}
+
+}  // namespace yamagara
