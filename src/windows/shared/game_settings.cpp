@@ -55,4 +55,7 @@ void RememberDisplayScale(int percent) {
 bool ShowTurnStatus() { return Get("help/turnStatus", true); }
 void SetShowTurnStatus(bool on) { Put("help/turnStatus", on); }
 
+bool ShowCardMoves() { return Get("table/cardMoves", true); }
+void SetShowCardMoves(bool on) { Put("table/cardMoves", on); }
+
 }  // namespace yamagara

@@ -18,4 +18,9 @@ void SetShowTurnStatus(bool on);
 int RememberedDisplayScale();
 void RememberDisplayScale(int percent);
 
+// "札の動きを見せる": cards travel over the table as they are played and captured. On unless
+// turned off.
+bool ShowCardMoves();
+void SetShowCardMoves(bool on);
+
 }  // namespace yamagara
