@@ -4,7 +4,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -27,43 +29,63 @@ constexpr double kTurnOver = 0.3;
 constexpr int kShrunkWidth = 57;
 constexpr int kShrunkHeight = 76;
 
-// A picture laid over the table: a card on its way, or a place as it was before the card came.
-class FlightPicture : public QWidget {
+// The part of the table the cards cross, laid over it while they are on their way: a picture of
+// that part as it was when they set off (the places they go to as they were before), and the
+// cards drawn over it. Each frame repaints only where a card was and is, from the picture, so
+// that nothing below it is drawn again until the cards have arrived.
+class FlightLayer : public QWidget {
  public:
-  FlightPicture(QWidget* table, const QString& name) : QWidget(table) {
-    setObjectName(name);
+  struct Sprite {
+    QRect rect;  // in the layer's pixels
+    const QPixmap* face = nullptr;
+    bool back = false;
+  };
+
+  explicit FlightLayer(QWidget* table) : QWidget(table) {
+    // No name: it has no place of its own on the table, only where the cards go.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     hide();
   }
 
-  // Shows `picture` stretched over the widget, or the black back of a card.
-  void Set(const QPixmap& picture, bool back) {
-    if (back != back_ || picture.cacheKey() != picture_.cacheKey()) update();
-    picture_ = picture;
-    back_ = back;
+  void SetBackground(QPixmap background) { background_ = std::move(background); }
+  // The cards where they are now; only where they were and are is painted again.
+  void SetSprites(std::vector<Sprite> sprites) {
+    QRegion dirty;
+    for (const Sprite& s : sprites_) dirty += s.rect;
+    for (const Sprite& s : sprites) dirty += s.rect;
+    sprites_ = std::move(sprites);
+    update(dirty);
   }
+  const std::vector<Sprite>& Sprites() const { return sprites_; }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* event) override {
     QPainter p(this);
-    if (back_) {
-      p.fillRect(rect(), Qt::black);
-      return;
+    const qreal ratio = background_.devicePixelRatio();
+    for (const QRect& r : event->region())
+      p.drawPixmap(QRectF(r), background_,
+                   QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+    for (const Sprite& s : sprites_) {
+      if (!event->region().intersects(s.rect)) continue;
+      if (s.back) {
+        p.fillRect(s.rect, Qt::black);
+        continue;
+      }
+      const QPixmap& face = *s.face;
+      if (face.deviceIndependentSize() == QSizeF(s.rect.size())) {
+        p.drawPixmap(s.rect.topLeft(), face);
+        continue;
+      }
+      p.setRenderHint(QPainter::SmoothPixmapTransform);
+      p.drawPixmap(QRectF(s.rect), face, QRectF(face.rect()));
     }
-    const QSizeF natural = picture_.deviceIndependentSize();
-    if (natural == QSizeF(size())) {
-      p.drawPixmap(0, 0, picture_);
-      return;
-    }
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(QRectF(rect()), picture_, QRectF(picture_.rect()));
   }
 
  private:
-  QPixmap picture_;
-  bool back_ = false;
+  QPixmap background_;
+  std::vector<Sprite> sprites_;
 };
 
 QRectF Between(const QRectF& a, const QRectF& b, double t) {
@@ -102,6 +124,7 @@ CardFlight::CardFlight(TableWidget& table) : table_(table) {
   connect(&animation_, &QVariantAnimation::valueChanged, this,
           [this](const QVariant& value) { Show(value.toDouble()); });
   connect(&animation_, &QVariantAnimation::finished, this, [this] { Arrive(); });
+  layer_ = new FlightLayer(&table_);
   // Laid out at another size, the table's places are elsewhere.
   table_.installEventFilter(this);
 }
@@ -115,12 +138,14 @@ void CardFlight::SetEnabled(bool on) {
 
 bool CardFlight::Flying() const { return !flying_.empty(); }
 
-std::vector<QWidget*> CardFlight::FlyingPictures() const {
-  std::vector<QWidget*> shown;
-  for (const auto& list : {&cardPictures_, &coverPictures_})
-    for (const QPointer<QWidget>& w : *list)
-      if (w && w->isVisible()) shown.push_back(w);
-  return shown;
+QWidget* CardFlight::Layer() const { return layer_; }
+
+std::vector<QRect> CardFlight::CardsOnTheirWay() const {
+  std::vector<QRect> cards;
+  if (!layer_ || !layer_->isVisible()) return cards;
+  for (const FlightLayer::Sprite& s : static_cast<FlightLayer*>(layer_.data())->Sprites())
+    cards.push_back(s.rect.translated(layer_->pos()));
+  return cards;
 }
 
 bool CardFlight::eventFilter(QObject* watched, QEvent* event) {
@@ -257,27 +282,46 @@ void CardFlight::Launch(int ms) {
     covers_.clear();
     return;
   }
-  for (std::size_t i = 0; i < covers_.size(); ++i) {
-    auto* cover = static_cast<FlightPicture*>(CoverPicture(i));
-    cover->Set(covers_[i].before, false);
-    cover->setGeometry(covers_[i].place->geometry());
-    cover->show();
-    cover->raise();
+  // The part of the table the cards cross, as it is now but for the places they go to: the
+  // cards' ways, each a row of card rectangles close enough to overlap, and the places.
+  QRegion crossed;
+  for (const Flight& f : flying_) {
+    const QPointF way = f.to.center() - f.from.center();
+    const double shortest = std::max(1.0, std::min(f.from.height(), f.from.width()) / 2);
+    const int steps = 1 + static_cast<int>(std::hypot(way.x(), way.y()) / shortest);
+    for (int k = 0; k <= steps; ++k)
+      crossed += Between(f.from, f.to, static_cast<double>(k) / steps).toAlignedRect();
   }
+  for (const Cover& c : covers_) crossed += c.place->geometry();
+  crossed &= table_.rect();
+  const QRect bounds = crossed.boundingRect();
+  const qreal ratio = table_.devicePixelRatioF();
+  QPixmap background(bounds.size() * ratio);
+  background.setDevicePixelRatio(ratio);
+  background.fill(ColorFromBgr(kTableColor));
+  table_.render(&background, QPoint(), crossed, QWidget::DrawChildren);
+  {
+    QPainter p(&background);
+    for (const Cover& c : covers_) p.drawPixmap(c.place->pos() - bounds.topLeft(), c.before);
+  }
+  auto* layer = static_cast<FlightLayer*>(layer_.data());
+  layer->SetBackground(std::move(background));
+  layer->setGeometry(bounds);
+  layer->setMask(crossed.translated(-bounds.topLeft()));
   flights_ += static_cast<int>(flying_.size());
   Show(0.0);
-  for (std::size_t i = 0; i < flying_.size(); ++i) {
-    CardPicture(i)->show();
-    CardPicture(i)->raise();
-  }
+  layer->show();
+  layer->raise();
   animation_.stop();
   animation_.setDuration(ms);
   animation_.start();
 }
 
 void CardFlight::Show(double progress) {
-  for (std::size_t i = 0; i < flying_.size(); ++i) {
-    const Flight& f = flying_[i];
+  auto* layer = static_cast<FlightLayer*>(layer_.data());
+  const QPointF origin = QPointF(layer->pos());
+  std::vector<FlightLayer::Sprite> sprites;
+  for (const Flight& f : flying_) {
     QRectF r = Between(f.from, f.to, progress);
     bool back = false;
     if (f.faceDown && progress < kTurnOver) {
@@ -287,10 +331,9 @@ void CardFlight::Show(double progress) {
       const double width = r.width() * std::max(0.02, std::abs(progress - half) / half);
       r = QRectF(r.center().x() - width / 2, r.top(), width, r.height());
     }
-    auto* picture = static_cast<FlightPicture*>(CardPicture(i));
-    picture->Set(f.face, back);
-    picture->setGeometry(OnPixels(r));
+    sprites.push_back({OnPixels(r.translated(-origin)), &f.face, back});
   }
+  layer->SetSprites(std::move(sprites));
   ++frames_;
   emit FrameShown();
 }
@@ -298,24 +341,14 @@ void CardFlight::Show(double progress) {
 void CardFlight::Arrive() {
   if (flying_.empty() && covers_.empty()) return;
   animation_.stop();
-  for (std::size_t i = 0; i < flying_.size(); ++i) CardPicture(i)->hide();
-  for (std::size_t i = 0; i < covers_.size(); ++i) CoverPicture(i)->hide();
+  if (layer_) {
+    layer_->hide();
+    auto* layer = static_cast<FlightLayer*>(layer_.data());
+    layer->SetSprites({});
+    layer->SetBackground(QPixmap());
+  }
   flying_.clear();
   covers_.clear();
-}
-
-QWidget* CardFlight::CardPicture(std::size_t i) {
-  while (cardPictures_.size() <= i)
-    cardPictures_.emplace_back(new FlightPicture(
-        &table_, QStringLiteral("CardInFlight%1").arg(static_cast<int>(cardPictures_.size()))));
-  return cardPictures_[i];
-}
-
-QWidget* CardFlight::CoverPicture(std::size_t i) {
-  while (coverPictures_.size() <= i)
-    coverPictures_.emplace_back(new FlightPicture(
-        &table_, QStringLiteral("FlightCover%1").arg(static_cast<int>(coverPictures_.size()))));
-  return coverPictures_[i];
 }
 
 QAction* AddCardMovesItem(QMenu* options, CardFlight& flight) {

@@ -1,14 +1,16 @@
 // 札の動きを見せる: a card played, turned up or captured travels over the table from where it
 // was to where it goes, inside the pacing step that follows the move. The table's own pictures
-// are drawn at once, as they always are; while a card is on its way, the place it goes to is
-// covered by a picture of that place as it was, and the card itself is a small picture moved
-// over the table at the display's refresh rate. When the step ends every card has arrived and
-// the covers are gone, so that the table shows exactly what it shows without the movement.
+// are drawn at once, as they always are; while a card is on its way, a picture of the part of
+// the table it crosses, the place it goes to as it was, lies over the table, and the card is
+// drawn over that picture at the display's refresh rate. When the step ends every card has
+// arrived and the picture is gone, so that the table shows exactly what it shows without the
+// movement.
 #pragma once
 
 #include <QObject>
 #include <QPixmap>
 #include <QPointer>
+#include <QRect>
 #include <QRectF>
 #include <QVariantAnimation>
 #include <vector>
@@ -56,8 +58,10 @@ class CardFlight : public QObject {
   // Cards sent on their way and pictures of them drawn since the table was made.
   int Flights() const { return flights_; }
   int FramesShown() const { return frames_; }
-  // The widgets showing the cards on their way and the places they cover.
-  std::vector<QWidget*> FlyingPictures() const;
+  // The cards on their way, in the table's pixels; none once they have arrived.
+  std::vector<QRect> CardsOnTheirWay() const;
+  // What is laid over the table while they are on their way.
+  QWidget* Layer() const;
 
  signals:
   // A pacing step has ended, the table shown as drawn.
@@ -84,8 +88,6 @@ class CardFlight : public QObject {
   void Show(double progress);
   // The cards on their way are where they go, their pictures and covers gone.
   void Arrive();
-  QWidget* CardPicture(std::size_t i);
-  QWidget* CoverPicture(std::size_t i);
   QRectF PlaceRect(const Place& place, FudaNo card, const TableState& t) const;
   QWidget* PlaceWidget(const Place& place) const;
   QPixmap Face(FudaNo card, int framedFor) const;
@@ -97,8 +99,7 @@ class CardFlight : public QObject {
   std::vector<Cover> pendingCovers_;
   std::vector<Flight> flying_;
   std::vector<Cover> covers_;
-  std::vector<QPointer<QWidget>> cardPictures_;
-  std::vector<QPointer<QWidget>> coverPictures_;
+  QPointer<QWidget> layer_;
   QVariantAnimation animation_;
   bool launchQueued_ = false;
   int flights_ = 0;

@@ -2,7 +2,10 @@
 // step is the same picture with the movement on and off, at 100 % and 200 %; a card on its way
 // leaves the place it goes to as it was until it arrives; at display speed 0 nothing travels;
 // and the option is kept in the game's settings file across runs.
+#include "windows/table/card_flight.h"
+
 #include <QAction>
+#include <QPainter>
 #include <QSettings>
 #include <QtTest>
 
@@ -13,7 +16,6 @@
 #include "windows/main/startup.h"
 #include "windows/main/table_view_qt.h"
 #include "windows/shared/window_support.h"
-#include "windows/table/card_flight.h"
 #include "windows/table/table_widget.h"
 
 using namespace yamagara;
@@ -50,7 +52,7 @@ PacedMonth PlayFirstMonth(std::uint64_t seed, int percent, bool moving) {
   CardMovesItem(form)->setChecked(moving);
   CardFlight& flight = form.View().Flight();
   QObject::connect(&flight, &CardFlight::StepEnded, [&] {
-    if (!flight.FlyingPictures().empty()) month.coverSeenAtAStepsEnd = true;
+    if (flight.Layer()->isVisible()) month.coverSeenAtAStepsEnd = true;
     month.steps.push_back(form.Table()->grab().toImage());
   });
   AutoPlayer player(form);
@@ -86,8 +88,8 @@ class CardFlightTest : public QObject {
  private slots:
   void initTestCase() { InstallFontSubstitutions(); }
 
-  // Every step of a paced month, dealt by the human and by a computer, ends on the same table whether
-  // the cards travel or not; with the movement on they did travel, and nothing of theirs is
+  // Every step of a paced month, dealt by the human and by a computer, ends on the same table
+  // whether the cards travel or not; with the movement on they did travel, and nothing of theirs is
   // left on the table when a step ends.
   void everyStepEndsOnTheSameTable_data() {
     QTest::addColumn<std::uint64_t>("seed");
@@ -145,8 +147,6 @@ class CardFlightTest : public QObject {
     game.SetDisplaySpeed(1.0);
     QTest::mouseDClick(hand, Qt::LeftButton);
     QVERIFY(flight.Flying());
-    auto* card = form.findChild<QWidget*>(QStringLiteral("CardInFlight0"));
-    QVERIFY(card);
     // Half of its way: the step is a second long, the flight less than half of it.
     RunUntil([] { return false; }, 225);
     QVERIFY(flight.Flying());
@@ -155,20 +155,31 @@ class CardFlightTest : public QObject {
 
     const QImage shown = table.grab().toImage();
     QCOMPARE(shown.copy(field->geometry()), before);
-    QVERIFY(card->isVisible());
+    QCOMPARE(flight.CardsOnTheirWay().size(), std::size_t{1});
+    const QRect card = flight.CardsOnTheirWay()[0];
     const QPointF from = QRectF(hand->geometry()).center();
     const QPointF to = QRectF(field->geometry()).center();
-    const QPointF at = QRectF(card->geometry()).center();
-    const double along = QPointF::dotProduct(at - from, to - from) /
-                         QPointF::dotProduct(to - from, to - from);
+    const QPointF at = QRectF(card).center();
+    const double along =
+        QPointF::dotProduct(at - from, to - from) / QPointF::dotProduct(to - from, to - from);
     QVERIFY2(along > 0.2 && along < 0.8, qPrintable(QString::number(along)));
 
     // Arrived before the step ends, framed in the human's colour, and the table no longer
     // shows the flight.
     QVERIFY(RunUntil([&] { return !flight.Flying(); }, 5000));
     QVERIFY(game.Pending() == Awaiting::Pace);
-    QVERIFY(flight.FlyingPictures().empty());
-    const QImage arrived = table.grab().toImage().copy(field->geometry());
+    QVERIFY(flight.CardsOnTheirWay().empty() && !flight.Layer()->isVisible());
+    // Everywhere but where the card was on its way and where it arrived, the table looked
+    // then as it does now.
+    const QImage now = table.grab().toImage();
+    auto without = [&](QImage image) {
+      QPainter p(&image);
+      p.fillRect(card, Qt::black);
+      p.fillRect(field->geometry(), Qt::black);
+      return image;
+    };
+    QVERIFY(without(shown) == without(now));
+    const QImage arrived = now.copy(field->geometry());
     QVERIFY(arrived != before);
     const QPoint edge = matches == 0 ? QPoint(1, 40) : QPoint(11, 55);
     QCOMPARE(arrived.pixelColor(edge * percent / 100), ColorFromBgr(PlayerColor(kHuman)));
@@ -197,7 +208,7 @@ class CardFlightTest : public QObject {
     QVERIFY(RunUntil([&] { return months >= 2 && !QApplication::activeModalWidget(); }, 60000));
     QCOMPARE(flight.Flights(), 0);
     QVERIFY(!everShown);
-    QVERIFY(flight.FlyingPictures().empty());
+    QVERIFY(flight.CardsOnTheirWay().empty() && !flight.Layer()->isVisible());
   }
 
   // Turned off, the choice is in the game's settings file, the next run starts with it off and
@@ -225,8 +236,8 @@ class CardFlightTest : public QObject {
       QVERIFY(RunUntil([&] { return form.TheGame().Table().Players[kHuman].Tefuda[0] == kNoFuda; },
                        20000));
       player.SetPlaying(false);
-      QVERIFY(RunUntil([&] { return form.TheGame().Table().GameState == kStateHumanToPlay; },
-                       20000));
+      QVERIFY(
+          RunUntil([&] { return form.TheGame().Table().GameState == kStateHumanToPlay; }, 20000));
       QCOMPARE(form.View().Flight().Flights(), 0);
       CardMovesItem(form)->trigger();
       QCOMPARE(QSettings("yamagara", "yamagara").value("table/cardMoves").toBool(), true);
