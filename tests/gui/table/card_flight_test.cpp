@@ -116,7 +116,8 @@ class CardFlightTest : public QObject {
   }
 
   // A hand card on its way: it has left its slot, lies between the slot and the field, and the
-  // field slot it goes to still shows what it showed before, until it arrives there framed.
+  // field slot it goes to still shows what it showed before, until it arrives there framed;
+  // the cards it takes then travel to the pile in the same way.
   void aCardOnItsWayLeavesItsPlaceAsItWas_data() {
     QTest::addColumn<int>("matches");
     QTest::addColumn<int>("percent");
@@ -183,6 +184,21 @@ class CardFlightTest : public QObject {
     QVERIFY(arrived != before);
     const QPoint edge = matches == 0 ? QPoint(1, 40) : QPoint(11, 55);
     QCOMPARE(arrived.pixelColor(edge * percent / 100), ColorFromBgr(PlayerColor(kHuman)));
+
+    if (matches == 1) {
+      // In the next step the card and the one it took travel to the human's pile, which shows
+      // what it held before until they are there.
+      QWidget* pile = table.ToriFudas(kHuman);
+      const QImage pileBefore = pile->grab().toImage();
+      QVERIFY(RunUntil([&] { return flight.CardsOnTheirWay().size() == 2; }, 5000));
+      RunUntil([] { return false; }, 225);
+      QVERIFY(flight.Flying());
+      Shot(&form, QStringLiteral("cards-captured-in-flight-%1").arg(percent));
+      QCOMPARE(table.grab().toImage().copy(pile->geometry()), pileBefore);
+      for (const QRect& way : flight.CardsOnTheirWay()) QVERIFY(!way.intersects(field->geometry()));
+      QVERIFY(RunUntil([&] { return !flight.Flying(); }, 5000));
+      QVERIFY(pile->grab().toImage() != pileBefore);
+    }
     game.SetDisplaySpeed(0);
   }
 
