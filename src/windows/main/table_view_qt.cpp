@@ -117,6 +117,8 @@ void QtTableView::DrawToriFuda(const TableState& t, int player) {
 }
 
 void QtTableView::CoverEmptyComTefuda(const TableState& t) {
+  // A table laid out anew from a saved game: nothing is on its way.
+  flight_->Land();
   const QColor back = ColorFromBgr(kTableColor);
   for (int player = 1; player <= 2; ++player)
     for (int slot = 0; slot < kTefudaSlots; ++slot)

@@ -50,13 +50,21 @@ class FlightLayer : public QWidget {
   }
 
   void SetBackground(QPixmap background) { background_ = std::move(background); }
-  // The cards where they are now; only where they were and are is painted again.
-  void SetSprites(std::vector<Sprite> sprites) {
+  // The cards where they are now; only where they were and are is painted again. Whether
+  // anything moved.
+  bool SetSprites(std::vector<Sprite> sprites) {
+    // A frame in which no card has moved by a pixel (the slow ends of a way) paints nothing.
+    auto same = [](const Sprite& a, const Sprite& b) {
+      return a.rect == b.rect && a.face == b.face && a.back == b.back;
+    };
+    if (std::equal(sprites.begin(), sprites.end(), sprites_.begin(), sprites_.end(), same))
+      return false;
     QRegion dirty;
     for (const Sprite& s : sprites_) dirty += s.rect;
     for (const Sprite& s : sprites) dirty += s.rect;
     sprites_ = std::move(sprites);
     update(dirty);
+    return true;
   }
   const std::vector<Sprite>& Sprites() const { return sprites_; }
 
@@ -333,7 +341,7 @@ void CardFlight::Show(double progress) {
     }
     sprites.push_back({OnPixels(r.translated(-origin)), &f.face, back});
   }
-  layer->SetSprites(std::move(sprites));
+  if (!layer->SetSprites(std::move(sprites))) return;
   ++frames_;
   emit FrameShown();
 }
