@@ -22,6 +22,7 @@
 #include "windows/shared/game_settings.h"
 #include "windows/shared/window_layout.h"
 #include "windows/shared/window_support.h"
+#include "windows/table/card_flight.h"
 #include "windows/table/card_sheet.h"
 
 namespace yamagara {
@@ -40,6 +41,7 @@ MainWindow::MainWindow(DataFolder folder, double displaySpeed, bool savedGamePre
   view_ = std::make_unique<QtTableView>(*this, *table_, folder_);
   game_ = std::make_unique<Game>(*view_, *random_, folder_.Path(), displaySpeed);
   view_->Attach(*game_);
+  AddCardMovesItem(mnuOption_, view_->Flight());
   connect(table_, &TableWidget::TefudaPlayed, this,
           [this](int slot) { game_->OnTefudaDoubleClick(slot); });
   connect(table_, &TableWidget::BafudaClicked, this,

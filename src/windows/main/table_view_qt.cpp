@@ -15,6 +15,7 @@
 #include "windows/main/main_window.h"
 #include "windows/shared/file_messages.h"
 #include "windows/shared/window_support.h"
+#include "windows/table/card_flight.h"
 #include "windows/table/card_sheet.h"
 #include "windows/table/table_widget.h"
 
@@ -40,7 +41,10 @@ constexpr int kShrunkHeight = 76;
 }  // namespace
 
 QtTableView::QtTableView(MainWindow& form, TableWidget& table, DataFolder folder)
-    : form_(form), table_(table), folder_(std::move(folder)) {}
+    : form_(form),
+      table_(table),
+      folder_(std::move(folder)),
+      flight_(std::make_unique<CardFlight>(table)) {}
 
 QtTableView::~QtTableView() = default;
 
@@ -53,8 +57,11 @@ void QtTableView::Describe() {
 void QtTableView::Pace(double seconds) {
   // A new step drops what is left of the one before.
   const int step = ++paceStep_;
+  // The cards moved just before travel within the step.
+  flight_->BeginStep(seconds);
   if (!(seconds > 0)) {
     paceUnderWay_ = false;
+    flight_->EndStep();
     if (game_) game_->OnPaceDone();
     return;
   }
@@ -66,6 +73,7 @@ void QtTableView::Pace(double seconds) {
                      &table_, [this, step] {
                        if (step != paceStep_) return;
                        paceUnderWay_ = false;
+                       flight_->EndStep();
                        if (game_) game_->OnPaceDone();
                      });
 }
@@ -110,6 +118,8 @@ void QtTableView::DrawToriFuda(const TableState& t, int player) {
 }
 
 void QtTableView::CoverEmptyComTefuda(const TableState& t) {
+  // A table laid out anew from a saved game: nothing is on its way.
+  flight_->Land();
   const QColor back = ColorFromBgr(kTableColor);
   for (int player = 1; player <= 2; ++player)
     for (int slot = 0; slot < kTefudaSlots; ++slot)
@@ -127,6 +137,7 @@ void QtTableView::DrawTefudaFrame(int slot, int player) {
 }
 
 void QtTableView::MoveFuda(FudaNo card, Place from, Place to, int framedFor) {
+  if (watched_) flight_->Note(card, from, to, framedFor, *watched_);
   // Where the card was shows without it.
   switch (from.kind) {
     case Place::Kind::Hand:
@@ -184,6 +195,7 @@ void QtTableView::MoveFuda(FudaNo card, Place from, Place to, int framedFor) {
 }
 
 void QtTableView::ClearTable() {
+  flight_->Land();
   EmptyMonthPictures();
   for (int p = 0; p < kPlayerCount; ++p) table_.OyaMark(p)->hide();
   table_.Yamafuda()->Clear();
@@ -193,6 +205,7 @@ void QtTableView::ClearTable() {
 }
 
 void QtTableView::EmptyMonthPictures() {
+  flight_->Land();
   for (int p = 0; p < kPlayerCount; ++p) table_.ToriFudas(p)->Clear();
   for (int slot = 0; slot < kBafudaSlots; ++slot) table_.Bafuda(slot)->Clear();
   for (int slot = 0; slot < kTefudaSlots; ++slot) {

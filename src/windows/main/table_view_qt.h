@@ -10,6 +10,7 @@
 
 namespace yamagara {
 
+class CardFlight;
 class MainWindow;
 class OyaKime;
 class MonthResult;
@@ -33,6 +34,8 @@ class QtTableView : public TableView {
   void Pace(double seconds) override;
   // Whether a pacing step is under way, for tests.
   bool PaceUnderWay() const { return paceUnderWay_; }
+  // The cards travelling over the table.
+  CardFlight& Flight() { return *flight_; }
 
   void DrawBafuda(const TableState& t) override;
   void DrawTefuda(const TableState& t) override;
@@ -92,6 +95,7 @@ class QtTableView : public TableView {
   int paceStep_ = 0;  // the number of the latest pacing step
   bool paceUnderWay_ = false;
   DataFolder folder_;
+  std::unique_ptr<CardFlight> flight_;
   std::unique_ptr<OyaKime> oyaKime_;
   std::unique_ptr<MonthResult> monthResult_;
   std::function<void(int)> stepAsked_;

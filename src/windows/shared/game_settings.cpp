@@ -89,5 +89,7 @@ bool WatchComputerStepByStep() { return Get("play/stepByStep", false); }
 void SetWatchComputerStepByStep(bool on) { Put("play/stepByStep", on); }
 bool ShowMasterHint() { return Get("help/masterHint", false); }
 void SetShowMasterHint(bool on) { Put("help/masterHint", on); }
+bool ShowCardMoves() { return Get("table/cardMoves", true); }
+void SetShowCardMoves(bool on) { Put("table/cardMoves", on); }
 
 }  // namespace yamagara

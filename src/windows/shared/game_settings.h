@@ -44,4 +44,9 @@ void RememberWindowPlace(const char* key, const QRect& place);
 bool ShowTablePanels();
 void SetShowTablePanels(bool on);
 
+// "札の動きを見せる"": cards travel over the table as they are played and captured. On unless
+// turned off.
+bool ShowCardMoves();
+void SetShowCardMoves(bool on);
+
 }  // namespace yamagara
