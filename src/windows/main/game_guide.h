@@ -41,6 +41,8 @@ class GameGuide : public QObject, private GameEvents {
   void PlayLogCommand();
   void SetPlayHints(bool on);
   void SetTurnStatus(bool on);
+  // The menus, the line and its hint said again in the player's language.
+  void Retranslate();
 
   // ---- for tests ----
   QLabel* StatusLine() const { return status_; }
@@ -84,6 +86,7 @@ class GameGuide : public QObject, private GameEvents {
   QMenu* mnuHelp_ = nullptr;
   QAction* hintItem_ = nullptr;
   QAction* statusItem_ = nullptr;
+  std::array<QAction*, 4> helpItems_{};
   QPointer<HelpWindow> help_;
   QPointer<PlayLogWindow> logWindow_;
   QPointer<YakuProgressWindow> progress_;

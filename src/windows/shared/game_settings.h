@@ -3,6 +3,8 @@
 // be written is said once a run, in a message box.
 #pragma once
 
+#include <QString>
+
 namespace yamagara {
 
 // "取れる札を示す": frame the field cards a hand card under the pointer would take. On unless
@@ -17,5 +19,10 @@ void SetShowTurnStatus(bool on);
 // 表示の大きさ in percent, as the player last chose it; 0 when never chosen (or not a number).
 int RememberedDisplayScale();
 void RememberDisplayScale(int percent);
+
+// 言語 / Language: "ja" or "en" as the player chose it; empty for the desktop's language (never
+// chosen, chosen so, or anything else found in the file).
+QString KeptLanguage();
+void KeepLanguage(const QString& language);
 
 }  // namespace yamagara

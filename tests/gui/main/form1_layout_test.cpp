@@ -151,8 +151,11 @@ class Form1LayoutTest : public QObject {
     auto* option = Find<QMenu>(form_, "mnuOption");
     QVERIFY(game && option);
     QCOMPARE(captions(game), (QStringList{"新規ゲーム", "保存ゲーム再開", "-", "終了"}));
-    QCOMPARE(captions(option), (QStringList{"ルール設定", "記録室", "-", "表示速度", "表示の大きさ",
-                                            "-", "取れる札を示す", "手番を表示する"}));
+    QCOMPARE(captions(option),
+             (QStringList{"ルール設定", "記録室", "-", "表示速度", "表示の大きさ",
+                          "言語 / Language", "-", "取れる札を示す", "手番を表示する"}));
+    QCOMPARE(captions(Find<QMenu>(form_, "mnuLanguage")),
+             (QStringList{"デスクトップの設定に従う", "日本語", "English"}));
     QCOMPARE(captions(Find<QMenu>(form_, "mnuHelp")),
              (QStringList{"遊び方", "札の一覧", "-", "役の進み", "対局の記録"}));
     // No Progress file at start-up: nothing to resume, and an empty file made.
