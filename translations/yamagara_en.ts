@@ -1171,15 +1171,15 @@ sets void</translation>
     </message>
     <message>
         <source>最初に場に4枚出た札は</source>
-        <translation>Four of a month dealt to the field go to the</translation>
+        <translation>Four of a month dealt go to</translation>
     </message>
     <message>
         <source>親</source>
-        <translation>dealer</translation>
+        <translation>Oya</translation>
     </message>
     <message>
         <source>ビキ</source>
-        <translation>last player</translation>
+        <translation>Biki</translation>
     </message>
     <message>
         <source>が取る</source>
@@ -1349,11 +1349,11 @@ at least 1024*768</translation>
     </message>
     <message>
         <source>終了</source>
-        <translation>Game over</translation>
+        <translation>End</translation>
     </message>
     <message>
         <source>１月</source>
-        <translation>Month 1</translation>
+        <translation>Jan</translation>
     </message>
     <message>
         <source>人間： %1点    弥次朗兵衛： %2点    喜多八： %3点</source>
@@ -1374,6 +1374,58 @@ at least 1024*768</translation>
     <message>
         <source>エラー</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>0月</source>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>1月</source>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>2月</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>3月</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>4月</source>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>5月</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>6月</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>7月</source>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>8月</source>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>9月</source>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <source>10月</source>
+        <translation>Oct</translation>
+    </message>
+    <message>
+        <source>11月</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>12月</source>
+        <translation>Dec</translation>
     </message>
 </context>
 <context>

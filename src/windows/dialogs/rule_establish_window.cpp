@@ -21,6 +21,7 @@
 #include "model/cards.h"
 #include "scoring/rule_explanations.h"
 #include "windows/shared/file_messages.h"
+#include "windows/shared/text_fit.h"
 #include "windows/shared/window_support.h"
 #include "windows/table/card_sheet.h"
 #include "windows/table/picture_box.h"
@@ -503,19 +504,23 @@ void RuleEstablish::ShowDekiyakuExample(int i) {
   const DekiyakuExplanation e = ExplainDekiyaku(i);
   PlaceControl(exampleCards_, 465, 95, 20, 285);
   explanationTitle_->setText(Said(e.Title));
+  FitText(explanationTitle_, GameFont(kMsPGothic, 14, true));
   exampleCards_->Clear();
   const CardSheet& sheet = TheCardSheet();
   for (std::size_t k = 0; k < e.Fudas.size(); ++k)
     exampleCards_->PaintFuda(sheet, e.Fudas[k], 5 + 65 * static_cast<int>(k), 5);
   exampleCards_->update();
   exampleText_->setText(Said(e.Text));
+  FitText(exampleText_, GameFont(kMsPMincho, 12, false));
 }
 
 void RuleEstablish::ShowTextExplanation(const TextExplanation& e) {
   // Collapsing the picture uncovers the bordered text label beneath it.
   PlaceControl(exampleCards_, 0, 0, 30, 285);
   explanationTitle_->setText(Said(e.Title));
+  FitText(explanationTitle_, GameFont(kMsPGothic, 14, true));
   explanationText_->setText(Said(e.Text));
+  FitText(explanationText_, GameFont(kMsMincho, 12, false));
   exampleText_->clear();
 }
 

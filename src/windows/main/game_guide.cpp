@@ -15,6 +15,7 @@
 #include "windows/main/play_hint_frames.h"
 #include "windows/shared/file_messages.h"
 #include "windows/shared/game_settings.h"
+#include "windows/shared/text_fit.h"
 #include "windows/shared/window_layout.h"
 #include "windows/shared/window_support.h"
 #include "windows/table/picture_box.h"
@@ -131,7 +132,7 @@ void GameGuide::Retranslate() {
 void GameGuide::Layout() {
   // The strip between the field's lower row and the hand, which no card uses.
   PlaceControl(status_, 368, 44, 130, 307);
-  status_->setFont(GameFont(kMsPMincho, 10, true));
+  FitText(status_, GameFont(kMsPMincho, 10, true));
 }
 
 RuleSet GameGuide::CurrentRules() const {
@@ -222,6 +223,7 @@ void GameGuide::ShowStatus() {
   if (t.GameState == kStateChooseBafuda) text = NamedChoice(std::move(text), choiceCards_);
   if (!hintText_.empty()) text += "\n" + hintText_;
   status_->setText(QString::fromStdString(text));
+  FitText(status_, GameFont(kMsPMincho, 10, true));
 }
 
 void GameGuide::UpdateProgress() {

@@ -13,6 +13,7 @@
 #include "windows/dialogs/record_room_window.h"
 #include "windows/main/main_window.h"
 #include "windows/shared/file_messages.h"
+#include "windows/shared/text_fit.h"
 #include "windows/shared/window_support.h"
 #include "windows/table/card_sheet.h"
 #include "windows/table/table_widget.h"
@@ -240,11 +241,13 @@ void QtTableView::ShowMonthText() {
     table_.TukiHyouzi()->setText(QCoreApplication::translate("TableViewQt", "１月"));
   else
     table_.TukiHyouzi()->setText(FromUtf8(TukiText(shownMonth_)));
+  FitText(table_.TukiHyouzi(), GameFont(kMsPMincho, 14, true));
 }
 
 void QtTableView::ShowScores(const GameScores& scores) {
   shownScores_ = scores;
   table_.ProgressResult()->setText(FromUtf8(ScoreLineText(scores)));
+  FitText(table_.ProgressResult(), GameFont(kMsPMincho, 14, true));
 }
 
 void QtTableView::Retranslate() {
@@ -267,6 +270,17 @@ std::string ScoreLineText(const GameScores& scores) {
 }
 
 std::string TukiText(int tukiNo) {
+  // Each month its own text, so that a language may name the months: the label is narrow.
+  static constexpr const char* kMonths[13] = {
+      QT_TRANSLATE_NOOP("TableViewQt", "0月"),  QT_TRANSLATE_NOOP("TableViewQt", "1月"),
+      QT_TRANSLATE_NOOP("TableViewQt", "2月"),  QT_TRANSLATE_NOOP("TableViewQt", "3月"),
+      QT_TRANSLATE_NOOP("TableViewQt", "4月"),  QT_TRANSLATE_NOOP("TableViewQt", "5月"),
+      QT_TRANSLATE_NOOP("TableViewQt", "6月"),  QT_TRANSLATE_NOOP("TableViewQt", "7月"),
+      QT_TRANSLATE_NOOP("TableViewQt", "8月"),  QT_TRANSLATE_NOOP("TableViewQt", "9月"),
+      QT_TRANSLATE_NOOP("TableViewQt", "10月"), QT_TRANSLATE_NOOP("TableViewQt", "11月"),
+      QT_TRANSLATE_NOOP("TableViewQt", "12月")};
+  if (tukiNo >= 0 && tukiNo <= 12)
+    return QCoreApplication::translate("TableViewQt", kMonths[tukiNo]).toStdString();
   return QCoreApplication::translate("TableViewQt", "%1月").arg(tukiNo).toStdString();
 }
 

@@ -9,6 +9,7 @@
 
 #include "model/card_names.h"
 #include "scoring/card_points.h"
+#include "windows/shared/text_fit.h"
 #include "windows/shared/window_layout.h"
 #include "windows/shared/window_support.h"
 
@@ -154,12 +155,12 @@ void TableWidget::LayoutTable() {
   for (int p = 0; p < kPlayerCount; ++p) {
     PlaceControl(playerName_[p], kPlayerNames[p].width, 25, kPlayerNames[p].left,
                  kPlayerNames[p].top);
-    playerName_[p]->setFont(GameFont(kMsPMincho, 16, true));
+    FitText(playerName_[p], GameFont(kMsPMincho, 16, true));
   }
   PlaceControl(tukiHyouzi_, 41, 25, 70, 650);
-  tukiHyouzi_->setFont(GameFont(kMsPMincho, 14, true));
+  FitText(tukiHyouzi_, GameFont(kMsPMincho, 14, true));
   PlaceControl(progressResult_, 673, 25, 130, 650);
-  progressResult_->setFont(GameFont(kMsPMincho, 14, true));
+  FitText(progressResult_, GameFont(kMsPMincho, 14, true));
   laidOut_ = true;
 }
 
@@ -209,6 +210,7 @@ int HandCount(const PlayerRecord& r) {
 void TableWidget::Retranslate() {
   for (int p = 0; p < kPlayerCount; ++p) {
     playerName_[p]->setText(PlayerCaption(p));
+    FitText(playerName_[p], GameFont(kMsPMincho, 16, true));
     oyaMark_[p]->setAccessibleName(QCoreApplication::translate("TableWidget", "親"));
   }
 }
