@@ -24,7 +24,7 @@ std::string TranslateForCore(const char* context, const char* text) {
 
 QString DesktopLanguage(const QStringList& uiLanguages) {
   if (uiLanguages.isEmpty()) return QStringLiteral("ja");
-  const QString first = uiLanguages.front();
+  const QString& first = uiLanguages.front();
   if (first.isEmpty() || first == QLatin1String("C") || first == QLatin1String("POSIX"))
     return QStringLiteral("ja");
   const QString language = first.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0);
