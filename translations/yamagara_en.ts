@@ -1249,6 +1249,73 @@ Check that the &quot;Rule&quot; file can be written, then press &quot;O.K.&quot;
     </message>
 </context>
 <context>
+    <name>SavedGame</name>
+    <message>
+        <source>親の番号 %1 が正しくありません。</source>
+        <translation>The dealer&apos;s number %1 is wrong.</translation>
+    </message>
+    <message>
+        <source>月 %1 が正しくありません。</source>
+        <translation>The month %1 is wrong.</translation>
+    </message>
+    <message>
+        <source>山札の枚数 %1 が正しくありません。</source>
+        <translation>The stock&apos;s count %1 is wrong.</translation>
+    </message>
+    <message>
+        <source>%1に、ありえない札 %2 があります。</source>
+        <translation>%1 holds a card %2 that does not exist.</translation>
+    </message>
+    <message>
+        <source>札 %1 が二か所にあります (%2)。</source>
+        <translation>Card %1 is in two places (%2).</translation>
+    </message>
+    <message>
+        <source>%1の取り札に空きがあります。</source>
+        <translation>The captured cards of %1 have a gap.</translation>
+    </message>
+    <message>
+        <source>%1の%2点札の所に、札 %3 があります。</source>
+        <translation>Card %3 lies among the %2-point cards of %1.</translation>
+    </message>
+    <message>
+        <source>山札に空きがあります。</source>
+        <translation>The stock has a gap.</translation>
+    </message>
+    <message>
+        <source>山札</source>
+        <translation>the stock</translation>
+    </message>
+    <message>
+        <source>山札の枚数より多くの札が山札にあります。</source>
+        <translation>The stock holds more cards than its count.</translation>
+    </message>
+    <message>
+        <source>場札</source>
+        <translation>the field</translation>
+    </message>
+    <message>
+        <source>%1の手札</source>
+        <translation>the hand of %1</translation>
+    </message>
+    <message>
+        <source>札 %1 がどこにもありません。</source>
+        <translation>Card %1 is nowhere.</translation>
+    </message>
+    <message>
+        <source>人間の番ではない局面です。</source>
+        <translation>It is not your turn in the saved table.</translation>
+    </message>
+    <message>
+        <source>%1の手札の枚数 %2 が、山札の枚数と合いません。</source>
+        <translation>The %2 hand cards of %1 do not match the stock&apos;s count.</translation>
+    </message>
+    <message>
+        <source>札の配置が正しくありません (%1)。</source>
+        <translation>The cards are not laid out rightly (%1).</translation>
+    </message>
+</context>
+<context>
     <name>SettingsWindows</name>
     <message>
         <source>エラー</source>
@@ -1452,7 +1519,7 @@ at least 1024*768</translation>
     </message>
     <message>
         <source>%1、%2月、%3点</source>
-        <translation>%1, month %2, %3 points</translation>
+        <translation>%1, month %2, worth %3</translation>
     </message>
     <message>
         <source>%1の取り札なし</source>
