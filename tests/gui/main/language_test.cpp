@@ -105,6 +105,15 @@ class LanguageTest : public QObject {
     QCOMPARE(DesktopLanguage(languages), spoken);
   }
 
+  // Started under a desktop's locale (the environment's LANG, as a test run sets it), the game
+  // speaks what that desktop asks for.
+  void theDesktopsLanguageIsSpokenAtStart() {
+    const QString expected = QString::fromLocal8Bit(qgetenv("YAMAGARA_EXPECTED_LANGUAGE"));
+    if (expected.isEmpty()) QSKIP("run with YAMAGARA_EXPECTED_LANGUAGE and a LANG to check");
+    UseChosenLanguage();
+    QCOMPARE(CurrentLanguage(), expected);
+  }
+
   // The core's patterns take their words in any order and leave every other "%" alone.
   void patternsAreFilled_data() {
     QTest::addColumn<QString>("pattern");
@@ -221,7 +230,12 @@ class LanguageTest : public QObject {
   // A whole game in English through the real windows: every window the player meets, the
   // table at each month's end included, shows and speaks no Japanese.
   void aWholeGameInEnglish() {
-    UseLanguage(QStringLiteral("en"));
+    // Under an English desktop the game's own choice at start, elsewhere English by hand.
+    if (qgetenv("YAMAGARA_EXPECTED_LANGUAGE") == "en")
+      UseChosenLanguage();
+    else
+      UseLanguage(QStringLiteral("en"));
+    QCOMPARE(CurrentLanguage(), QStringLiteral("en"));
     DataDir dir;
     std::unique_ptr<GameProgram> program = StartIn(dir, 3);
     QVERIFY(program);
