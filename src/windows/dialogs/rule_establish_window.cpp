@@ -220,8 +220,10 @@ void RuleEstablish::CreateControls() {
   ameSimaExplain_ =
       NewButton(this, QStringLiteral("AmesimaExplain"),
                 QCoreApplication::translate("RuleEstablishWindow", "説明"), kMsPGothic, 10, false);
-  connect(ameSimaExplain_, &QPushButton::clicked, this,
-          [this] { ShowTextExplanation(ExplainAmeSimaNagashi()); });
+  connect(ameSimaExplain_, &QPushButton::clicked, this, [this] {
+    ShowTextExplanation(ExplainAmeSimaNagashi());
+    explained_ = kAmeSimaShown;
+  });
   lowerRule_ = NewRule(this, QStringLiteral("LowerRule"));
 
   yonmaiBox_ = NewBox(this, QStringLiteral("Option1Box"));
@@ -246,8 +248,10 @@ void RuleEstablish::CreateControls() {
   fukeExplain_ =
       NewButton(this, QStringLiteral("Command4"),
                 QCoreApplication::translate("RuleEstablishWindow", "説明"), kMsPGothic, 10, false);
-  connect(fukeExplain_, &QPushButton::clicked, this,
-          [this] { ShowTextExplanation(ExplainFuke()); });
+  connect(fukeExplain_, &QPushButton::clicked, this, [this] {
+    ShowTextExplanation(ExplainFuke());
+    explained_ = kFukeShown;
+  });
   fukeSettlementFrame_ = NewFrame(this, QStringLiteral("SyoriFrame"),
                                   QT_TRANSLATE_NOOP("RuleEstablishWindow", "処理"));
   fukeEightyEight_ = NewOption(fukeSettlementFrame_, QStringLiteral("Option3"),
@@ -500,7 +504,56 @@ void RuleEstablish::OnDefaults() {
   com2Strength_[0]->setChecked(true);
 }
 
+void RuleEstablish::changeEvent(QEvent* event) {
+  GameDialog::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange && nextGameNote_) Retranslate();
+}
+
+// The same captions as the controls were made with, for a language chosen while the window is
+// open.
+void RuleEstablish::Retranslate() {
+  auto said = [](const char* text) {
+    return QCoreApplication::translate("RuleEstablishWindow", text);
+  };
+  setWindowTitle(said("ルール設定"));
+  dekiyakuFrame_->setTitle(said("出来役の設定"));
+  for (int i = 0; i < kDekiyakuKinds; ++i) {
+    dekiyakuEnabled_[i]->setText(Said(DekiyakuCaption(i)));
+    dekiyakuExplain_[i]->setText(said("説明"));
+  }
+  ameSimaVoiding_->setText(said("雨シマは役流しにする"));
+  ameSimaExplain_->setText(said("説明"));
+  yonmaiSentence_[0]->setText(said("最初に場に4枚出た札は"));
+  yonmaiTaker_[0]->setText(said("親"));
+  yonmaiTaker_[1]->setText(said("ビキ"));
+  yonmaiSentence_[1]->setText(said("が取る"));
+  fukeCheck_->setText(said("フケの採用"));
+  fukeExplain_->setText(said("説明"));
+  fukeSettlementFrame_->setTitle(said("処理"));
+  fukeEightyEight_->setText(said("達成者が、88点ずつ貰う"));
+  fukeNoContest_->setText(said("無勝負として次の月に移る"));
+  strengthFrame_->setTitle(said("コンピュータの強さ"));
+  com1StrengthFrame_->setTitle(said("弥次郎兵衛"));
+  com2StrengthFrame_->setTitle(said("喜多八"));
+  for (int k = 0; k < kStrengthOptions; ++k) {
+    com1Strength_[k]->setText(said(kStrengthButtons[k].first));
+    com2Strength_[k]->setText(said(kStrengthButtons[k].first));
+  }
+  cancelButton_->setText(said("キャンセル"));
+  defaultsButton_->setText(said("既定値に戻す"));
+  nextGameNote_->setText(said("※新しい設定は、次回のゲームから有効です。"));
+  if (explained_ == kAmeSimaShown)
+    ShowTextExplanation(ExplainAmeSimaNagashi());
+  else if (explained_ == kFukeShown)
+    ShowTextExplanation(ExplainFuke());
+  else if (explained_ >= 0)
+    ShowDekiyakuExample(explained_);
+  // Each text fitted in the new language, from its designed size.
+  FitTexts(this);
+}
+
 void RuleEstablish::ShowDekiyakuExample(int i) {
+  explained_ = i;
   const DekiyakuExplanation e = ExplainDekiyaku(i);
   PlaceControl(exampleCards_, 465, 95, 20, 285);
   explanationTitle_->setText(Said(e.Title));

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QVariant>
 #include <QWidget>
 #include <algorithm>
 
@@ -124,10 +125,29 @@ void FitText(QWidget* control, const QFont& designed) {
 }
 
 void FitTexts(QWidget* root) {
-  if (CurrentLanguage() == QLatin1String("ja")) return;
+  // A control made smaller here remembers its designed font and the one it was given, so that
+  // a later fitting (another text, another language) starts again from the designed size; a
+  // font set since by the window's own layout is the designed one from then on.
+  static const char* const kDesigned = "yamagaraDesignedFont";
+  static const char* const kFitted = "yamagaraFittedFont";
+  const bool japanese = CurrentLanguage() == QLatin1String("ja");
   QList<QWidget*> controls{root};
   for (QWidget* w : root->findChildren<QWidget*>()) controls << w;
-  for (QWidget* w : controls) Shrink(w, w->font());
+  for (QWidget* w : controls) {
+    const QVariant designed = w->property(kDesigned);
+    QFont start = w->font();
+    if (designed.isValid() && w->property(kFitted).value<QFont>() == start)
+      start = designed.value<QFont>();
+    w->setProperty(kDesigned, QVariant());
+    w->setProperty(kFitted, QVariant());
+    if (w->font() != start) w->setFont(start);
+    if (japanese) continue;
+    Shrink(w, start);
+    if (w->font() != start) {
+      w->setProperty(kDesigned, start);
+      w->setProperty(kFitted, w->font());
+    }
+  }
 }
 
 }  // namespace yamagara

@@ -26,7 +26,7 @@ void FitText(QWidget* control, const QFont& designed);
 
 // Outside Japanese, each control under `root` whose text does not fit has its font made smaller
 // in half points until it fits (never below 4 points); in Japanese, and for a text that fits,
-// the designed size stays.
+// the designed size stays (and comes back to a control made smaller before).
 void FitTexts(QWidget* root);
 
 }  // namespace yamagara

@@ -2,21 +2,27 @@
 // switch of 言語 / Language in the middle of a game (the game itself untouched, every text said
 // again), and a whole game in English with nothing Japanese left to read.
 #include <QAccessible>
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QtTest>
 
 #include "model/words.h"
 #include "support/gui_support.h"
 #include "windows/dialogs/oya_kime_window.h"
+#include "windows/dialogs/rule_establish_window.h"
+#include "windows/dialogs/settings_windows.h"
 #include "windows/help/play_log_window.h"
 #include "windows/main/game_guide.h"
 #include "windows/main/main_window.h"
 #include "windows/main/startup.h"
 #include "windows/shared/game_language.h"
 #include "windows/shared/game_settings.h"
+#include "windows/shared/text_fit.h"
 #include "windows/shared/window_support.h"
 
 using namespace yamagara;
@@ -225,6 +231,59 @@ class LanguageTest : public QObject {
     QCOMPARE(MenuTexts(form), menus);
     QVERIFY(form.TheGame().Table() == table);
     QCOMPARE(form.Guide().Record().Text(), kept);
+  }
+
+  // The rule settings open while the language changes: every caption follows, the player's edits
+  // and the explanation on show stay, and back in Japanese each control has its designed text and
+  // font again.
+  void theOpenRuleWindowFollowsTheLanguage() {
+    DataDir dir;
+    std::unique_ptr<GameProgram> program = StartIn(dir);
+    QVERIFY(program);
+    MainWindow& form = program->Window();
+    OpenRuleEstablish(&form, dir.Path(), 0.3);
+    RuleEstablish* rules = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* r = qobject_cast<RuleEstablish*>(w)) rules = r;
+    QVERIFY(rules);
+    auto* goko = Find<QCheckBox>(rules, "Check1_0");
+    auto* points = Find<QLineEdit>(rules, "Text1_0");
+    auto* title = Find<QLabel>(rules, "Label1");
+    QVERIFY(goko && points && title);
+    goko->setChecked(false);
+    points->setText(QStringLiteral("150"));
+    Find<QPushButton>(rules, "DekiyakuExplain2")->click();
+    QCOMPARE(title->text(), QStringLiteral("松桐坊主"));
+    struct Look {
+      QString text;
+      QFont font;
+    };
+    auto looks = [rules] {
+      std::vector<Look> all;
+      for (QWidget* w : rules->findChildren<QWidget*>()) all.push_back({TextOf(w), w->font()});
+      return all;
+    };
+    const std::vector<Look> japanese = looks();
+
+    ChooseLanguage(LanguageChoice::English);
+    QTRY_COMPARE(rules->windowTitle(), QStringLiteral("Rules"));
+    QCOMPARE(goko->text(), QStringLiteral("Gokō"));
+    QCOMPARE(title->text(), QStringLiteral("Matsu-Kiri-Bōzu"));
+    QVERIFY(!goko->isChecked());
+    QCOMPARE(points->text(), QStringLiteral("150"));
+    QVERIFY2(TextsNotFitting(rules).isEmpty(), qPrintable(TextsNotFitting(rules).join('\n')));
+    QVERIFY2(JapaneseShown(rules).isEmpty(), qPrintable(JapaneseShown(rules).join('\n')));
+
+    ChooseLanguage(LanguageChoice::Japanese);
+    QTRY_COMPARE(rules->windowTitle(), QStringLiteral("ルール設定"));
+    const std::vector<Look> back = looks();
+    QCOMPARE(back.size(), japanese.size());
+    for (std::size_t i = 0; i < back.size(); ++i) {
+      QCOMPARE(back[i].text, japanese[i].text);
+      QCOMPARE(back[i].font, japanese[i].font);
+    }
+    QVERIFY(!goko->isChecked());
+    rules->close();
   }
 
   // A whole game in English through the real windows: every window the player meets, the
