@@ -19,6 +19,7 @@
 #include "windows/help/play_log_window.h"
 #include "windows/main/game_guide.h"
 #include "windows/main/main_window.h"
+#include "windows/main/play_hint_frames.h"
 #include "windows/main/startup.h"
 #include "windows/shared/game_language.h"
 #include "windows/shared/game_settings.h"
@@ -310,6 +311,15 @@ class LanguageTest : public QObject {
       }
       return false;
     });
+    // At each of the human's turns the table's texts, the turn line with its hint included, fit.
+    QStringList notFitting;
+    player.beforeMove = [&] {
+      if (form.TheGame().Table().GameState == kStateHumanToPlay) {
+        form.Guide().Hints().Refresh();
+        notFitting << TextsNotFitting(form.Table());
+      }
+      return true;
+    };
     QVERIFY(NewGameThroughTheDraw(form));
     QVERIFY(RunUntil(
         [&] {
@@ -322,6 +332,8 @@ class LanguageTest : public QObject {
                               "Result of this game"})
       QVERIFY2(titles.contains(QString::fromUtf8(title)), qPrintable(titles.join(" | ")));
     QVERIFY2(japanese.isEmpty(), qPrintable(japanese.join('\n')));
+    notFitting.removeDuplicates();
+    QVERIFY2(notFitting.isEmpty(), qPrintable(notFitting.join('\n')));
     QCOMPARE(form.Table()->ProgressResult()->text(),
              QStringLiteral("You: 0    Yajirobē: 0    Kitahachi: 0"));
     QCOMPARE(dir.Read("Record").size(), 246);
