@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "windows/main/startup.h"
+#include "windows/shared/game_language.h"
 #include "windows/shared/window_support.h"
 #include "windows/table/card_sheet.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   yamagara::InstallFontSubstitutions();
   yamagara::LoadGameResources();
   app.setWindowIcon(yamagara::GameIcon());
+  yamagara::UseChosenLanguage();
 
   if (yamagara::ShowLauncherFailure(QApplication::arguments())) return 1;
   std::unique_ptr<yamagara::GameProgram> program =

@@ -13,6 +13,7 @@
 
 #include "files/file_descriptor.h"
 #include "files/game_log_check.h"
+#include "model/words.h"
 
 namespace yamagara {
 
@@ -234,7 +235,8 @@ void GameRecord::OnSaved() {
   if (!whole_) return;
   const FileStatus written =
       WriteTextFile(SavedGameLogPath(dataDir_), MarkedGameLog(out_.str(), marks_));
-  if (!written) Fail("このゲームの対局の記録を保存できませんでした。", written);
+  if (!written)
+    Fail(YG_TR("GameRecord", "このゲームの対局の記録を保存できませんでした。"), written);
 }
 
 void GameRecord::OnResume() {
@@ -250,13 +252,14 @@ void GameRecord::OnResume() {
     case SavedLogRead::Read:
       break;
     case SavedLogRead::Missing:
-      whyNotKept_ = "（この保存ゲームには始めからの記録がないため、ファイルには残しません）";
+      whyNotKept_ = YG_TR("GameRecord",
+                          "（この保存ゲームには始めからの記録がないため、ファイルには残しません）");
       return;
     case SavedLogRead::NotRegular:
     case SavedLogRead::Unreadable:
-      whyNotKept_ =
-          "（この保存ゲームの記録 Progress.jsonl "
-          "を読めないため、このゲームはファイルに残しません）";
+      whyNotKept_ = YG_TR("GameRecord",
+                          "（この保存ゲームの記録 Progress.jsonl "
+                          "を読めないため、このゲームはファイルに残しません）");
       return;
     case SavedLogRead::TooLarge:
       text.clear();
@@ -271,9 +274,15 @@ void GameRecord::OnResume() {
   }
   // Another game's log, a torn one or one changed since: not this game's, and kept aside.
   const std::string aside = SetLogAside(file);
-  whyNotKept_ = "（この保存ゲームの記録 Progress.jsonl が保存された盤面と合わないため";
-  whyNotKept_ += aside.empty() ? "" : "、" + aside + " として残し";
-  whyNotKept_ += "、このゲームはファイルに残しません）";
+  whyNotKept_ =
+      aside.empty()
+          ? YG_TR("GameRecord",
+                  "（この保存ゲームの記録 Progress.jsonl が保存された盤面と合わないため、"
+                  "このゲームはファイルに残しません）")
+          : Fill(YG_TR("GameRecord",
+                       "（この保存ゲームの記録 Progress.jsonl が保存された盤面と合わないため、%1 "
+                       "として残し、このゲームはファイルに残しません）"),
+                 {aside});
 }
 
 void GameRecord::OnOyaKime(const std::array<std::int16_t, 4>& cards,
@@ -305,7 +314,7 @@ void GameRecord::OnGameEnd(const std::array<std::int16_t, kPlayerCount>& totals,
   const fs::path file = FreeGameFile(folder, std::time(nullptr));
   const FileStatus written = WriteTextFile(file, MarkedGameLog(out_.str(), marks_));
   if (!written) {
-    Fail("このゲームの対局の記録をファイルに残せませんでした。", written);
+    Fail(YG_TR("GameRecord", "このゲームの対局の記録をファイルに残せませんでした。"), written);
     return;
   }
   RemoveGameFileLeftovers(folder);

@@ -31,7 +31,9 @@ class PlayLog : public GameEvents {
   // totals.
   void PracticeFrom(int tukiNo, const Totals& totals);
   // A line of the game's own, not a move.
-  void Note(std::string line) { Add(std::move(line)); }
+  void Note(std::string line);
+  // Every line worded again from what it tells, as the player's language now says it.
+  void Reword();
 
   void OnGameStart(const RuleSet& rules) override;
   void OnDeal(int month, int oya, const std::array<FudaNo, kFudaCount>& deck) override;
@@ -40,9 +42,11 @@ class PlayLog : public GameEvents {
   void OnSettle(const MonthSettlement& settled, int nextOya) override;
 
  private:
-  void Add(std::string line);
+  // A line and how to word it again.
+  void Add(std::function<std::string()> words);
 
   std::vector<std::string> lines_;
+  std::vector<std::function<std::string()>> words_;
   std::vector<Totals> totals_;
   int firstMonth_ = 0;
   std::function<void()> changed_;

@@ -4,6 +4,7 @@
 #include "model/dekiyaku_table.h"
 #include "model/players.h"
 #include "model/table_state.h"
+#include "model/words.h"
 
 namespace yamagara {
 namespace {
@@ -17,13 +18,19 @@ std::string WideNumber(int n) {
   return s + kDigits[n % 10];
 }
 
-std::string Who(int player) { return std::string(PlayerNameOf(player)) + "："; }
+// The month as the log's lines begin: %1 is the month in full-width digits, %2 in ASCII digits
+// ("３月" in Japanese).
+std::string MonthWords(int month) {
+  return Fill(YG_TR("PlayLog", "%1月"), {WideNumber(month), std::to_string(month)});
+}
+
+std::string Who(int player) { return Fill(YG_TR("PlayLog", "%1："), {SaidPlayerName(player)}); }
 
 std::string Names(const TakenFudas& cards) {
   std::string s;
   for (FudaNo f : cards) {
-    if (!s.empty()) s += "と";
-    s += FudaName(f);
+    if (!s.empty()) s += YG_TR("PlayLog", "と");
+    s += SaidFudaName(f);
   }
   return s;
 }
@@ -31,42 +38,44 @@ std::string Names(const TakenFudas& cards) {
 }  // namespace
 
 std::string DealLogText(int month, int oya) {
-  return WideNumber(month) + "月　親：" + std::string(PlayerNameOf(oya));
+  return Fill(YG_TR("PlayLog", "%1　親：%2"), {MonthWords(month), SaidPlayerName(oya)});
 }
 
 std::string YonmaiLogText(int taker, const std::array<FudaNo, 4>& cards) {
-  return Who(taker) + "場に" + std::string(TukiPlantName(TukiOf(cards[0]))) +
-         "が４枚そろい、４枚とも取りました";
+  return Who(taker) + Fill(YG_TR("PlayLog", "場に%1が４枚そろい、４枚とも取りました"),
+                           {SaidPlantName(TukiOf(cards[0]))});
 }
 
 std::string HalfTurnLogText(const HalfTurn& turn) {
   std::string s = Who(turn.Player);
-  s += turn.FromTefuda ? std::string(FudaName(turn.Card)) + "を出して、"
-                       : "山札から" + std::string(FudaName(turn.Card)) + "を引いて、";
-  if (turn.FullField) return s + "場に空きがないので取り札にしました";
-  if (turn.Took.empty()) return s + "場に置きました";
-  return s + Names(turn.Took) + "を取りました";
+  s += Fill(
+      turn.FromTefuda ? YG_TR("PlayLog", "%1を出して、") : YG_TR("PlayLog", "山札から%1を引いて、"),
+      {SaidFudaName(turn.Card)});
+  if (turn.FullField) return s + YG_TR("PlayLog", "場に空きがないので取り札にしました");
+  if (turn.Took.empty()) return s + YG_TR("PlayLog", "場に置きました");
+  return s + Fill(YG_TR("PlayLog", "%1を取りました"), {Names(turn.Took)});
 }
 
 std::string SettleLogText(const MonthSettlement& m) {
-  std::string s = WideNumber(m.SettledMonth) + "月の結果";
-  if (m.Mode == SettlementMode::Fuke || m.Mode == SettlementMode::NoContest)
-    s += "（" + std::string(PlayerNameOf(m.FukePlayer)) + "のフケ" +
-         (m.Mode == SettlementMode::NoContest ? "、無勝負" : "") + "）";
+  std::string s = Fill(YG_TR("PlayLog", "%1の結果"), {MonthWords(m.SettledMonth)});
+  if (m.Mode == SettlementMode::Fuke)
+    s += Fill(YG_TR("PlayLog", "（%1のフケ）"), {SaidPlayerName(m.FukePlayer)});
+  if (m.Mode == SettlementMode::NoContest)
+    s += Fill(YG_TR("PlayLog", "（%1のフケ、無勝負）"), {SaidPlayerName(m.FukePlayer)});
   if (m.Mode == SettlementMode::AmeSima)
-    s += "（" + std::string(PlayerNameOf(m.AmeSimaPlayer)) + "の雨シマで役流れ）";
+    s += Fill(YG_TR("PlayLog", "（%1の雨シマで役流れ）"), {SaidPlayerName(m.AmeSimaPlayer)});
   for (int p = 0; p < kPlayerCount; ++p) {
-    s += "　" + std::string(PlayerNameOf(p)) + " " + std::to_string(m.Score[p]) + "点（計 " +
-         std::to_string(m.Total[p]) + "）";
+    s += Fill(YG_TR("PlayLog", "　%1 %2点（計 %3）"),
+              {SaidPlayerName(p), std::to_string(m.Score[p]), std::to_string(m.Total[p])});
   }
   for (int p = 0; p < kPlayerCount; ++p) {
     if (m.Mode != SettlementMode::Ordinary || m.Dekiyaku[p].empty()) continue;
     // Each dekiyaku as its name, two spaces and its points, joined by "、".
-    s += "　" + std::string(PlayerNameOf(p)) + "の出来役 ";
+    s += Fill(YG_TR("PlayLog", "　%1の出来役 "), {SaidPlayerName(p)});
     for (std::size_t i = 0; i < m.Dekiyaku[p].size(); ++i) {
       const MadeDekiyaku& d = m.Dekiyaku[p][i];
-      if (i > 0) s += "、";
-      s += std::string(DekiyakuName(d.DekiyakuNo)) + "  " + std::to_string(d.Points);
+      if (i > 0) s += YG_TR("PlayLog", "、");
+      s += SaidDekiyakuName(d.DekiyakuNo) + "  " + std::to_string(d.Points);
     }
   }
   return s;

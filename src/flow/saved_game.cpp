@@ -1,5 +1,7 @@
 #include "flow/saved_game.h"
 
+#include "model/words.h"
+
 namespace yamagara {
 
 ProgressFileRecord ProgressRecordOf(const TableState& t, const RuleSet& rules) {
@@ -49,18 +51,24 @@ class SavedGameCheck {
 
   void Numbers() {
     if (r_.OyaNo < 0 || r_.OyaNo >= kPlayerCount)
-      return Fail("親の番号 " + std::to_string(r_.OyaNo) + " が正しくありません。");
+      return Fail(
+          Fill(YG_TR("SavedGame", "親の番号 %1 が正しくありません。"), {std::to_string(r_.OyaNo)}));
     if (r_.TukiNo < 1 || r_.TukiNo > 12)
-      return Fail("月 " + std::to_string(r_.TukiNo) + " が正しくありません。");
+      return Fail(
+          Fill(YG_TR("SavedGame", "月 %1 が正しくありません。"), {std::to_string(r_.TukiNo)}));
     // The human is to play, so the month is not over: at least one card is left in the stock.
     if (r_.YamafudaCount < 1 || r_.YamafudaCount > kYamafudaSlots)
-      return Fail("山札の枚数 " + std::to_string(r_.YamafudaCount) + " が正しくありません。");
+      return Fail(Fill(YG_TR("SavedGame", "山札の枚数 %1 が正しくありません。"),
+                       {std::to_string(r_.YamafudaCount)}));
   }
 
   void Count(FudaNo f, const std::string& where) {
     if (f == kNoFuda) return;
-    if (!IsFuda(f)) return Fail(where + "に、ありえない札 " + std::to_string(f) + " があります。");
-    if (seen_[f]++ > 0) Fail("札 " + std::to_string(f) + " が二か所にあります (" + where + ")。");
+    if (!IsFuda(f))
+      return Fail(Fill(YG_TR("SavedGame", "%1に、ありえない札 %2 があります。"),
+                       {where, std::to_string(f)}));
+    if (seen_[f]++ > 0)
+      Fail(Fill(YG_TR("SavedGame", "札 %1 が二か所にあります (%2)。"), {std::to_string(f), where}));
   }
 
   template <std::size_t N>
@@ -76,12 +84,12 @@ class SavedGameCheck {
         ended = true;
         continue;
       }
-      if (ended) return Fail(where + "の取り札に空きがあります。");
+      if (ended) return Fail(Fill(YG_TR("SavedGame", "%1の取り札に空きがあります。"), {where}));
       Count(f, where);
       if (!ok_) return;
       if (FudaPointsOf(f) != points)
-        return Fail(where + "の" + std::to_string(points) + "点札の所に、札 " + std::to_string(f) +
-                    " があります。");
+        return Fail(Fill(YG_TR("SavedGame", "%1の%2点札の所に、札 %3 があります。"),
+                         {where, std::to_string(points), std::to_string(f)}));
     }
   }
 
@@ -89,31 +97,33 @@ class SavedGameCheck {
     for (int i = 0; i < kYamafudaSlots && ok_; ++i) {
       const FudaNo f = r_.YamafudaCards[i];
       if (i < r_.YamafudaCount) {
-        if (f == kNoFuda) Fail("山札に空きがあります。");
-        Count(f, "山札");
+        if (f == kNoFuda) Fail(YG_TR("SavedGame", "山札に空きがあります。"));
+        Count(f, YG_TR("SavedGame", "山札"));
       } else if (f != kNoFuda) {
-        Fail("山札の枚数より多くの札が山札にあります。");
+        Fail(YG_TR("SavedGame", "山札の枚数より多くの札が山札にあります。"));
       }
     }
-    if (ok_) Slots(r_.BafudaCards, "場札");
+    if (ok_) Slots(r_.BafudaCards, YG_TR("SavedGame", "場札"));
     for (int p = 0; p < kPlayerCount && ok_; ++p) {
       const SavedPlayerRecord& s = r_.Players[p];
-      const std::string who(PlayerNameOf(p));
-      Slots(s.Tefuda, who + "の手札");
+      const std::string who = SaidPlayerName(p);
+      Slots(s.Tefuda, Fill(YG_TR("SavedGame", "%1の手札"), {who}));
       if (ok_) Pile(s.Hikari, 20, who);
       if (ok_) Pile(s.Tane, 10, who);
       if (ok_) Pile(s.Tanzaku, 5, who);
       if (ok_) Pile(s.Kasu, 1, who);
     }
     for (int f = 0; f < kFudaCount && ok_; ++f)
-      if (seen_[f] == 0) Fail("札 " + std::to_string(f) + " がどこにもありません。");
+      if (seen_[f] == 0)
+        Fail(Fill(YG_TR("SavedGame", "札 %1 がどこにもありません。"), {std::to_string(f)}));
   }
 
   // Every turn plays one hand card and draws one stock card, in the order dealer, next,
   // next; the table is saved only when the human is the next to play.
   void Turns() {
     const int played = kYamafudaSlots - r_.YamafudaCount;
-    if ((r_.OyaNo + played) % kPlayerCount != kHuman) return Fail("人間の番ではない局面です。");
+    if ((r_.OyaNo + played) % kPlayerCount != kHuman)
+      return Fail(YG_TR("SavedGame", "人間の番ではない局面です。"));
     for (int p = 0; p < kPlayerCount; ++p) {
       int turns = 0;
       for (int i = 0; i < played; ++i)
@@ -122,8 +132,8 @@ class SavedGameCheck {
       for (FudaNo f : r_.Players[p].Tefuda)
         if (f != kNoFuda) ++held;
       if (held != kTefudaSlots - turns)
-        return Fail(std::string(PlayerNameOf(p)) + "の手札の枚数 " + std::to_string(held) +
-                    " が、山札の枚数と合いません。");
+        return Fail(Fill(YG_TR("SavedGame", "%1の手札の枚数 %2 が、山札の枚数と合いません。"),
+                         {SaidPlayerName(p), std::to_string(held)}));
     }
   }
 
@@ -134,7 +144,8 @@ class SavedGameCheck {
     RuleSet rules;
     RestoreSavedGame(r_, t, rules);
     std::string detail;
-    if (!TableIsConsistent(t, &detail)) Fail("札の配置が正しくありません (" + detail + ")。");
+    if (!TableIsConsistent(t, &detail))
+      Fail(Fill(YG_TR("SavedGame", "札の配置が正しくありません (%1)。"), {detail}));
   }
 
   const ProgressFileRecord& r_;

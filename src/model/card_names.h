@@ -2,6 +2,7 @@
 // names of the four kinds of card by points.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "model/cards.h"
@@ -22,5 +23,9 @@ std::string_view TukiPlantReading(int tuki);
 
 // The kind of card by its points: "光" (20), "タネ" (10), "短冊" (5), "カス" (1).
 std::string_view FudaKindName(FudaNo f);
+
+// The card's name and the month's plant in the player's language (see model/words.h).
+std::string SaidFudaName(FudaNo f);
+std::string SaidPlantName(int tuki);
 
 }  // namespace yamagara

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "model/card_sets.h"
@@ -122,6 +123,8 @@ inline const DekiyakuEntry& DekiyakuOf(int n) { return DekiyakuOf(DekiyakuAt(n))
 
 // The name the month result lists.
 inline std::string_view DekiyakuName(int n) { return DekiyakuOf(n).ResultName; }
+// The same name in the player's language.
+std::string SaidDekiyakuName(int n);
 
 // The cards a dekiyaku needs, all captured; empty for 七短 and 六短, which count ribbons.
 inline std::span<const FudaNo> DekiyakuFudas(int n) { return DekiyakuOf(n).Fudas.Span(); }

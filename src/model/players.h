@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -56,6 +57,8 @@ auto PileFor(Record& r, FudaNo f) {
 // here, in the play log, the records window and the rule window; 弥次朗兵衛 in the score line
 // over the table, the table's name labels and the month result's columns. Neither is a typo to fix.
 std::string_view PlayerNameOf(int player);
+// The same name in the player's language.
+std::string SaidPlayerName(int player);
 
 // The player who plays last in a month (ビキ) under a dealer.
 constexpr int BikiOf(int oya) { return (oya + 2) % 3; }

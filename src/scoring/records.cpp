@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/int16.h"
+#include "model/words.h"
 
 namespace yamagara {
 namespace {
@@ -56,7 +57,7 @@ int WinRatePercent(const RecordFileRecord& r) {
 }
 
 std::string WinRateText(const RecordFileRecord& r) {
-  return std::to_string(WinRatePercent(r)) + "％";
+  return Fill(YG_TR("Records", "%1％"), {std::to_string(WinRatePercent(r))});
 }
 
 }  // namespace yamagara

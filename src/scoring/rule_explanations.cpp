@@ -1,6 +1,7 @@
 #include "scoring/rule_explanations.h"
 
 #include "model/dekiyaku_table.h"
+#include "model/words.h"
 
 namespace yamagara {
 
@@ -11,20 +12,22 @@ DekiyakuExplanation ExplainDekiyaku(int dekiyakuNo) {
 }
 
 TextExplanation ExplainAmeSimaNagashi() {
-  return {"役流し",
-          "\n"
-          "雨シマが出来た場合、すべての出来役を無効にします。\n"
-          "取り札による精算だけを行います。\n"
-          "\n"
-          "※フケを採用している場合は、フケが優先します。"};
+  return {YG_TR_NOOP("Dekiyaku", "役流し"),
+          YG_TR_NOOP("Dekiyaku",
+                     "\n"
+                     "雨シマが出来た場合、すべての出来役を無効にします。\n"
+                     "取り札による精算だけを行います。\n"
+                     "\n"
+                     "※フケを採用している場合は、フケが優先します。")};
 }
 
 TextExplanation ExplainFuke() {
-  return {"フケ",
-          "\n"
-          "取り札の合計点数が20点以下の場合、フケとなります。\n"
-          "\n"
-          "※雨シマの役流しに優先します。"};
+  return {YG_TR_NOOP("Dekiyaku", "フケ"),
+          YG_TR_NOOP("Dekiyaku",
+                     "\n"
+                     "取り札の合計点数が20点以下の場合、フケとなります。\n"
+                     "\n"
+                     "※雨シマの役流しに優先します。")};
 }
 
 }  // namespace yamagara

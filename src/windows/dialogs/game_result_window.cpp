@@ -1,5 +1,7 @@
 #include "windows/dialogs/game_result_window.h"
 
+#include <QCoreApplication>
+
 #include "windows/shared/result_texts.h"
 #include "windows/shared/window_support.h"
 
@@ -12,7 +14,7 @@ constexpr int kSizeB = 11;
 }  // namespace
 
 GameResult::GameResult(QWidget* parent) : GameDialog(parent, QStringLiteral("GameResult"), false) {
-  setWindowTitle(QStringLiteral("このゲームの結果"));
+  setWindowTitle(QCoreApplication::translate("GameResultWindow", "このゲームの結果"));
   SetBackColor(this, kWindowColor);
   SetClientSize(this, 240, 130);
   for (int i = 0; i < 3; ++i) {
@@ -33,7 +35,8 @@ GameResult::GameResult(QWidget* parent) : GameDialog(parent, QStringLiteral("Gam
   PlaceControl(okButton_, 70, 25, 20, 90);
   // Enter closes the result, as it does every other window of the game.
   okButton_->setDefault(true);
-  recordRoomButton_ = NewButton(this, QStringLiteral("Command2"), QStringLiteral("記録室を見る"),
+  recordRoomButton_ = NewButton(this, QStringLiteral("Command2"),
+                                QCoreApplication::translate("GameResultWindow", "記録室を見る"),
                                 kMsPGothic, kSizeB, false);
   PlaceControl(recordRoomButton_, 110, 25, 105, 90);
   connect(okButton_, &QPushButton::clicked, this, [this] {

@@ -1,5 +1,6 @@
 #include "windows/dialogs/month_result_window.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QScreen>
@@ -21,7 +22,9 @@ constexpr int kSizeA = 12;
 constexpr int kSizeB = 11;
 
 // 弥次朗兵衛 as the score line spells it, not PlayerNameOf's 弥次郎兵衛: both are the game's texts.
-const char* const kColumnNames[3] = {"人間", "弥次朗兵衛", "喜多八"};
+const char* const kColumnNames[3] = {QT_TRANSLATE_NOOP("MonthResultWindow", "人間"),
+                                     QT_TRANSLATE_NOOP("MonthResultWindow", "弥次朗兵衛"),
+                                     QT_TRANSLATE_NOOP("MonthResultWindow", "喜多八")};
 
 QLabel* BoxLabel(QWidget* parent, const char* name, int index, const char* face) {
   QLabel* label = NewLabel(parent, ControlName(name, index), QString(), face, kSizeA, true,
@@ -37,7 +40,8 @@ MonthResult::MonthResult(QWidget* parent)
     : GameDialog(parent, QStringLiteral("MonthResult"), false) {
   SetBackColor(this, kWindowColor);
   for (int i = 0; i < 3; ++i) {
-    playerNames_[i] = NewLabel(this, ControlName("Label1", i), QString::fromUtf8(kColumnNames[i]),
+    playerNames_[i] = NewLabel(this, ControlName("Label1", i),
+                               QCoreApplication::translate("MonthResultWindow", kColumnNames[i]),
                                kMsPMincho, kSizeA, true, Qt::AlignHCenter | Qt::AlignTop);
     torifudaScores_[i] = BoxLabel(this, "TorifudaScore", i, kMsMincho);
     dekiyakuLists_[i] = BoxLabel(this, "DekiyakuItiran", i, kMsMincho);
@@ -45,21 +49,27 @@ MonthResult::MonthResult(QWidget* parent)
     gameTotals_[i] = BoxLabel(this, "ProgressScore", i, kMsPMincho);
   }
   const Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
-  torifudaCaption_ = NewLabel(this, QStringLiteral("Label2"), QStringLiteral("取札点数"),
+  torifudaCaption_ = NewLabel(this, QStringLiteral("Label2"),
+                              QCoreApplication::translate("MonthResultWindow", "取札点数"),
                               kMsPGothic, kSizeB, true, left);
   SetBackColor(torifudaCaption_, kWindowColor);
-  dekiyakuCaption_ = NewLabel(this, QStringLiteral("Label4"), QStringLiteral("出来役"), kMsPGothic,
-                              kSizeB, true, left);
+  dekiyakuCaption_ = NewLabel(this, QStringLiteral("Label4"),
+                              QCoreApplication::translate("MonthResultWindow", "出来役"),
+                              kMsPGothic, kSizeB, true, left);
   SetBackColor(dekiyakuCaption_, kWindowColor);
-  monthScoreCaption_ = NewLabel(this, QStringLiteral("Label3"), QStringLiteral("今月の得点"),
+  monthScoreCaption_ = NewLabel(this, QStringLiteral("Label3"),
+                                QCoreApplication::translate("MonthResultWindow", "今月の得点"),
                                 kMsPGothic, kSizeB, true, left);
-  gameTotalCaption_ = NewLabel(this, QStringLiteral("Label5"), QStringLiteral("合計得点"),
+  gameTotalCaption_ = NewLabel(this, QStringLiteral("Label5"),
+                               QCoreApplication::translate("MonthResultWindow", "合計得点"),
                                kMsPGothic, kSizeB, true, left);
   separator_ = NewLine(this, QStringLiteral("Line1"), 0, 325, 445, 325);
-  nextMonthButton_ = NewButton(this, QStringLiteral("Command1"), QStringLiteral("次の月"),
+  nextMonthButton_ = NewButton(this, QStringLiteral("Command1"),
+                               QCoreApplication::translate("MonthResultWindow", "次の月"),
                                kMsPGothic, kSizeB, true);
   nextMonthButton_->setDefault(true);
-  endGameButton_ = NewButton(this, QStringLiteral("Command2"), QStringLiteral("１ゲーム終了です"),
+  endGameButton_ = NewButton(this, QStringLiteral("Command2"),
+                             QCoreApplication::translate("MonthResultWindow", "１ゲーム終了です"),
                              kMsPGothic, kSizeB, true);
   endGameButton_->hide();
   // Off the rows, beside the buttons; Enter stays with the window's own button.
@@ -110,11 +120,15 @@ void MonthResult::DescribeForReader() {
   // Read as the window is looked at: the names, then each row from its caption on, then the
   // buttons. A box heard alone says whose it is and what it holds.
   for (int i = 0; i < 3; ++i) {
-    const QString player = QString::fromUtf8(kColumnNames[i]);
-    torifudaScores_[i]->setAccessibleDescription(player + QStringLiteral("の取札点数"));
-    dekiyakuLists_[i]->setAccessibleDescription(player + QStringLiteral("の出来役"));
-    monthScores_[i]->setAccessibleDescription(player + QStringLiteral("の今月の得点"));
-    gameTotals_[i]->setAccessibleDescription(player + QStringLiteral("の合計得点"));
+    const QString player = QCoreApplication::translate("MonthResultWindow", kColumnNames[i]);
+    torifudaScores_[i]->setAccessibleDescription(
+        QCoreApplication::translate("MonthResultWindow", "%1の取札点数").arg(player));
+    dekiyakuLists_[i]->setAccessibleDescription(
+        QCoreApplication::translate("MonthResultWindow", "%1の出来役").arg(player));
+    monthScores_[i]->setAccessibleDescription(
+        QCoreApplication::translate("MonthResultWindow", "%1の今月の得点").arg(player));
+    gameTotals_[i]->setAccessibleDescription(
+        QCoreApplication::translate("MonthResultWindow", "%1の合計得点").arg(player));
   }
   SetReadingOrder({playerNames_[0], playerNames_[1], playerNames_[2]});
   const std::pair<QLabel*, const std::array<QLabel*, 3>*> rows[] = {

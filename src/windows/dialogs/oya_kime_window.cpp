@@ -1,5 +1,6 @@
 #include "windows/dialogs/oya_kime_window.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 #include "windows/shared/window_support.h"
@@ -13,13 +14,14 @@ constexpr std::uint32_t kLightGrey = 0xC0C0C0;
 }
 
 OyaKime::OyaKime(QWidget* parent) : GameDialog(parent, QStringLiteral("OyaKime"), false) {
-  setWindowTitle(QStringLiteral("親決め"));
+  setWindowTitle(QCoreApplication::translate("OyaKimeWindow", "親決め"));
   SetBackColor(this, kLightGrey);
   SetClientSize(this, 400, 430);
 
-  promptLabel_ = NewLabel(this, QStringLiteral("Label1"),
-                          QStringLiteral("親決めを行います。札を一枚選んでください。"), kMsPMincho,
-                          14, false, Qt::AlignLeft | Qt::AlignTop);
+  promptLabel_ = NewLabel(
+      this, QStringLiteral("Label1"),
+      QCoreApplication::translate("OyaKimeWindow", "親決めを行います。札を一枚選んでください。"),
+      kMsPMincho, 14, false, Qt::AlignLeft | Qt::AlignTop);
   PlaceControl(promptLabel_, 361, 25, 24, 15);
   for (int i = 0; i < 4; ++i) {
     fuda_[i] = new PictureBox(this, ControlName("Fuda", i), Qt::black);
@@ -27,7 +29,8 @@ OyaKime::OyaKime(QWidget* parent) : GameDialog(parent, QStringLiteral("OyaKime")
     connect(fuda_[i], &PictureBox::Clicked, this, [this, i] { Pick(i); });
     connect(fuda_[i], &PictureBox::Activated, this, [this, i] { Pick(i); });
     fuda_[i]->setFocusPolicy(Qt::TabFocus);
-    fuda_[i]->setAccessibleName(QStringLiteral("伏せ札%1").arg(i + 1));
+    fuda_[i]->setAccessibleName(
+        QCoreApplication::translate("OyaKimeWindow", "伏せ札%1").arg(i + 1));
     player_[i] = NewLabel(this, ControlName("Player", i), QString(), kMsPMincho, 16, true,
                           Qt::AlignLeft | Qt::AlignTop);
     PlaceControl(player_[i], 250, 25, 110, 80 + 90 * i);

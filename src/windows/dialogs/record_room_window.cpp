@@ -1,5 +1,7 @@
 #include "windows/dialogs/record_room_window.h"
 
+#include <QCoreApplication>
+
 #include "model/dekiyaku_table.h"
 #include "windows/shared/file_messages.h"
 #include "windows/shared/window_support.h"
@@ -25,11 +27,15 @@ struct RowLabel {
   int size;
 };
 constexpr RowLabel kRowLabels[9] = {
-    {"1着回数", 10, 30, kSizeA},       {"2着回数", 10, 50, kSizeA},
-    {"3着回数", 10, 70, kSizeA},       {"勝率  ", 10, 90, kSizeA},
-    {"合計得点", 15, 120, kSizeA},     {"月の最高点", 10, 150, kSizeB},
-    {"月の最低点", 10, 170, kSizeB},   {"1ｹﾞｰﾑの最高点", 10, 200, kSizeB},
-    {"1ｹﾞｰﾑの最低点", 10, 220, kSizeB}};
+    {QT_TRANSLATE_NOOP("RecordRoomWindow", "1着回数"), 10, 30, kSizeA},
+    {QT_TRANSLATE_NOOP("RecordRoomWindow", "2着回数"), 10, 50, kSizeA},
+    {QT_TRANSLATE_NOOP("RecordRoomWindow", "3着回数"), 10, 70, kSizeA},
+    {QT_TRANSLATE_NOOP("RecordRoomWindow", "勝率  "), 10, 90, kSizeA},
+    {QT_TRANSLATE_NOOP("RecordRoomWindow", "合計得点"), 15, 120, kSizeA},
+    {QT_TRANSLATE_NOOP("RecordRoomWindow", "月の最高点"), 10, 150, kSizeB},
+    {QT_TRANSLATE_NOOP("RecordRoomWindow", "月の最低点"), 10, 170, kSizeB},
+    {QT_TRANSLATE_NOOP("RecordRoomWindow", "1ｹﾞｰﾑの最高点"), 10, 200, kSizeB},
+    {QT_TRANSLATE_NOOP("RecordRoomWindow", "1ｹﾞｰﾑの最低点"), 10, 220, kSizeB}};
 
 // A value wider than its label (five digits and a sign) is drawn a little smaller rather than
 // cut off at both ends; every other value keeps the designed size.
@@ -47,27 +53,34 @@ void SetFittedText(QLabel* label, const QString& text, int designPoints) {
 
 RecordRoom::RecordRoom(QWidget* parent, DataFolder folder)
     : GameDialog(parent, QStringLiteral("RecordRoom"), true), folder_(std::move(folder)) {
-  setWindowTitle(QStringLiteral("記録室"));
+  setWindowTitle(QCoreApplication::translate("RecordRoomWindow", "記録室"));
   SetBackColor(this, kWindowColor);
   setFont(GameFont(kMsPGothic, 9, false));
   SetClientSize(this, 730, 440);
 
-  const char* const playerNames[6] = {"人間",   "弥次郎兵衛", "喜多八",
-                                      "人間  ", "弥次郎兵衛", "喜多八"};
+  const char* const playerNames[6] = {QT_TRANSLATE_NOOP("RecordRoomWindow", "人間"),
+                                      QT_TRANSLATE_NOOP("RecordRoomWindow", "弥次郎兵衛"),
+                                      QT_TRANSLATE_NOOP("RecordRoomWindow", "喜多八"),
+                                      QT_TRANSLATE_NOOP("RecordRoomWindow", "人間  "),
+                                      QT_TRANSLATE_NOOP("RecordRoomWindow", "弥次郎兵衛"),
+                                      QT_TRANSLATE_NOOP("RecordRoomWindow", "喜多八")};
   for (int i = 0; i < 3; ++i) {
-    QLabel* name = NewLabel(this, ControlName("PlayerName", i), QString::fromUtf8(playerNames[i]),
+    QLabel* name = NewLabel(this, ControlName("PlayerName", i),
+                            QCoreApplication::translate("RecordRoomWindow", playerNames[i]),
                             kMsPGothic, kSizeA, true, Qt::AlignHCenter | Qt::AlignTop);
     PlaceControl(name, 85, 25, 110 + 90 * i, 10);
   }
   const Qt::Alignment rightAlignments[3] = {Qt::AlignRight, Qt::AlignHCenter, Qt::AlignLeft};
   for (int i = 3; i < 6; ++i) {
-    QLabel* name = NewLabel(this, ControlName("PlayerName", i), QString::fromUtf8(playerNames[i]),
+    QLabel* name = NewLabel(this, ControlName("PlayerName", i),
+                            QCoreApplication::translate("RecordRoomWindow", playerNames[i]),
                             kMsPGothic, kSizeA, true, rightAlignments[i - 3] | Qt::AlignTop);
     PlaceControl(name, 90, 15, 450 + 100 * (i - 3), 10);
   }
   for (int r = 0; r < kRows; ++r) {
     const RowLabel& row = kRowLabels[r];
-    QLabel* label = NewLabel(this, ControlName("Label1", r), QString::fromUtf8(row.caption),
+    QLabel* label = NewLabel(this, ControlName("Label1", r),
+                             QCoreApplication::translate("RecordRoomWindow", row.caption),
                              kMsPGothic, row.size, true, Qt::AlignRight | Qt::AlignTop);
     PlaceControl(label, 105, 15, row.left, row.top);
   }
@@ -87,16 +100,17 @@ RecordRoom::RecordRoom(QWidget* parent, DataFolder folder)
   NewLine(this, QStringLiteral("Line1"), 385, 10, 385, 500);
   for (int k = 0; k < kDekiyakuKinds; ++k) {
     const std::string_view caption = DekiyakuCaption(k);
-    QLabel* yaku =
-        NewLabel(this, ControlName("YakuName", k),
-                 QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
-                 kMsPGothic, kSizeA, true, Qt::AlignHCenter | Qt::AlignTop);
+    QLabel* yaku = NewLabel(this, ControlName("YakuName", k),
+                            QCoreApplication::translate("Dekiyaku", caption.data()), kMsPGothic,
+                            kSizeA, true, Qt::AlignHCenter | Qt::AlignTop);
     PlaceControl(yaku, 75, 15, 400, 35 + 22 * k);
   }
-  QPushButton* erase = NewButton(this, QStringLiteral("Command2"), QStringLiteral("記録消去"),
+  QPushButton* erase = NewButton(this, QStringLiteral("Command2"),
+                                 QCoreApplication::translate("RecordRoomWindow", "記録消去"),
                                  kMsPGothic, kSizeA, false);
   PlaceControl(erase, 75, 25, 540, 400);
-  QPushButton* close = NewButton(this, QStringLiteral("Command1"), QStringLiteral("閉じる"),
+  QPushButton* close = NewButton(this, QStringLiteral("Command1"),
+                                 QCoreApplication::translate("RecordRoomWindow", "閉じる"),
                                  kMsPGothic, kSizeA, true);
   PlaceControl(close, 75, 25, 625, 400);
   connect(erase, &QPushButton::clicked, this, &RecordRoom::OnEraseRecords);
@@ -111,8 +125,9 @@ void RecordRoom::FillRecordRoom() {
   if (!status) {
     // A damaged or unreadable file: say so and show zeros rather than numbers that mean nothing.
     records = {};
-    AskMessage(this, QStringLiteral("エラー"),
-               QStringLiteral("記録を読み込めませんでした。\n") + FileStatusText(status),
+    AskMessage(this, QCoreApplication::translate("RecordRoomWindow", "エラー"),
+               QCoreApplication::translate("RecordRoomWindow", "記録を読み込めませんでした。\n") +
+                   FileStatusText(status),
                MessageButtons::Ok, MessageAnswer::Ok, true);
   }
   for (int p = 0; p < 3; ++p) {
@@ -140,13 +155,15 @@ void RecordRoom::FillRecordRoom() {
 
 void RecordRoom::OnEraseRecords() {
   const MessageAnswer answer = AskMessage(
-      this, QStringLiteral("注意"), QStringLiteral("記録をすべて消去します。\nよろしいですか？"),
+      this, QCoreApplication::translate("RecordRoomWindow", "注意"),
+      QCoreApplication::translate("RecordRoomWindow", "記録をすべて消去します。\nよろしいですか？"),
       MessageButtons::OkCancel, MessageAnswer::Cancel, false);
   if (answer != MessageAnswer::Ok) return;
   const FileStatus status = folder_.EraseRecords();
   if (!status) {
-    AskMessage(this, QStringLiteral("エラー"),
-               QStringLiteral("記録を消去できませんでした。\n") + FileStatusText(status),
+    AskMessage(this, QCoreApplication::translate("RecordRoomWindow", "エラー"),
+               QCoreApplication::translate("RecordRoomWindow", "記録を消去できませんでした。\n") +
+                   FileStatusText(status),
                MessageButtons::Ok, MessageAnswer::Ok, true);
     return;
   }

@@ -4,6 +4,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include "model/cards.h"
 #include "scoring/rule_explanations.h"
 #include "windows/shared/file_messages.h"
+#include "windows/shared/text_fit.h"
 #include "windows/shared/window_support.h"
 #include "windows/table/card_sheet.h"
 #include "windows/table/picture_box.h"
@@ -36,7 +38,8 @@ constexpr int kAmeSimaRow = 14;
 // Controls whose face the design leaves open use the face of the window's labels.
 const char* const kDefaultFace = kMsPGothic;
 
-QString Utf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+// A dekiyaku's caption or an explanation in the player's language.
+QString Said(std::string_view s) { return QCoreApplication::translate("Dekiyaku", s.data()); }
 
 void SetGameFont(QWidget* w, const char* face, int designPoints, bool bold = false) {
   w->setFont(GameFont(face, designPoints, bold));
@@ -87,13 +90,15 @@ class CaptionFrame : public QGroupBox {
 };
 
 QGroupBox* NewFrame(QWidget* parent, const QString& name, const char* caption) {
-  auto* frame = new CaptionFrame(QString::fromUtf8(caption), parent);
+  auto* frame =
+      new CaptionFrame(QCoreApplication::translate("RuleEstablishWindow", caption), parent);
   frame->setObjectName(name);
   return frame;
 }
 
 QRadioButton* NewOption(QWidget* parent, const QString& name, const char* caption) {
-  auto* option = new QRadioButton(QString::fromUtf8(caption), parent);
+  auto* option =
+      new QRadioButton(QCoreApplication::translate("RuleEstablishWindow", caption), parent);
   option->setObjectName(name);
   return option;
 }
@@ -108,10 +113,10 @@ QButtonGroup* Pair(QObject* owner, QRadioButton* a, QRadioButton* b) {
 
 // The strength buttons of a frame, top to bottom, and the value each one stores.
 constexpr std::array<std::pair<const char*, ComStrength>, kStrengthOptions> kStrengthButtons = {{
-    {"人並み", ComStrength::Ordinary},
-    {"お子様", ComStrength::Child},
-    {"名人", ComStrength::Master},
-    {"入門", ComStrength::Beginner},
+    {QT_TRANSLATE_NOOP("RuleEstablishWindow", "人並み"), ComStrength::Ordinary},
+    {QT_TRANSLATE_NOOP("RuleEstablishWindow", "お子様"), ComStrength::Child},
+    {QT_TRANSLATE_NOOP("RuleEstablishWindow", "名人"), ComStrength::Master},
+    {QT_TRANSLATE_NOOP("RuleEstablishWindow", "入門"), ComStrength::Beginner},
 }};
 
 // One frame's strength buttons, one choice among them.
@@ -163,7 +168,7 @@ RuleEstablish::RuleEstablish(QWidget* mainWindow, DataFolder folder, const doubl
       displaySpeed_(displaySpeed) {
   setModal(false);
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("ルール設定"));
+  setWindowTitle(QCoreApplication::translate("RuleEstablishWindow", "ルール設定"));
   CreateControls();
   if (!mainWindow) return;
   // Kept above the main window and out of the task bar, and gone with it.
@@ -178,9 +183,10 @@ RuleEstablish::RuleEstablish(QWidget* mainWindow, DataFolder folder, const doubl
 void RuleEstablish::CreateControls() {
   // Created back to front: a frame before what it is drawn around, Label5 before the picture
   // that covers it.
-  dekiyakuFrame_ = NewFrame(this, QStringLiteral("DekiyakuFrame"), "出来役の設定");
+  dekiyakuFrame_ = NewFrame(this, QStringLiteral("DekiyakuFrame"),
+                            QT_TRANSLATE_NOOP("RuleEstablishWindow", "出来役の設定"));
   for (int i = 0; i < kDekiyakuKinds; ++i) {
-    dekiyakuEnabled_[i] = new QCheckBox(Utf8(DekiyakuCaption(i)), this);
+    dekiyakuEnabled_[i] = new QCheckBox(Said(DekiyakuCaption(i)), this);
     dekiyakuEnabled_[i]->setObjectName(ControlName("Check1", i));
 
     dekiyakuPoints_[i] = new QLineEdit(this);
@@ -199,53 +205,70 @@ void RuleEstablish::CreateControls() {
     connect(pointsBars_[i], &QScrollBar::valueChanged, this,
             [this, i](int position) { OnPointsBarChange(i, position); });
 
-    dekiyakuExplain_[i] = new QPushButton(QStringLiteral("説明"), this);
+    dekiyakuExplain_[i] =
+        new QPushButton(QCoreApplication::translate("RuleEstablishWindow", "説明"), this);
     dekiyakuExplain_[i]->setObjectName(ControlName("DekiyakuExplain", i));
     connect(dekiyakuExplain_[i], &QPushButton::clicked, this,
             [this, i] { ShowDekiyakuExample(i); });
   }
 
   upperRule_ = NewRule(this, QStringLiteral("UpperRule"));
-  ameSimaVoiding_ = new QCheckBox(QStringLiteral("雨シマは役流しにする"), this);
+  ameSimaVoiding_ = new QCheckBox(
+      QCoreApplication::translate("RuleEstablishWindow", "雨シマは役流しにする"), this);
   ameSimaVoiding_->setObjectName(QStringLiteral("AmeSimaCheck"));
   connect(ameSimaVoiding_, &QCheckBox::toggled, this, &RuleEstablish::OnAmeSimaVoidingClick);
-  ameSimaExplain_ = NewButton(this, QStringLiteral("AmesimaExplain"), QStringLiteral("説明"),
-                              kMsPGothic, 10, false);
-  connect(ameSimaExplain_, &QPushButton::clicked, this,
-          [this] { ShowTextExplanation(ExplainAmeSimaNagashi()); });
+  ameSimaExplain_ =
+      NewButton(this, QStringLiteral("AmesimaExplain"),
+                QCoreApplication::translate("RuleEstablishWindow", "説明"), kMsPGothic, 10, false);
+  connect(ameSimaExplain_, &QPushButton::clicked, this, [this] {
+    ShowTextExplanation(ExplainAmeSimaNagashi());
+    explained_ = kAmeSimaShown;
+  });
   lowerRule_ = NewRule(this, QStringLiteral("LowerRule"));
 
   yonmaiBox_ = NewBox(this, QStringLiteral("Option1Box"));
   yonmaiSentence_[0] =
-      NewLabel(this, ControlName("Label4", 0), QStringLiteral("最初に場に4枚出た札は"), kMsPGothic,
-               10, false, Qt::AlignLeft | Qt::AlignTop);
-  yonmaiTaker_[0] = NewOption(this, ControlName("Option1", 0), "親");
-  yonmaiTaker_[1] = NewOption(this, ControlName("Option1", 1), "ビキ");
+      NewLabel(this, ControlName("Label4", 0),
+               QCoreApplication::translate("RuleEstablishWindow", "最初に場に4枚出た札は"),
+               kMsPGothic, 10, false, Qt::AlignLeft | Qt::AlignTop);
+  yonmaiTaker_[0] =
+      NewOption(this, ControlName("Option1", 0), QT_TRANSLATE_NOOP("RuleEstablishWindow", "親"));
+  yonmaiTaker_[1] =
+      NewOption(this, ControlName("Option1", 1), QT_TRANSLATE_NOOP("RuleEstablishWindow", "ビキ"));
   Pair(this, yonmaiTaker_[0], yonmaiTaker_[1]);
-  yonmaiSentence_[1] = NewLabel(this, ControlName("Label4", 1), QStringLiteral("が取る"),
+  yonmaiSentence_[1] = NewLabel(this, ControlName("Label4", 1),
+                                QCoreApplication::translate("RuleEstablishWindow", "が取る"),
                                 kMsPGothic, 10, false, Qt::AlignLeft | Qt::AlignTop);
 
   fukeBox_ = NewBox(this, QStringLiteral("FukeBox"));
-  fukeCheck_ = new QCheckBox(QStringLiteral("フケの採用"), this);
+  fukeCheck_ =
+      new QCheckBox(QCoreApplication::translate("RuleEstablishWindow", "フケの採用"), this);
   fukeCheck_->setObjectName(QStringLiteral("Check2"));
   connect(fukeCheck_, &QCheckBox::toggled, this, &RuleEstablish::OnFukeCheckClick);
   fukeExplain_ =
-      NewButton(this, QStringLiteral("Command4"), QStringLiteral("説明"), kMsPGothic, 10, false);
-  connect(fukeExplain_, &QPushButton::clicked, this,
-          [this] { ShowTextExplanation(ExplainFuke()); });
-  fukeSettlementFrame_ = NewFrame(this, QStringLiteral("SyoriFrame"), "処理");
-  fukeEightyEight_ =
-      NewOption(fukeSettlementFrame_, QStringLiteral("Option3"), "達成者が、88点ずつ貰う");
-  fukeNoContest_ =
-      NewOption(fukeSettlementFrame_, QStringLiteral("Option2"), "無勝負として次の月に移る");
+      NewButton(this, QStringLiteral("Command4"),
+                QCoreApplication::translate("RuleEstablishWindow", "説明"), kMsPGothic, 10, false);
+  connect(fukeExplain_, &QPushButton::clicked, this, [this] {
+    ShowTextExplanation(ExplainFuke());
+    explained_ = kFukeShown;
+  });
+  fukeSettlementFrame_ = NewFrame(this, QStringLiteral("SyoriFrame"),
+                                  QT_TRANSLATE_NOOP("RuleEstablishWindow", "処理"));
+  fukeEightyEight_ = NewOption(fukeSettlementFrame_, QStringLiteral("Option3"),
+                               QT_TRANSLATE_NOOP("RuleEstablishWindow", "達成者が、88点ずつ貰う"));
+  fukeNoContest_ = NewOption(fukeSettlementFrame_, QStringLiteral("Option2"),
+                             QT_TRANSLATE_NOOP("RuleEstablishWindow", "無勝負として次の月に移る"));
   Pair(this, fukeEightyEight_, fukeNoContest_);
   fukeEightyEight_->setEnabled(false);
   fukeNoContest_->setEnabled(false);
 
-  strengthFrame_ = NewFrame(this, QStringLiteral("ComFrame"), "コンピュータの強さ");
-  com1StrengthFrame_ = NewFrame(this, QStringLiteral("Com1Frame"), "弥次郎兵衛");
+  strengthFrame_ = NewFrame(this, QStringLiteral("ComFrame"),
+                            QT_TRANSLATE_NOOP("RuleEstablishWindow", "コンピュータの強さ"));
+  com1StrengthFrame_ = NewFrame(this, QStringLiteral("Com1Frame"),
+                                QT_TRANSLATE_NOOP("RuleEstablishWindow", "弥次郎兵衛"));
   NewStrengthOptions(com1StrengthFrame_, "Option4", com1Strength_);
-  com2StrengthFrame_ = NewFrame(this, QStringLiteral("Com2Frame"), "喜多八");
+  com2StrengthFrame_ = NewFrame(this, QStringLiteral("Com2Frame"),
+                                QT_TRANSLATE_NOOP("RuleEstablishWindow", "喜多八"));
   NewStrengthOptions(com2StrengthFrame_, "Option5", com2Strength_);
 
   explanationTitle_ = NewLabel(this, QStringLiteral("Label1"), QString(), kMsPGothic, 14, true,
@@ -264,15 +287,18 @@ void RuleEstablish::CreateControls() {
       NewButton(this, QStringLiteral("Command2"), QStringLiteral("O.K."), kMsPGothic, 11, true);
   okButton_->setDefault(true);
   connect(okButton_, &QPushButton::clicked, this, &RuleEstablish::OnOk);
-  cancelButton_ = NewButton(this, QStringLiteral("Command3"), QStringLiteral("キャンセル"),
+  cancelButton_ = NewButton(this, QStringLiteral("Command3"),
+                            QCoreApplication::translate("RuleEstablishWindow", "キャンセル"),
                             kMsPGothic, 10, true);
   connect(cancelButton_, &QPushButton::clicked, this, &QWidget::close);
-  defaultsButton_ = NewButton(this, QStringLiteral("Command1"), QStringLiteral("既定値に戻す"),
+  defaultsButton_ = NewButton(this, QStringLiteral("Command1"),
+                              QCoreApplication::translate("RuleEstablishWindow", "既定値に戻す"),
                               kMsPGothic, 10, false);
   connect(defaultsButton_, &QPushButton::clicked, this, &RuleEstablish::OnDefaults);
   nextGameNote_ = NewLabel(this, QStringLiteral("Label3"),
-                           QStringLiteral("※新しい設定は、次回のゲームから有効です。"), kMsPMincho,
-                           11, false, Qt::AlignLeft | Qt::AlignTop);
+                           QCoreApplication::translate("RuleEstablishWindow",
+                                                       "※新しい設定は、次回のゲームから有効です。"),
+                           kMsPMincho, 11, false, Qt::AlignLeft | Qt::AlignTop);
 
   // Enter presses the button that has the focus; with the focus anywhere else it presses
   // "O.K.", the default button.
@@ -439,8 +465,9 @@ void RuleEstablish::OnOk() {
   for (int i = 0; i < kDekiyakuKinds; ++i) {
     const std::optional<double> v = PointsTextValue(dekiyakuPoints_[i]->text());
     if (!v || *v < kMinPoints || *v > kMaxPoints) {
-      AskMessage(this, QStringLiteral("ヤマガラ"),
-                 QStringLiteral("出来役の点数は、5～300の数値を指定してください。"),
+      AskMessage(this, QCoreApplication::translate("RuleEstablishWindow", "ヤマガラ"),
+                 QCoreApplication::translate("RuleEstablishWindow",
+                                             "出来役の点数は、5～300の数値を指定してください。"),
                  MessageButtons::Ok, MessageAnswer::Ok);
       dekiyakuPoints_[i]->setFocus();
       return;
@@ -449,10 +476,12 @@ void RuleEstablish::OnOk() {
   const FileStatus saved = folder_.SaveRuleSettings(ValuesFromControls(), displaySpeed_);
   if (!saved) {
     // The edits stay in the window so that the player can try again once the file is writable.
-    AskMessage(this, QStringLiteral("エラー"),
-               QStringLiteral("ルールの設定を保存できませんでした。\n"
-                              "「Rule」ファイルに書き込めるか確かめてから、もう一度「O.K.」を押し"
-                              "てください。\n\n") +
+    AskMessage(this, QCoreApplication::translate("RuleEstablishWindow", "エラー"),
+               QCoreApplication::translate(
+                   "RuleEstablishWindow",
+                   "ルールの設定を保存できませんでした。\n"
+                   "「Rule」ファイルに書き込めるか確かめてから、もう一度「O.K.」を押し"
+                   "てください。\n\n") +
                    FileStatusText(saved),
                MessageButtons::Ok, MessageAnswer::Ok, true);
     return;
@@ -475,23 +504,76 @@ void RuleEstablish::OnDefaults() {
   com2Strength_[0]->setChecked(true);
 }
 
+void RuleEstablish::changeEvent(QEvent* event) {
+  GameDialog::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange && nextGameNote_) Retranslate();
+}
+
+// The same captions as the controls were made with, for a language chosen while the window is
+// open.
+void RuleEstablish::Retranslate() {
+  auto said = [](const char* text) {
+    return QCoreApplication::translate("RuleEstablishWindow", text);
+  };
+  setWindowTitle(said("ルール設定"));
+  dekiyakuFrame_->setTitle(said("出来役の設定"));
+  for (int i = 0; i < kDekiyakuKinds; ++i) {
+    dekiyakuEnabled_[i]->setText(Said(DekiyakuCaption(i)));
+    dekiyakuExplain_[i]->setText(said("説明"));
+  }
+  ameSimaVoiding_->setText(said("雨シマは役流しにする"));
+  ameSimaExplain_->setText(said("説明"));
+  yonmaiSentence_[0]->setText(said("最初に場に4枚出た札は"));
+  yonmaiTaker_[0]->setText(said("親"));
+  yonmaiTaker_[1]->setText(said("ビキ"));
+  yonmaiSentence_[1]->setText(said("が取る"));
+  fukeCheck_->setText(said("フケの採用"));
+  fukeExplain_->setText(said("説明"));
+  fukeSettlementFrame_->setTitle(said("処理"));
+  fukeEightyEight_->setText(said("達成者が、88点ずつ貰う"));
+  fukeNoContest_->setText(said("無勝負として次の月に移る"));
+  strengthFrame_->setTitle(said("コンピュータの強さ"));
+  com1StrengthFrame_->setTitle(said("弥次郎兵衛"));
+  com2StrengthFrame_->setTitle(said("喜多八"));
+  for (int k = 0; k < kStrengthOptions; ++k) {
+    com1Strength_[k]->setText(said(kStrengthButtons[k].first));
+    com2Strength_[k]->setText(said(kStrengthButtons[k].first));
+  }
+  cancelButton_->setText(said("キャンセル"));
+  defaultsButton_->setText(said("既定値に戻す"));
+  nextGameNote_->setText(said("※新しい設定は、次回のゲームから有効です。"));
+  if (explained_ == kAmeSimaShown)
+    ShowTextExplanation(ExplainAmeSimaNagashi());
+  else if (explained_ == kFukeShown)
+    ShowTextExplanation(ExplainFuke());
+  else if (explained_ >= 0)
+    ShowDekiyakuExample(explained_);
+  // Each text fitted in the new language, from its designed size.
+  FitTexts(this);
+}
+
 void RuleEstablish::ShowDekiyakuExample(int i) {
+  explained_ = i;
   const DekiyakuExplanation e = ExplainDekiyaku(i);
   PlaceControl(exampleCards_, 465, 95, 20, 285);
-  explanationTitle_->setText(Utf8(e.Title));
+  explanationTitle_->setText(Said(e.Title));
+  FitText(explanationTitle_, GameFont(kMsPGothic, 14, true));
   exampleCards_->Clear();
   const CardSheet& sheet = TheCardSheet();
   for (std::size_t k = 0; k < e.Fudas.size(); ++k)
     exampleCards_->PaintFuda(sheet, e.Fudas[k], 5 + 65 * static_cast<int>(k), 5);
   exampleCards_->update();
-  exampleText_->setText(Utf8(e.Text));
+  exampleText_->setText(Said(e.Text));
+  FitText(exampleText_, GameFont(kMsPMincho, 12, false));
 }
 
 void RuleEstablish::ShowTextExplanation(const TextExplanation& e) {
   // Collapsing the picture uncovers the bordered text label beneath it.
   PlaceControl(exampleCards_, 0, 0, 30, 285);
-  explanationTitle_->setText(Utf8(e.Title));
-  explanationText_->setText(Utf8(e.Text));
+  explanationTitle_->setText(Said(e.Title));
+  FitText(explanationTitle_, GameFont(kMsPGothic, 14, true));
+  explanationText_->setText(Said(e.Text));
+  FitText(explanationText_, GameFont(kMsMincho, 12, false));
   exampleText_->clear();
 }
 

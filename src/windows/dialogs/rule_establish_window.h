@@ -49,6 +49,8 @@ class RuleEstablish : public GameDialog {
 
  private:
   void CreateControls();
+  // Every caption said again in the player's language, the explanation on show included.
+  void Retranslate();
   void OnPointsBarChange(int i, int position);
   void OnAmeSimaVoidingClick(bool ticked);
   void OnFukeCheckClick(bool ticked);
@@ -58,9 +60,17 @@ class RuleEstablish : public GameDialog {
   void ShowTextExplanation(const TextExplanation& e);
   RuleSettingsValues ValuesFromControls() const;
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
   DataFolder folder_;
   const double& displaySpeed_;
   RuleFileRecord loaded_{};
+  // The explanation on show: a dekiyaku 0..15, kAmeSimaShown, kFukeShown, or -1 for none.
+  static constexpr int kAmeSimaShown = 100;
+  static constexpr int kFukeShown = 101;
+  int explained_ = -1;
 
   // Each control's object name is its name in the window's design: Check1_0.., Text1_0..,
   // ScoreScroll0.., DekiyakuExplain0.., AmeSimaCheck, AmesimaExplain, Option1_0/1, Label4_0/1,

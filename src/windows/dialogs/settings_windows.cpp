@@ -1,5 +1,6 @@
 #include "windows/dialogs/settings_windows.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QString>
 
@@ -25,11 +26,14 @@ void OpenRuleEstablish(QWidget* mainWindow, const DataFolder& folder, const doub
   RuleFileRecord record;
   if (const FileStatus read = folder.LoadRuleSettings(record); !read) {
     // Without the file there is nothing to edit; a window already open keeps its edits.
-    AskMessage(window ? static_cast<QWidget*>(window) : mainWindow, QStringLiteral("エラー"),
-               QStringLiteral("ルールの設定を読み込めませんでした。\n"
-                              "「Rule」ファイルがあって読めるか確かめてください。\n\n") +
-                   FileStatusText(read),
-               MessageButtons::Ok, MessageAnswer::Ok, true);
+    AskMessage(
+        window ? static_cast<QWidget*>(window) : mainWindow,
+        QCoreApplication::translate("SettingsWindows", "エラー"),
+        QCoreApplication::translate("SettingsWindows",
+                                    "ルールの設定を読み込めませんでした。\n"
+                                    "「Rule」ファイルがあって読めるか確かめてください。\n\n") +
+            FileStatusText(read),
+        MessageButtons::Ok, MessageAnswer::Ok, true);
     if (window) {
       window->raise();
       window->activateWindow();

@@ -1,5 +1,6 @@
 #include "windows/dialogs/sokudo_window.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -38,18 +39,21 @@ Sokudo::Sokudo(QWidget* mainWindow, DataFolder folder, double& displaySpeed)
     : GameDialog(mainWindow, QStringLiteral("Sokudo"), false),
       folder_(std::move(folder)),
       displaySpeed_(displaySpeed) {
-  setWindowTitle(QStringLiteral("表示速度の設定"));
+  setWindowTitle(QCoreApplication::translate("SokudoWindow", "表示速度の設定"));
   SetClientSize(this, 260, 130);
   CentreOnScreen(this);
 
-  caption_ = NewLabel(this, QStringLiteral("Label1"), QStringLiteral("表示速度"), kMsPGothic, 11,
+  caption_ = NewLabel(this, QStringLiteral("Label1"),
+                      QCoreApplication::translate("SokudoWindow", "表示速度"), kMsPGothic, 11,
                       false, Qt::AlignLeft | Qt::AlignTop);
   PlaceControl(caption_, 75, 25, 100, 10);
-  fastEnd_ = NewLabel(this, ControlName("Label2", 0), QStringLiteral("速"), kMsPGothic, 12, false,
-                      Qt::AlignRight | Qt::AlignTop);
+  fastEnd_ =
+      NewLabel(this, ControlName("Label2", 0), QCoreApplication::translate("SokudoWindow", "速"),
+               kMsPGothic, 12, false, Qt::AlignRight | Qt::AlignTop);
   PlaceControl(fastEnd_, 25, 15, 0, 37);
-  slowEnd_ = NewLabel(this, ControlName("Label2", 1), QStringLiteral("遅"), kMsPGothic, 12, false,
-                      Qt::AlignLeft | Qt::AlignTop);
+  slowEnd_ =
+      NewLabel(this, ControlName("Label2", 1), QCoreApplication::translate("SokudoWindow", "遅"),
+               kMsPGothic, 12, false, Qt::AlignLeft | Qt::AlignTop);
   PlaceControl(slowEnd_, 25, 15, 235, 37);
 
   speedBar_ = new SpeedBar(this);
@@ -75,8 +79,9 @@ Sokudo::Sokudo(QWidget* mainWindow, DataFolder folder, double& displaySpeed)
       NewButton(this, QStringLiteral("Command1"), QStringLiteral("O,K."), kMsPGothic, 10, false);
   PlaceControl(okButton_, 65, 25, 40, 85);
   connect(okButton_, &QPushButton::clicked, this, &Sokudo::OnOk);
-  cancelButton_ = NewButton(this, QStringLiteral("Command2"), QStringLiteral("キャンセル"),
-                            kMsPGothic, 10, false);
+  cancelButton_ =
+      NewButton(this, QStringLiteral("Command2"),
+                QCoreApplication::translate("SokudoWindow", "キャンセル"), kMsPGothic, 10, false);
   PlaceControl(cancelButton_, 90, 25, 120, 85);
   connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -94,9 +99,10 @@ void Sokudo::OnOk() {
   // The new unit applies from the next wait on, in a game in progress too.
   displaySpeed_ = speedBar_->value() / 100.0;
   if (const FileStatus saved = folder_.SaveDisplaySpeed(displaySpeed_); !saved) {
-    AskMessage(this, QStringLiteral("エラー"),
-               QStringLiteral("表示速度を「Rule」ファイルに保存できませんでした。\n"
-                              "この速度は、ゲームを終了するまで有効です。\n\n") +
+    AskMessage(this, QCoreApplication::translate("SokudoWindow", "エラー"),
+               QCoreApplication::translate("SokudoWindow",
+                                           "表示速度を「Rule」ファイルに保存できませんでした。\n"
+                                           "この速度は、ゲームを終了するまで有効です。\n\n") +
                    FileStatusText(saved),
                MessageButtons::Ok, MessageAnswer::Ok, true);
   }

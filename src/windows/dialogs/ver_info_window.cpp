@@ -1,5 +1,6 @@
 #include "windows/dialogs/ver_info_window.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -8,18 +9,22 @@
 namespace yamagara {
 
 VerInfo::VerInfo(QWidget* mainWindow) : GameDialog(mainWindow, QStringLiteral("VerInfo"), false) {
-  setWindowTitle(QStringLiteral("バージョン情報"));
+  setWindowTitle(QCoreApplication::translate("VerInfoWindow", "バージョン情報"));
   SetClientSize(this, 245, 140);
 
   productLabel_ =
-      NewLabel(this, QStringLiteral("Label1"), QStringLiteral("ヤマガラ for win   Ver 1.0"),
+      NewLabel(this, QStringLiteral("Label1"),
+               QCoreApplication::translate("VerInfoWindow", "ヤマガラ for win   Ver 1.0"),
                kMsPGothic, 12, false, Qt::AlignLeft | Qt::AlignTop);
-  licenceLabel_ = NewLabel(this, QStringLiteral("Label2"), QStringLiteral("MITライセンスで公開"),
+  licenceLabel_ = NewLabel(this, QStringLiteral("Label2"),
+                           QCoreApplication::translate("VerInfoWindow", "MITライセンスで公開"),
                            kMsPGothic, 9, false, Qt::AlignLeft | Qt::AlignTop);
   sourceLabel_ =
-      NewLabel(this, QStringLiteral("Label4"), QStringLiteral("ソースはリポジトリにあります"),
+      NewLabel(this, QStringLiteral("Label4"),
+               QCoreApplication::translate("VerInfoWindow", "ソースはリポジトリにあります"),
                kMsPGothic, 9, false, Qt::AlignHCenter | Qt::AlignTop);
-  warrantyLabel_ = NewLabel(this, QStringLiteral("Label3"), QStringLiteral("本ソフトは無保証です"),
+  warrantyLabel_ = NewLabel(this, QStringLiteral("Label3"),
+                            QCoreApplication::translate("VerInfoWindow", "本ソフトは無保証です"),
                             kMsPGothic, 11, false, Qt::AlignHCenter | Qt::AlignTop);
   okButton_ =
       NewButton(this, QStringLiteral("Command1"), QStringLiteral("O.K."), kMsPGothic, 11, false);

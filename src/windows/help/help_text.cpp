@@ -1,5 +1,6 @@
 #include "windows/help/help_text.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <vector>
 
@@ -10,13 +11,16 @@
 #include "scoring/dekiyaku.h"
 #include "scoring/month_settlement.h"
 #include "scoring/rule_explanations.h"
+#include "windows/shared/game_language.h"
 #include "windows/shared/window_support.h"
 #include "windows/table/card_sheet.h"
 
 namespace yamagara {
 namespace {
 
-QString U(std::string_view s) {
+// A reading in hiragana, which only the Japanese chart gives.
+QString Reading(std::string_view s) {
+  if (CurrentLanguage() != QLatin1String("ja")) return QString();
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
@@ -37,19 +41,23 @@ QString Contents() {
     const char* title;
   };
   static constexpr Entry kEntries[] = {
-      {kHelpTurnAnchor, "手番のすすめ方"}, {kHelpKeysAnchor, "キーボードで遊ぶ"},
-      {kHelpFudaAnchor, "札の一覧"},       {kHelpSettleAnchor, "月の精算"},
-      {kHelpExampleAnchor, "精算の例"},    {kHelpYakuAnchor, "出来役"},
-      {kHelpStrengthAnchor, "相手の強さ"}};
-  QString s = QStringLiteral("<p><b>目次</b></p><ul>");
+      {kHelpTurnAnchor, QT_TRANSLATE_NOOP("HelpText", "手番のすすめ方")},
+      {kHelpKeysAnchor, QT_TRANSLATE_NOOP("HelpText", "キーボードで遊ぶ")},
+      {kHelpFudaAnchor, QT_TRANSLATE_NOOP("HelpText", "札の一覧")},
+      {kHelpSettleAnchor, QT_TRANSLATE_NOOP("HelpText", "月の精算")},
+      {kHelpExampleAnchor, QT_TRANSLATE_NOOP("HelpText", "精算の例")},
+      {kHelpYakuAnchor, QT_TRANSLATE_NOOP("HelpText", "出来役")},
+      {kHelpStrengthAnchor, QT_TRANSLATE_NOOP("HelpText", "相手の強さ")}};
+  QString s = QCoreApplication::translate("HelpText", "<p><b>目次</b></p><ul>");
   for (const Entry& e : kEntries)
     s += QStringLiteral("<li><a href=\"#%1\">%2</a></li>")
-             .arg(QLatin1String(e.anchor), QString::fromUtf8(e.title));
+             .arg(QLatin1String(e.anchor), QCoreApplication::translate("HelpText", e.title));
   return s + QStringLiteral("</ul>");
 }
 
 QString Introduction() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "HelpText",
              "<h1>ヤマガラの遊び方</h1>"
              "<p>ヤマガラは、花札の「八八（はちはち）」を三人で遊ぶゲームです。"
              "あなた（人間）と、弥次郎兵衛・喜多八の二人の相手が、同じ月の札を合わせて取り合います"
@@ -57,7 +65,8 @@ QString Introduction() {
              "１ゲームは１月から１２月までの１２か月です。月ごとに点数を精算し、"
              "１２か月の合計点で順位が決まります。</p>") +
          Contents() +
-         QStringLiteral(
+         QCoreApplication::translate(
+             "HelpText",
              "<p>最初に「ゲーム」メニューの「新規ゲーム」を選ぶと、親決めの札が４枚伏せて出ます。"
              "４枚とも１月（松）の札で、松に鶴・松に赤短・松のカス２枚です。"
              "あなたが１枚クリックし、弥次郎兵衛と喜多八が残りから１枚ずつ引きます。"
@@ -75,8 +84,9 @@ QString Introduction() {
 }
 
 QString Turn() {
-  return Section(kHelpTurnAnchor, QStringLiteral("手番のすすめ方")) +
-         QStringLiteral(
+  return Section(kHelpTurnAnchor, QCoreApplication::translate("HelpText", "手番のすすめ方")) +
+         QCoreApplication::translate(
+             "HelpText",
              "<p>毎月、４８枚の札を切って、一人に７枚ずつ配り、場に６枚を表向きに並べます。"
              "残りの２１枚が山札です。</p>"
              "<p><b>札を出す順番：</b>あなた（人間）→弥次郎兵衛→喜多八→あなた…の順に、"
@@ -117,8 +127,9 @@ QString Turn() {
 }
 
 QString Keys() {
-  return Section(kHelpKeysAnchor, QStringLiteral("キーボードで遊ぶ")) +
-         QStringLiteral(
+  return Section(kHelpKeysAnchor, QCoreApplication::translate("HelpText", "キーボードで遊ぶ")) +
+         QCoreApplication::translate(
+             "HelpText",
              "<p>"
              "マウスを使わずにも遊べます。キーを使うと、いま選んでいる札に黄色と黒の点線の枠が出て"
              "、"
@@ -140,27 +151,33 @@ QString Keys() {
 }
 
 QString FudaChart() {
-  QString s =
-      Section(kHelpFudaAnchor, QStringLiteral("札の一覧")) +
-      QStringLiteral(
-          "<p>札は１２か月、各月４枚の４８枚です。点数は４種類あります。"
-          "光（２０点）が５枚、タネ（１０点）が９枚、短冊（５点）が１０枚、"
-          "カス（１点）が２４枚で、全部で２６４点（８８点の三人分）です。</p>" YAMAGARA_HELP_TABLE
-          "<tr><th>月</th><th colspan=\"4\">札（名前・読み・点数）</th></tr>");
+  QString s = Section(kHelpFudaAnchor, QCoreApplication::translate("HelpText", "札の一覧")) +
+              QCoreApplication::translate(
+                  "HelpText",
+                  "<p>札は１２か月、各月４枚の４８枚です。点数は４種類あります。"
+                  "光（２０点）が５枚、タネ（１０点）が９枚、短冊（５点）が１０枚、"
+                  "カス（１点）が２４枚で、全部で２６４点（８８点の三人分）です。</p>") +
+              QStringLiteral(YAMAGARA_HELP_TABLE) +
+              QCoreApplication::translate(
+                  "HelpText", "<tr><th>月</th><th colspan=\"4\">札（名前・読み・点数）</th></tr>");
   for (int tuki = 1; tuki <= 12; ++tuki) {
-    s += QStringLiteral("<tr><td align=\"center\">%1月<br>%2<br><small>%3</small></td>")
+    s += QCoreApplication::translate(
+             "HelpText", "<tr><td align=\"center\">%1月<br>%2<br><small>%3</small></td>")
              .arg(tuki)
-             .arg(U(TukiPlantName(tuki)), U(TukiPlantReading(tuki)));
+             .arg(QString::fromStdString(SaidPlantName(tuki)), Reading(TukiPlantReading(tuki)));
     for (int place = 0; place < 4; ++place) {
       const auto f = static_cast<FudaNo>(4 * (tuki - 1) + place);
-      s += QStringLiteral("<td align=\"center\">%1<br>%2<br><small>%3</small><br>%4点（%5）</td>")
-               .arg(FudaImageHtml(f, kFudaWidth), U(FudaName(f)), U(FudaReading(f)))
+      s += QCoreApplication::translate(
+               "HelpText", "<td align=\"center\">%1<br>%2<br><small>%3</small><br>%4点（%5）</td>")
+               .arg(FudaImageHtml(f, kFudaWidth), QString::fromStdString(SaidFudaName(f)),
+                    Reading(FudaReading(f)))
                .arg(FudaPointsOf(f))
-               .arg(U(FudaKindName(f)));
+               .arg(QCoreApplication::translate("Cards", FudaKindName(f).data()));
     }
     s += QStringLiteral("</tr>");
   }
-  s += QStringLiteral(
+  s += QCoreApplication::translate(
+      "HelpText",
       "</table>"
       "<p>８月の光札「坊主に月」は、役の説明では「坊主」と呼びます。"
       "１１月の「柳（雨）」は、柳に小野道風が光、柳に燕がタネ、柳に短冊が短冊です。"
@@ -170,8 +187,9 @@ QString FudaChart() {
 
 QString Settlement(const RuleSet& rules) {
   QString s =
-      Section(kHelpSettleAnchor, QStringLiteral("月の精算")) +
-      QStringLiteral(
+      Section(kHelpSettleAnchor, QCoreApplication::translate("HelpText", "月の精算")) +
+      QCoreApplication::translate(
+          "HelpText",
           "<p>月が終わると、各自の取り札の点数を合計し、そこから８８点を引いたものが"
           "「取札点数」になります。三人の合計は２６４点なので、取札点数を足すと０になります。</p>"
           "<p>出来役（決まった札の組み合わせ）を作った人は、その役の点数を、"
@@ -180,27 +198,35 @@ QString Settlement(const RuleSet& rules) {
           "今月の得点がいちばん多い人が次の月の親になります（同点のときは親は変わりません）。"
           "下の「精算の例」に、ひと月の精算を数字で示します。</p>");
   if (rules.FukeRule == kTrue) {
-    s += QStringLiteral("<p><b>フケ：</b>取り札の合計が２０点以下の人がいると「フケ」になり、");
+    s += QCoreApplication::translate(
+        "HelpText", "<p><b>フケ：</b>取り札の合計が２０点以下の人がいると「フケ」になり、");
     s += rules.FukeSettlement == kTrue
-             ? QStringLiteral(
+             ? QCoreApplication::translate(
+                   "HelpText",
                    "その人がほかの二人から８８点ずつもらいます（取札点数も出来役も数えません）。</"
                    "p>")
-             : QStringLiteral("その月は無勝負として、だれの点数も動かずに次の月へ移ります。</p>");
+             : QCoreApplication::translate(
+                   "HelpText", "その月は無勝負として、だれの点数も動かずに次の月へ移ります。</p>");
   } else {
-    s += QStringLiteral("<p><b>フケ：</b>今のルールではフケを採用していません。</p>");
+    s += QCoreApplication::translate("HelpText",
+                                     "<p><b>フケ：</b>今のルールではフケを採用していません。</p>");
   }
   if (rules.AmeSimaNagashi == kTrue)
-    s += QStringLiteral(
+    s += QCoreApplication::translate(
+        "HelpText",
         "<p><b>雨シマ：</b>柳（雨）の４枚を揃えた人がいると、その月の出来役はすべて流れ"
         "（無効）になり、取り札による精算だけを行います。フケのほうが優先します。</p>");
   else
-    s += QStringLiteral(
+    s += QCoreApplication::translate(
+        "HelpText",
         "<p><b>雨シマ：</b>今のルールでは役流しにしません。"
         "柳（雨）の４枚は、役が有効なら出来役「雨シマ」になります。</p>");
   s += rules.YonmaiRule == kTrue
-           ? QStringLiteral(
+           ? QCoreApplication::translate(
+                 "HelpText",
                  "<p>配ったときに場へ同じ月の４枚がそろったら、その４枚は親が取ります。</p>")
-           : QStringLiteral(
+           : QCoreApplication::translate(
+                 "HelpText",
                  "<p>配ったときに場へ同じ月の４枚がそろったら、その４枚はビキ"
                  "（その月に最後に札を出す人）が取ります。</p>");
   return s;
@@ -228,36 +254,42 @@ QString WorkedSettlement() {
   std::array<int, kPlayerCount> made{};
   for (int p = 0; p < kPlayerCount; ++p) made[p] = DekiyakuTotal(t, rules, p);
 
-  auto name = [](int p) { return U(PlayerNameOf(p)); };
+  auto name = [](int p) { return QString::fromStdString(SaidPlayerName(p)); };
   auto yaku = [&t, &rules](int p) {
     QStringList names;
     for (int n = 0; n < kDekiyakuKinds; ++n)
       if (t.Players[p].Dekiyaku[n] == kTrue)
-        names << QStringLiteral("%1（%2点）")
-                     .arg(U(DekiyakuCaption(n)))
+        names << QCoreApplication::translate("HelpText", "%1（%2点）")
+                     .arg(QCoreApplication::translate("Dekiyaku", DekiyakuCaption(n).data()))
                      .arg(rules.YakuRule[n].Points);
-    return names.isEmpty() ? QStringLiteral("なし") : names.join(QStringLiteral("、"));
+    return names.isEmpty() ? QCoreApplication::translate("HelpText", "なし")
+                           : names.join(QCoreApplication::translate("HelpText", "、"));
   };
 
   QString s =
-      Section(kHelpExampleAnchor, QStringLiteral("精算の例")) +
-      QStringLiteral(
+      Section(kHelpExampleAnchor, QCoreApplication::translate("HelpText", "精算の例")) +
+      QCoreApplication::translate(
+          "HelpText",
           "<p>"
           "既定のルール（フケあり）で、ある月が終わったときに三人の取り札が次のようだったとします。"
           "取り札の合計が２０点以下の人はおらず、柳の４枚をそろえた人もいないので、"
           "ふつうの精算です。</p>");
   for (int p = 0; p < kPlayerCount; ++p) {
-    s += QStringLiteral("<p><b>%1</b>（合計 %2点）<br>").arg(name(p)).arg(totals[p]);
+    s += QCoreApplication::translate("HelpText", "<p><b>%1</b>（合計 %2点）<br>")
+             .arg(name(p))
+             .arg(totals[p]);
     for (int card : kExampleCaptures[p]) s += FudaImageHtml(card, 30);
     s += QStringLiteral("</p>");
   }
-  s += QStringLiteral(
-      YAMAGARA_HELP_TABLE
-      "<tr><th></th><th>取り札の合計</th><th>取札点数<br>（合計−88）</th><th>出来役</th>"
-      "<th>出来役の受け払い</th><th>今月の得点</th></tr>");
+  s += QStringLiteral(YAMAGARA_HELP_TABLE) +
+       QCoreApplication::translate(
+           "HelpText",
+           "<tr><th></th><th>取り札の合計</th><th>取札点数<br>（合計−88）</th><th>出来役</th>"
+           "<th>出来役の受け払い</th><th>今月の得点</th></tr>");
   for (int p = 0; p < kPlayerCount; ++p) {
     const int a = (p + 1) % kPlayerCount, b = (p + 2) % kPlayerCount;
-    s += QStringLiteral(
+    s += QCoreApplication::translate(
+             "HelpText",
              "<tr><td><b>%1</b></td><td align=\"right\">%2</td><td align=\"right\">%3</td>"
              "<td>%4</td><td>2×%5−%6−%7＝%8</td><td align=\"right\"><b>%9</b></td></tr>")
              .arg(name(p))
@@ -278,7 +310,8 @@ QString WorkedSettlement() {
     terms << (p == 0 ? QString::number(settled.Score[p]) : Signed(settled.Score[p]));
   }
   const int nextOya = NextOyaOf(settled.Score, kHuman);
-  s += QStringLiteral(
+  s += QCoreApplication::translate(
+           "HelpText",
            "<p>取札点数は、取り札の合計から８８点を引いたものです。"
            "三人の取り札の合計は %1＝264点（８８点の三人分）なので、取札点数を足すと０になります。"
            "出来役を作った人は、その点数をほかの二人から一人ずつもらいます。"
@@ -287,7 +320,10 @@ QString WorkedSettlement() {
            "今月の得点は、取札点数に出来役の受け払いを加えたものです。</p>"
            "<p>三人の今月の得点を足すと %2＝%3 で、取札点数の合計も受け払いの合計も０なので、"
            "いつも０になります。次の月の親は、今月の得点がいちばん多い%4です。</p>")
-           .arg(QStringLiteral("%1＋%2＋%3").arg(totals[0]).arg(totals[1]).arg(totals[2]))
+           .arg(QCoreApplication::translate("HelpText", "%1＋%2＋%3")
+                    .arg(totals[0])
+                    .arg(totals[1])
+                    .arg(totals[2]))
            .arg(terms.join(QString()))
            .arg(sum)
            .arg(name(nextOya));
@@ -296,30 +332,39 @@ QString WorkedSettlement() {
 
 QString Yaku(const RuleSet& rules) {
   QString s =
-      Section(kHelpYakuAnchor, QStringLiteral("出来役")) +
-      QStringLiteral(
+      Section(kHelpYakuAnchor, QCoreApplication::translate("HelpText", "出来役")) +
+      QCoreApplication::translate(
+          "HelpText",
           "<p>点数は今のルール設定のものです（「オプション」の「ルール設定」で変えられ、"
           "次の新規ゲームから使われます）。大きい役は、それに含まれる小さい役の代わりになります。"
           "五光ができれば四光と松桐坊主は数えず、四光ができれば松桐坊主は数えません。"
-          "のみができれば月見と花見は数えません。そのほかの役は重ねて数えます。</"
-          "p>" YAMAGARA_HELP_TABLE "<tr><th>役</th><th>点数</th><th>札</th><th>説明</th></tr>");
+          "のみができれば月見と花見は数えません。そのほかの役は重ねて数えます。</p>") +
+      QStringLiteral(YAMAGARA_HELP_TABLE) +
+      QCoreApplication::translate("HelpText",
+                                  "<tr><th>役</th><th>点数</th><th>札</th><th>説明</th></tr>");
   for (int n = 0; n < kDekiyakuKinds; ++n) {
     const DekiyakuExplanation e = ExplainDekiyaku(n);
     QString cards;
     for (FudaNo f : e.Fudas) cards += Img(f);
     const YakuRuleEntry& rule = rules.YakuRule[n];
-    const QString points = rule.Enabled == kTrue ? QStringLiteral("%1点").arg(rule.Points)
-                                                 : QStringLiteral("使わない");
+    const QString points = rule.Enabled == kTrue
+                               ? QCoreApplication::translate("HelpText", "%1点").arg(rule.Points)
+                               : QCoreApplication::translate("HelpText", "使わない");
     s += QStringLiteral(
              "<tr><td><b>%1</b></td><td align=\"right\">%2</td><td>%3</td><td>%4</td></tr>")
-             .arg(U(e.Title), points, cards, U(e.Text).toHtmlEscaped().replace('\n', "<br>"));
+             .arg(QCoreApplication::translate("Dekiyaku", e.Title.data()), points, cards,
+                  QCoreApplication::translate("Dekiyaku", e.Text.data())
+                      .toHtmlEscaped()
+                      .replace('\n', "<br>"));
   }
   return s + QStringLiteral("</table>");
 }
 
 QString Strengths() {
-  return Section(kHelpStrengthAnchor, QStringLiteral("相手の強さ（人並み・お子様・名人・入門）")) +
-         QStringLiteral(
+  return Section(kHelpStrengthAnchor, QCoreApplication::translate(
+                                          "HelpText", "相手の強さ（人並み・お子様・名人・入門）")) +
+         QCoreApplication::translate(
+             "HelpText",
              "<p>弥次郎兵衛と喜多八の強さは、「ルール設定」でそれぞれ選べます。</p>"
              "<ul>"
              "<li><b>人並み：</b>場と全員の取り札を見て、作れそうな出来役を狙い、"
@@ -344,7 +389,7 @@ QString FudaImageHtml(int fuda, int width) {
       .arg(fuda)
       .arg(Scaled(width))
       .arg(Scaled(width * kFudaHeight / kFudaWidth))
-      .arg(U(FudaName(static_cast<FudaNo>(fuda))));
+      .arg(QString::fromStdString(SaidFudaName(static_cast<FudaNo>(fuda))).toHtmlEscaped());
 }
 
 QString HelpHtml(const RuleSet& rules) {

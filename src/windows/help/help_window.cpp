@@ -1,5 +1,6 @@
 #include "windows/help/help_window.h"
 
+#include <QCoreApplication>
 #include <QScrollBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -14,16 +15,15 @@ namespace yamagara {
 
 HelpWindow::HelpWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
   setObjectName(QStringLiteral("HelpWindow"));
-  setWindowTitle(QStringLiteral("遊び方"));
   setWindowIcon(GameIcon());
   text_ = new FudaTextBrowser(this);
   text_->setObjectName(QStringLiteral("HelpText"));
-  text_->setAccessibleName(QStringLiteral("遊び方の本文"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(text_);
   SizeFreeWindow(this, 720, 600, text_);
   KeepBesideTable(this, "howToPlay");
+  Retranslate();
   // The contents list at the top leads to the sections below.
   connect(text_, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
     if (link.scheme().isEmpty() && link.path().isEmpty() && link.hasFragment())
@@ -31,7 +31,19 @@ HelpWindow::HelpWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
   });
 }
 
+void HelpWindow::Retranslate() {
+  setWindowTitle(QCoreApplication::translate("HelpWindow", "遊び方"));
+  text_->setAccessibleName(QCoreApplication::translate("HelpWindow", "遊び方の本文"));
+  if (!shownOnce_) return;
+  // The same place in the text, in the other language.
+  const int keep = text_->verticalScrollBar()->value();
+  text_->setHtml(HelpHtml(rules_));
+  text_->verticalScrollBar()->setValue(keep);
+}
+
 void HelpWindow::ShowAt(const RuleSet& rules, const QString& anchor) {
+  rules_ = rules;
+  shownOnce_ = true;
   text_->setHtml(HelpHtml(rules));
   show();
   raise();

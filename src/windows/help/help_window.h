@@ -19,10 +19,15 @@ class HelpWindow : public QWidget {
   // empty).
   void ShowAt(const RuleSet& rules, const QString& anchor);
 
+  // The title and the text said again in the player's language.
+  void Retranslate();
+
   QTextBrowser* Text() const { return text_; }
 
  private:
   QTextBrowser* text_;
+  RuleSet rules_{};
+  bool shownOnce_ = false;
 };
 
 }  // namespace yamagara

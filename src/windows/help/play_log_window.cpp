@@ -1,5 +1,6 @@
 #include "windows/help/play_log_window.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <algorithm>
@@ -15,23 +16,26 @@ namespace yamagara {
 TotalsChart::TotalsChart(QWidget* parent, const PlayLog& log) : QWidget(parent), log_(log) {
   setObjectName(QStringLiteral("TotalsChart"));
   setMinimumSize(240, 200);
-  setAccessibleName(QStringLiteral("合計得点の移り変わり"));
   Refresh();
 }
 
 QString TotalsChart::Spoken() const {
   const auto& totals = log_.TotalsByMonth();
-  if (totals.size() < 2) return QStringLiteral("まだ月の結果はありません");
+  if (totals.size() < 2)
+    return QCoreApplication::translate("PlayLogWindow", "まだ月の結果はありません");
   QStringList players;
   for (int player = 0; player < kPlayerCount; ++player)
-    players << QStringLiteral("%1 %2点")
-                   .arg(QString::fromUtf8(PlayerNameOf(player).data()))
+    players << QCoreApplication::translate("PlayLogWindow", "%1 %2点")
+                   .arg(QString::fromStdString(SaidPlayerName(player)))
                    .arg(totals.back()[player]);
   const int month = log_.FirstMonth() + static_cast<int>(totals.size()) - 1;
-  return QStringLiteral("%1月まで: %2").arg(month).arg(players.join(QStringLiteral("、")));
+  return QCoreApplication::translate("PlayLogWindow", "%1月まで: %2")
+      .arg(month)
+      .arg(players.join(QCoreApplication::translate("PlayLogWindow", "、")));
 }
 
 void TotalsChart::Refresh() {
+  setAccessibleName(QCoreApplication::translate("PlayLogWindow", "合計得点の移り変わり"));
   setAccessibleDescription(Spoken());
   update();
 }
@@ -67,12 +71,12 @@ void TotalsChart::paintEvent(QPaintEvent*) {
   p.drawText(QRect(0, y(low) - 8, 32, 16), Qt::AlignRight | Qt::AlignVCenter, QString::number(low));
   for (int m : {1, 6, 12})
     p.drawText(QRect(x(m) - 30, area.bottom() + 4, 40, 16), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("%1月").arg(m));
+               QCoreApplication::translate("PlayLogWindow", "%1月").arg(m));
   // Whose line is whose, in the players' own colours.
   for (int player = 0; player < kPlayerCount; ++player) {
     p.setPen(ColorFromBgr(PlayerColor(player)));
     p.drawText(QRect(area.left() + 6 + 80 * player, area.top(), 78, 16), Qt::AlignLeft,
-               QString::fromUtf8(PlayerNameOf(player).data()));
+               QString::fromStdString(SaidPlayerName(player)));
   }
   for (int player = 0; player < kPlayerCount; ++player) {
     QPen pen(ColorFromBgr(PlayerColor(player)), 2);
@@ -87,11 +91,9 @@ void TotalsChart::paintEvent(QPaintEvent*) {
 PlayLogWindow::PlayLogWindow(QWidget* mainWindow, const PlayLog& log)
     : QWidget(mainWindow, Qt::Window), log_(log) {
   setObjectName(QStringLiteral("PlayLogWindow"));
-  setWindowTitle(QStringLiteral("対局の記録"));
   setWindowIcon(GameIcon());
   lines_ = new QListWidget(this);
   lines_->setObjectName(QStringLiteral("LogLines"));
-  lines_->setAccessibleName(QStringLiteral("対局の記録の行"));
   lines_->setWordWrap(true);
   chart_ = new TotalsChart(this, log);
   auto* layout = new QHBoxLayout(this);
@@ -99,6 +101,13 @@ PlayLogWindow::PlayLogWindow(QWidget* mainWindow, const PlayLog& log)
   layout->addWidget(chart_, 2);
   SizeFreeWindow(this, 900, 420, lines_);
   KeepBesideTable(this, "playLog");
+  Retranslate();
+}
+
+void PlayLogWindow::Retranslate() {
+  setWindowTitle(QCoreApplication::translate("PlayLogWindow", "対局の記録"));
+  lines_->setAccessibleName(QCoreApplication::translate("PlayLogWindow", "対局の記録の行"));
+  lines_->clear();
   Update();
 }
 

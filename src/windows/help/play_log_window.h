@@ -33,6 +33,8 @@ class PlayLogWindow : public QWidget {
 
   // Brings the list and the chart up to the log: new lines added, the newest in sight.
   void Update();
+  // The title, the names and every line said again in the player's language.
+  void Retranslate();
 
   QListWidget* Lines() const { return lines_; }
   TotalsChart* Chart() const { return chart_; }

@@ -1,5 +1,6 @@
 #include "windows/help/yaku_progress_window.h"
 
+#include <QCoreApplication>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -18,27 +19,26 @@ namespace yamagara {
 
 namespace {
 
-QString U(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 QString PlayerSection(const TableState& t, const RuleSet& rules, int player) {
   const QColor colour = ColorFromBgr(PlayerColor(player));
-  QString s =
-      QStringLiteral("<h3 style=\"color:%1\">%2</h3>").arg(colour.name(), U(PlayerNameOf(player)));
+  QString s = QStringLiteral("<h3 style=\"color:%1\">%2</h3>")
+                  .arg(colour.name(), QString::fromStdString(SaidPlayerName(player)));
   const std::vector<YakuReach> list = YakuInReach(t, rules, player);
-  if (list.empty()) return s + QStringLiteral("<p>まだ近い役はありません。</p>");
+  if (list.empty())
+    return s + QCoreApplication::translate("YakuProgressWindow", "<p>まだ近い役はありません。</p>");
   s += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">");
   for (const YakuReach& r : list) {
-    const QString name = U(ExplainDekiyaku(r.DekiyakuNo).Title);
-    const QString points = QStringLiteral("%1点").arg(rules.YakuRule[r.DekiyakuNo].Points);
+    const QString name =
+        QCoreApplication::translate("Dekiyaku", ExplainDekiyaku(r.DekiyakuNo).Title.data());
+    const QString points = QCoreApplication::translate("YakuProgressWindow", "%1点")
+                               .arg(rules.YakuRule[r.DekiyakuNo].Points);
     QString state;
     if (r.Missing == 0)
-      state = QStringLiteral("<b>できた</b>");
+      state = QCoreApplication::translate("YakuProgressWindow", "<b>できた</b>");
     else if (r.Wanted.empty())
-      state = QStringLiteral("あと%1枚（短冊）").arg(r.Missing);
+      state = QCoreApplication::translate("YakuProgressWindow", "あと%1枚（短冊）").arg(r.Missing);
     else {
-      state = QStringLiteral("あと%1枚 ").arg(r.Missing);
+      state = QCoreApplication::translate("YakuProgressWindow", "あと%1枚 ").arg(r.Missing);
       for (FudaNo f : r.Wanted) state += FudaImageHtml(f, 30);
     }
     s += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td><td>%3</td></tr>")
@@ -51,24 +51,31 @@ QString PlayerSection(const TableState& t, const RuleSet& rules, int player) {
 
 QString YakuProgressHtml(const TableState& t, const RuleSet& rules) {
   QString s = QStringLiteral("<html><body>");
-  if (t.GameState == kStateNoGame) return s + QStringLiteral("<p>ゲームが始まると表示します。</p>");
-  s += QStringLiteral("<p>%1月　取り札から見た役の進み</p>").arg(t.TukiNo);
+  if (t.GameState == kStateNoGame)
+    return s +
+           QCoreApplication::translate("YakuProgressWindow", "<p>ゲームが始まると表示します。</p>");
+  s += QCoreApplication::translate("YakuProgressWindow", "<p>%1月　取り札から見た役の進み</p>")
+           .arg(t.TukiNo);
   for (int p = 0; p < kPlayerCount; ++p) s += PlayerSection(t, rules, p);
   return s + QStringLiteral("</body></html>");
 }
 
 YakuProgressWindow::YakuProgressWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
   setObjectName(QStringLiteral("YakuProgressWindow"));
-  setWindowTitle(QStringLiteral("役の進み"));
   setWindowIcon(GameIcon());
   text_ = new FudaTextBrowser(this);
   text_->setObjectName(QStringLiteral("YakuProgressText"));
-  text_->setAccessibleName(QStringLiteral("役の進みの一覧"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(text_);
   SizeFreeWindow(this, 380, 560, text_);
   KeepBesideTable(this, "yakuProgress");
+  Retranslate();
+}
+
+void YakuProgressWindow::Retranslate() {
+  setWindowTitle(QCoreApplication::translate("YakuProgressWindow", "役の進み"));
+  text_->setAccessibleName(QCoreApplication::translate("YakuProgressWindow", "役の進みの一覧"));
 }
 
 void YakuProgressWindow::Update(const TableState& t, const RuleSet& rules) {

@@ -19,6 +19,8 @@ class YakuProgressWindow : public QWidget {
 
   // Shows the lists for this table under these rules.
   void Update(const TableState& t, const RuleSet& rules);
+  // The title and the name said again in the player's language; Update words the text.
+  void Retranslate();
 
   FudaTextBrowser* Text() const { return text_; }
 

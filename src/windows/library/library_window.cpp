@@ -138,17 +138,17 @@ QString LibraryModel::ColumnTitle(LibraryColumn column) {
     case LibraryColumn::Ended:
       return tr("終了日時");
     case LibraryColumn::Strength1:
-      return tr("%1の強さ").arg(Utf8(PlayerNameOf(1)));
+      return tr("%1の強さ").arg(QString::fromStdString(SaidPlayerName(1)));
     case LibraryColumn::Strength2:
-      return tr("%1の強さ").arg(Utf8(PlayerNameOf(2)));
+      return tr("%1の強さ").arg(QString::fromStdString(SaidPlayerName(2)));
     case LibraryColumn::Rules:
       return tr("ルールの違い");
     case LibraryColumn::Final0:
-      return tr("%1の得点").arg(Utf8(PlayerNameOf(0)));
+      return tr("%1の得点").arg(QString::fromStdString(SaidPlayerName(0)));
     case LibraryColumn::Final1:
-      return tr("%1の得点").arg(Utf8(PlayerNameOf(1)));
+      return tr("%1の得点").arg(QString::fromStdString(SaidPlayerName(1)));
     case LibraryColumn::Final2:
-      return tr("%1の得点").arg(Utf8(PlayerNameOf(2)));
+      return tr("%1の得点").arg(QString::fromStdString(SaidPlayerName(2)));
     case LibraryColumn::Place:
       return tr("順位");
     case LibraryColumn::Marks:
@@ -252,7 +252,7 @@ QString LibraryChart::Spoken() const {
   if (finals_.empty()) return tr("グラフに示す対局はありません");
   return tr("%1局の%2の得点を終わった順に示します。最後の対局は%3点、それまでの平均は%4点です")
       .arg(finals_.size())
-      .arg(Utf8(PlayerNameOf(0)))
+      .arg(QString::fromStdString(SaidPlayerName(0)))
       .arg(finals_.back())
       .arg(means_.back(), 0, 'f', 1);
 }
@@ -350,10 +350,12 @@ LibraryWindow::LibraryWindow(QWidget* parent, DataFolder folder)
   // The filter by the opponents' strengths.
   auto* filterRow = new QHBoxLayout;
   for (int opponent = 1; opponent <= 2; ++opponent) {
-    auto* caption = new QLabel(tr("%1の強さ：").arg(Utf8(PlayerNameOf(opponent))), this);
+    auto* caption =
+        new QLabel(tr("%1の強さ：").arg(QString::fromStdString(SaidPlayerName(opponent))), this);
     auto* box = new QComboBox(this);
     box->setObjectName(QStringLiteral("StrengthFilter%1").arg(opponent));
-    box->setAccessibleName(tr("%1の強さで絞り込む").arg(Utf8(PlayerNameOf(opponent))));
+    box->setAccessibleName(
+        tr("%1の強さで絞り込む").arg(QString::fromStdString(SaidPlayerName(opponent))));
     box->addItem(tr("すべて"), -1);
     for (const ComStrength s : kFilterStrengths) box->addItem(StrengthName(s), static_cast<int>(s));
     caption->setBuddy(box);

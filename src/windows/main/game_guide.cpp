@@ -1,5 +1,6 @@
 #include "windows/main/game_guide.h"
 
+#include <QCoreApplication>
 #include <QMenuBar>
 #include <algorithm>
 #include <string_view>
@@ -16,7 +17,9 @@
 #include "windows/main/master_hint.h"
 #include "windows/main/play_hint_frames.h"
 #include "windows/shared/file_messages.h"
+#include "windows/shared/game_language.h"
 #include "windows/shared/game_settings.h"
+#include "windows/shared/text_fit.h"
 #include "windows/shared/window_layout.h"
 #include "windows/shared/window_support.h"
 #include "windows/table/picture_box.h"
@@ -35,7 +38,7 @@ GameGuide::GameGuide(MainWindow& form)
       record_(form.Folder().KeepGames(
           form.TheGame().Table(), form.TheGame().Rules(),
           [this](std::string_view what, const FileStatus& status) {
-            AskMessage(&form_, QStringLiteral("エラー"),
+            AskMessage(&form_, QCoreApplication::translate("GameGuide", "エラー"),
                        QString::fromUtf8(what.data(), static_cast<qsizetype>(what.size())) +
                            QStringLiteral("\n") + FileStatusText(status),
                        MessageButtons::Ok, MessageAnswer::Ok, true);
@@ -50,7 +53,6 @@ GameGuide::GameGuide(MainWindow& form)
                      Qt::AlignLeft | Qt::AlignVCenter);
   status_->setWordWrap(true);
   // Its text is what is read; this says what the line is for.
-  status_->setAccessibleDescription(QStringLiteral("手番と取れる札の案内"));
   statusOn_ = ShowTurnStatus();
   status_->setVisible(statusOn_);
   hints_ = std::make_unique<PlayHintFrames>(form, [this](const std::string& text) {
@@ -96,18 +98,19 @@ LibraryWindow* GameGuide::LibraryWindowShown() const { return library_; }
 void GameGuide::BuildMenus() {
   if (auto* options = form_.findChild<QMenu*>(QStringLiteral("mnuOption"))) {
     options->addSeparator();
-    hintItem_ = options->addAction(QStringLiteral("取れる札を示す"));
+    hintItem_ = options->addAction(QString());
     hintItem_->setObjectName(QStringLiteral("mnuPlayHints"));
     hintItem_->setCheckable(true);
     hintItem_->setChecked(hints_->Enabled());
     connect(hintItem_, &QAction::toggled, this, &GameGuide::SetPlayHints);
-    statusItem_ = options->addAction(QStringLiteral("手番を表示する"));
+    statusItem_ = options->addAction(QString());
     statusItem_->setObjectName(QStringLiteral("mnuTurnStatus"));
     statusItem_->setCheckable(true);
     statusItem_->setChecked(statusOn_);
     connect(statusItem_, &QAction::toggled, this, &GameGuide::SetTurnStatus);
     AddTablePanelsItem(options, form_.Table()->Panels());
-    masterItem_ = options->addAction(tr("名人の手を示す"));
+    masterItem_ = options->addAction(QString());
+    SetTranslatedText(masterItem_, "GameGuide", QT_TRANSLATE_NOOP("GameGuide", "名人の手を示す"));
     masterItem_->setObjectName(QStringLiteral("mnuMasterHint"));
     masterItem_->setCheckable(true);
     masterItem_->setToolTip(
@@ -116,27 +119,51 @@ void GameGuide::BuildMenus() {
     masterItem_->setChecked(master_->Enabled());
     connect(masterItem_, &QAction::toggled, this, &GameGuide::SetMasterHint);
   }
-  mnuHelp_ = form_.menuBar()->addMenu(QStringLiteral("ヘルプ"));
+  mnuHelp_ = form_.menuBar()->addMenu(QString());
   mnuHelp_->setObjectName(QStringLiteral("mnuHelp"));
-  QAction* howTo =
-      mnuHelp_->addAction(QStringLiteral("遊び方"), this, &GameGuide::HowToPlayCommand);
-  howTo->setObjectName(QStringLiteral("mnuHowToPlay"));
-  howTo->setShortcut(QKeySequence(Qt::Key_F1));
-  mnuHelp_->addAction(QStringLiteral("札の一覧"), this, &GameGuide::FudaChartCommand)
-      ->setObjectName(QStringLiteral("mnuFudaChart"));
+  helpItems_[0] = mnuHelp_->addAction(QString(), this, &GameGuide::HowToPlayCommand);
+  helpItems_[0]->setObjectName(QStringLiteral("mnuHowToPlay"));
+  helpItems_[0]->setShortcut(QKeySequence(Qt::Key_F1));
+  helpItems_[1] = mnuHelp_->addAction(QString(), this, &GameGuide::FudaChartCommand);
+  helpItems_[1]->setObjectName(QStringLiteral("mnuFudaChart"));
   mnuHelp_->addSeparator();
-  mnuHelp_->addAction(QStringLiteral("役の進み"), this, &GameGuide::YakuProgressCommand)
-      ->setObjectName(QStringLiteral("mnuYakuProgress"));
-  mnuHelp_->addAction(QStringLiteral("対局の記録"), this, &GameGuide::PlayLogCommand)
-      ->setObjectName(QStringLiteral("mnuPlayLog"));
-  mnuHelp_->addAction(tr("対局の一覧"), this, &GameGuide::LibraryCommand)
-      ->setObjectName(QStringLiteral("mnuLibrary"));
+  helpItems_[2] = mnuHelp_->addAction(QString(), this, &GameGuide::YakuProgressCommand);
+  helpItems_[2]->setObjectName(QStringLiteral("mnuYakuProgress"));
+  helpItems_[3] = mnuHelp_->addAction(QString(), this, &GameGuide::PlayLogCommand);
+  helpItems_[3]->setObjectName(QStringLiteral("mnuPlayLog"));
+  helpItems_[4] = mnuHelp_->addAction(QString(), this, &GameGuide::LibraryCommand);
+  helpItems_[4]->setObjectName(QStringLiteral("mnuLibrary"));
+  Retranslate();
+}
+
+void GameGuide::Retranslate() {
+  // Its text is what is read; this says what the line is for.
+  status_->setAccessibleDescription(
+      QCoreApplication::translate("GameGuide", "手番と取れる札の案内"));
+  if (hintItem_) hintItem_->setText(QCoreApplication::translate("GameGuide", "取れる札を示す"));
+  if (statusItem_) statusItem_->setText(QCoreApplication::translate("GameGuide", "手番を表示する"));
+  mnuHelp_->setTitle(QCoreApplication::translate("GameGuide", "ヘルプ"));
+  static constexpr const char* kHelpItems[5] = {
+      QT_TRANSLATE_NOOP("GameGuide", "遊び方"), QT_TRANSLATE_NOOP("GameGuide", "札の一覧"),
+      QT_TRANSLATE_NOOP("GameGuide", "役の進み"), QT_TRANSLATE_NOOP("GameGuide", "対局の記録"),
+      QT_TRANSLATE_NOOP("GameGuide", "対局の一覧")};
+  for (int i = 0; i < 5; ++i)
+    helpItems_[i]->setText(QCoreApplication::translate("GameGuide", kHelpItems[i]));
+  // A hint on show is worded again, and the line with it.
+  hints_->Refresh();
+  ShowStatus();
+  log_.Reword();
+  if (logWindow_) logWindow_->Retranslate();
+  if (progress_) progress_->Retranslate();
+  UpdateProgress();
+  if (help_) help_->Retranslate();
+  if (lastPlay_) lastPlay_->Retranslate();
 }
 
 void GameGuide::Layout() {
   // The strip between the field's lower row and the hand, which no card uses.
   PlaceControl(status_, 368, 44, 130, 307);
-  status_->setFont(GameFont(kMsPMincho, 10, true));
+  FitText(status_, GameFont(kMsPMincho, 10, true));
   if (lastPlay_) lastPlay_->Layout();
 }
 
@@ -223,25 +250,28 @@ namespace {
 // what to click.
 std::string KeyedTurnStatusText(const TableState& t, std::string text) {
   if (t.GameState == kStateHumanToPlay)
-    return "あなたの番です。矢印キーで手札を選び、Enter で出してください";
+    return QCoreApplication::translate(
+               "GameGuide", "あなたの番です。矢印キーで手札を選び、Enter で出してください")
+        .toStdString();
   if (t.GameState == kStateChooseBafuda)
-    return "取る札を選んでください（矢印キーで枠で囲んだ場札を選び、Enter）";
+    return QCoreApplication::translate(
+               "GameGuide", "取る札を選んでください（矢印キーで枠で囲んだ場札を選び、Enter）")
+        .toStdString();
   return text;
 }
 
 // The two field cards of a choice named in its line, so that the player knows what each frame
 // holds before choosing (the line says 取る札を選んでください：松に鶴か松のカスか…).
 std::string NamedChoice(std::string text, const std::array<FudaNo, 2>& cards) {
-  static constexpr std::string_view kAsk = "取る札を選んでください";
-  if (cards[0] == kNoFuda || cards[1] == kNoFuda || text.rfind(kAsk, 0) != 0) return text;
-  std::string named(kAsk);
-  named += "：";
-  named += FudaName(cards[0]);
-  named += "か";
-  named += FudaName(cards[1]);
-  named += "か";
-  named += text.substr(kAsk.size());
-  return named;
+  const std::string ask =
+      QCoreApplication::translate("GameGuide", "取る札を選んでください").toStdString();
+  if (cards[0] == kNoFuda || cards[1] == kNoFuda || text.rfind(ask, 0) != 0) return text;
+  // %1 asks, %2 and %3 are the two cards, %4 is the rest of the line (how to choose).
+  return QCoreApplication::translate("GameGuide", "%1：%2か%3か%4")
+      .arg(QString::fromStdString(ask), QString::fromStdString(SaidFudaName(cards[0])),
+           QString::fromStdString(SaidFudaName(cards[1])),
+           QString::fromStdString(text.substr(ask.size())))
+      .toStdString();
 }
 
 }  // namespace
@@ -254,6 +284,7 @@ void GameGuide::ShowStatus() {
   if (!hintText_.empty()) text += "\n" + hintText_;
   if (!masterText_.empty()) text += "\n" + masterText_;
   status_->setText(QString::fromStdString(text));
+  FitText(status_, GameFont(kMsPMincho, 10, true));
 }
 
 void GameGuide::UpdateProgress() {

@@ -51,6 +51,8 @@ class GameGuide : public QObject, private GameEvents {
   // The game being kept: its file, and its marks.
   GameRecord& Keeper() { return *record_; }
   void SetMasterHint(bool on);
+  // The menus, the line and its hint said again in the player's language.
+  void Retranslate();
 
   // ---- for tests ----
   QLabel* StatusLine() const { return status_; }
@@ -105,6 +107,7 @@ class GameGuide : public QObject, private GameEvents {
   QAction* hintItem_ = nullptr;
   QAction* statusItem_ = nullptr;
   QAction* masterItem_ = nullptr;
+  std::array<QAction*, 5> helpItems_{};
   QPointer<HelpWindow> help_;
   QPointer<PlayLogWindow> logWindow_;
   QPointer<YakuProgressWindow> progress_;

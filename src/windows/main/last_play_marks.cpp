@@ -13,7 +13,9 @@
 #include "flow/play_log_text.h"
 #include "windows/main/main_window.h"
 #include "windows/main/table_view_qt.h"
+#include "windows/shared/game_language.h"
 #include "windows/shared/game_settings.h"
+#include "windows/shared/text_fit.h"
 #include "windows/shared/window_layout.h"
 #include "windows/shared/window_support.h"
 #include "windows/table/table_widget.h"
@@ -101,12 +103,16 @@ LastPlayMarks::LastPlayMarks(MainWindow& form) : QObject(&form), form_(form) {
   qApp->installEventFilter(this);
 
   if (auto* options = form.findChild<QMenu*>(QStringLiteral("mnuOption"))) {
-    shownItem_ = options->addAction(tr("直前の手を示す"));
+    shownItem_ = options->addAction(QString());
+    SetTranslatedText(shownItem_, "LastPlayMarks",
+                      QT_TRANSLATE_NOOP("LastPlayMarks", "直前の手を示す"));
     shownItem_->setObjectName(QStringLiteral("mnuLastPlay"));
     shownItem_->setCheckable(true);
     shownItem_->setChecked(shown_);
     connect(shownItem_, &QAction::toggled, this, &LastPlayMarks::SetShown);
-    stepItem_ = options->addAction(tr("コンピュータの手を一手ずつ見る"));
+    stepItem_ = options->addAction(QString());
+    SetTranslatedText(stepItem_, "LastPlayMarks",
+                      QT_TRANSLATE_NOOP("LastPlayMarks", "コンピュータの手を一手ずつ見る"));
     stepItem_->setObjectName(QStringLiteral("mnuStepByStep"));
     stepItem_->setCheckable(true);
     stepItem_->setChecked(form.TheGame().StepByStep());
@@ -157,8 +163,20 @@ void LastPlayMarks::OnHalfTurn(const HalfTurn& turn) {
   cards_[p] = {turn.Card};
   if (turn.To == -1 && !turn.FullField)
     cards_[p].insert(cards_[p].end(), turn.Took.begin(), turn.Took.end());
+  turns_[p] = turn;
+  lastPlayer_ = p;
   words_[p] = QString::fromStdString(HalfTurnLogText(turn));
   lastWords_ = words_[p];
+  Refresh();
+  ShowLine();
+}
+
+void LastPlayMarks::Retranslate() {
+  line_->setAccessibleDescription(tr("直前の手"));
+  layer_->setAccessibleName(QCoreApplication::translate("LastPlayMarks", "直前の手の印"));
+  for (int p = 0; p < kPlayerCount; ++p)
+    if (!words_[p].isEmpty()) words_[p] = QString::fromStdString(HalfTurnLogText(turns_[p]));
+  if (lastPlayer_ != -1 && !lastWords_.isEmpty()) lastWords_ = words_[lastPlayer_];
   Refresh();
   ShowLine();
 }
@@ -169,6 +187,7 @@ void LastPlayMarks::Forget() {
     words_[p].clear();
   }
   lastWords_.clear();
+  lastPlayer_ = -1;
   Refresh();
   ShowLine();
 }
@@ -256,6 +275,8 @@ void LastPlayMarks::ShowLine() {
   }
   if (text == line_->text() && line_->isVisible() == !text.isEmpty()) return;
   line_->setText(text);
+  // A long English card name is drawn smaller rather than cut at the column's edge.
+  FitText(line_, GameFont(kMsPMincho, 10, true));
   // Each new text is told to a screen reader as the line's new name.
   line_->setAccessibleName(text);
   line_->setVisible(!text.isEmpty());

@@ -40,6 +40,8 @@ class LastPlayMarks : public QObject, public GameEvents {
   QLabel* Line() const { return line_; }
   // The words of player p's last half turn this month (empty for none).
   const QString& WordsOf(int player) const { return words_[player]; }
+  // The line, the notes and the step's word said again in the player's language.
+  void Retranslate();
   // The outline of each player's marks on the table, in the table's pixels (empty for none).
   const QRegion& MarksOf(int player) const { return rings_[player]; }
   // Whether the game waits for the player's word to go on.
@@ -81,6 +83,8 @@ class LastPlayMarks : public QObject, public GameEvents {
   bool shown_ = true;
   std::array<std::vector<FudaNo>, kPlayerCount> cards_{};
   std::array<QString, kPlayerCount> words_{};
+  std::array<HalfTurn, kPlayerCount> turns_{};  // each player's last half turn, to word again
+  int lastPlayer_ = -1;                         // whose half turn the line tells
   std::array<QRegion, kPlayerCount> rings_{};
   std::array<QRegion, kPlayerCount> panelParts_{};  // the marked cards' parts in sight
   QString lastWords_;

@@ -2,6 +2,8 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLayout>
@@ -19,6 +21,7 @@
 #include "windows/main/replay_window.h"
 #include "windows/main/table_view_qt.h"
 #include "windows/shared/file_messages.h"
+#include "windows/shared/game_language.h"
 #include "windows/shared/game_settings.h"
 #include "windows/shared/window_layout.h"
 #include "windows/shared/window_support.h"
@@ -33,7 +36,6 @@ MainWindow::MainWindow(DataFolder folder, double displaySpeed, bool savedGamePre
       random_(random ? std::move(random) : std::make_unique<ClockRandom>()) {
   // Its object name is still Form1: the tests find the main window by it.
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("ヤマガラ"));
   setWindowIcon(GameIcon());
   BuildControls();
   BuildMenus();
@@ -64,34 +66,89 @@ void MainWindow::BuildControls() {
 void MainWindow::BuildMenus() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("MenuBar"));
-  mnuGame_ = bar->addMenu(QStringLiteral("ゲーム"));
+  mnuGame_ = bar->addMenu(QString());
   mnuGame_->setObjectName(QStringLiteral("mnuGame"));
-  mnuGameItem_[0] =
-      mnuGame_->addAction(QStringLiteral("新規ゲーム"), this, &MainWindow::NewGameCommand);
-  mnuGameItem_[1] =
-      mnuGame_->addAction(QStringLiteral("保存ゲーム再開"), this, &MainWindow::ResumeGameCommand);
-  mnuReplay_ = mnuGame_->addAction(tr("振り返り…"), this, &MainWindow::ReplayCommand);
+  mnuGameItem_[0] = mnuGame_->addAction(QString(), this, &MainWindow::NewGameCommand);
+  mnuGameItem_[1] = mnuGame_->addAction(QString(), this, &MainWindow::ResumeGameCommand);
+  mnuReplay_ = mnuGame_->addAction(QString(), this, &MainWindow::ReplayCommand);
+  SetTranslatedText(mnuReplay_, "MainWindow", QT_TRANSLATE_NOOP("MainWindow", "振り返り…"));
   mnuReplay_->setObjectName(QStringLiteral("mnuReplay"));
   mnuGameItem_[2] = mnuGame_->addSeparator();
-  mnuGameItem_[3] = mnuGame_->addAction(QStringLiteral("終了"), this, &MainWindow::ExitCommand);
+  mnuGameItem_[3] = mnuGame_->addAction(QString(), this, &MainWindow::ExitCommand);
 
-  mnuOption_ = bar->addMenu(QStringLiteral("オプション"));
+  mnuOption_ = bar->addMenu(QString());
   mnuOption_->setObjectName(QStringLiteral("mnuOption"));
-  mnuOptionItem_[0] =
-      mnuOption_->addAction(QStringLiteral("ルール設定"), this, &MainWindow::RuleSettingsCommand);
-  mnuOptionItem_[1] =
-      mnuOption_->addAction(QStringLiteral("記録室"), this, &MainWindow::RecordRoomCommand);
+  mnuOptionItem_[0] = mnuOption_->addAction(QString(), this, &MainWindow::RuleSettingsCommand);
+  mnuOptionItem_[1] = mnuOption_->addAction(QString(), this, &MainWindow::RecordRoomCommand);
   mnuOptionItem_[2] = mnuOption_->addSeparator();
-  mnuOptionItem_[3] =
-      mnuOption_->addAction(QStringLiteral("表示速度"), this, &MainWindow::DisplaySpeedCommand);
+  mnuOptionItem_[3] = mnuOption_->addAction(QString(), this, &MainWindow::DisplaySpeedCommand);
   BuildScaleMenu();
+  BuildLanguageMenu();
 
-  mnuVersion_ = bar->addAction(QStringLiteral("バージョン情報"), this, &MainWindow::VersionCommand);
+  mnuVersion_ = bar->addAction(QString(), this, &MainWindow::VersionCommand);
   mnuVersion_->setObjectName(QStringLiteral("mnuVersion"));
   for (int i = 0; i < 4; ++i) {
     mnuGameItem_[i]->setObjectName(ControlName("mnuGameItem", i));
     mnuOptionItem_[i]->setObjectName(ControlName("mnuOptionItem", i));
   }
+  RetranslateMenus();
+}
+
+void MainWindow::RetranslateMenus() {
+  setWindowTitle(tr("ヤマガラ"));
+  mnuGame_->setTitle(tr("ゲーム"));
+  mnuGameItem_[0]->setText(tr("新規ゲーム"));
+  mnuGameItem_[1]->setText(tr("保存ゲーム再開"));
+  mnuGameItem_[3]->setText(tr("終了"));
+  mnuOption_->setTitle(tr("オプション"));
+  mnuOptionItem_[0]->setText(tr("ルール設定"));
+  mnuOptionItem_[1]->setText(tr("記録室"));
+  mnuOptionItem_[3]->setText(tr("表示速度"));
+  mnuScale_->setTitle(tr("表示の大きさ"));
+  // Named in both languages in Japanese, so that a player who cannot read it still finds it.
+  mnuLanguage_->setTitle(tr("言語 / Language"));
+  mnuLanguageItem_[0]->setText(tr("デスクトップの設定に従う"));
+  mnuVersion_->setText(tr("バージョン情報"));
+}
+
+// 言語 / Language: Japanese, English or the desktop's choice, kept in the settings and applied
+// at once, a game in progress going on as it was. The two languages are named in their own
+// words, so that a player who reads only one of them finds it.
+void MainWindow::BuildLanguageMenu() {
+  mnuLanguage_ = mnuOption_->addMenu(QString());
+  mnuLanguage_->setObjectName(QStringLiteral("mnuLanguage"));
+  auto* group = new QActionGroup(mnuLanguage_);
+  group->setExclusive(true);
+  const std::pair<LanguageChoice, QString> items[3] = {
+      {LanguageChoice::Desktop, QStringLiteral("mnuLanguageDesktop")},
+      {LanguageChoice::Japanese, QStringLiteral("mnuLanguageJapanese")},
+      {LanguageChoice::English, QStringLiteral("mnuLanguageEnglish")}};
+  for (int i = 0; i < 3; ++i) {
+    const LanguageChoice choice = items[i].first;
+    QAction* item = mnuLanguage_->addAction(QString());
+    item->setObjectName(items[i].second);
+    item->setCheckable(true);
+    item->setActionGroup(group);
+    connect(item, &QAction::triggered, this, [choice] { ChooseLanguage(choice); });
+    mnuLanguageItem_[i] = item;
+  }
+  mnuLanguageItem_[1]->setText(QStringLiteral("日本語"));
+  mnuLanguageItem_[2]->setText(QStringLiteral("English"));
+  connect(mnuLanguage_, &QMenu::aboutToShow, this, [this] {
+    const LanguageChoice chosen = ChosenLanguage();
+    mnuLanguageItem_[0]->setChecked(chosen == LanguageChoice::Desktop);
+    mnuLanguageItem_[1]->setChecked(chosen == LanguageChoice::Japanese);
+    mnuLanguageItem_[2]->setChecked(chosen == LanguageChoice::English);
+  });
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange || !view_) return;
+  RetranslateMenus();
+  RetranslateItems(this);
+  view_->Retranslate();
+  if (guide_) guide_->Retranslate();
 }
 
 // The keyboard's way into the menus. The captions stay as they are, without the usual "(&G)":
@@ -148,7 +205,7 @@ void MainWindow::BuildKeys() {
 void MainWindow::BuildScaleMenu() {
   barFont_ = menuBar()->font();
   menuFont_ = mnuGame_->font();
-  mnuScale_ = mnuOption_->addMenu(QStringLiteral("表示の大きさ"));
+  mnuScale_ = mnuOption_->addMenu(QString());
   mnuScale_->setObjectName(QStringLiteral("mnuDisplayScale"));
   auto* group = new QActionGroup(mnuScale_);
   group->setExclusive(true);
@@ -312,20 +369,19 @@ void MainWindow::NewGameCommand() {
   bool saved = false;
   game_->ProbeSavedGame(saved);
   if (saved) {
-    const MessageAnswer answer = AskMessage(
-        this, QStringLiteral("注意"),
-        QStringLiteral("保存されたゲームのデータがあります。\n"
-                       "OKを選択すると、保存されたデータを破棄して、新しいゲームを行います。\n"
-                       "よろしいですか？"),
-        MessageButtons::OkCancel, MessageAnswer::Cancel, true);
+    const MessageAnswer answer =
+        AskMessage(this, tr("注意"),
+                   tr("保存されたゲームのデータがあります。\n"
+                      "OKを選択すると、保存されたデータを破棄して、新しいゲームを行います。\n"
+                      "よろしいですか？"),
+                   MessageButtons::OkCancel, MessageAnswer::Cancel, true);
     if (answer != MessageAnswer::Ok) return;
   } else if (game.Table().GameState != kStateNoGame) {
     const MessageAnswer answer = AskMessage(
-        this, QStringLiteral("注意"),
-        QStringLiteral(
-            "現在ゲームが進行中です。\n"
-            "OKを選択すると、このゲームに関するデータをすべて破棄して、新しいゲームを行います。\n"
-            "よろしいですか？"),
+        this, tr("注意"),
+        tr("現在ゲームが進行中です。\n"
+           "OKを選択すると、このゲームに関するデータをすべて破棄して、新しいゲームを行います。\n"
+           "よろしいですか？"),
         MessageButtons::OkCancel, MessageAnswer::Cancel, true);
     if (answer != MessageAnswer::Ok) return;
   }
@@ -363,22 +419,19 @@ bool MainWindow::AskToLeavePractice() {
 
 bool MainWindow::AskToLeaveGame() {
   if (game_->Practice()) return AskToLeavePractice();
-  const MessageAnswer answer =
-      AskMessage(this, QStringLiteral("注意"),
-                 QStringLiteral("現在ゲームが進行中です。\n"
-                                "はいを選択すると、このゲームを保存して終了します。\n"
-                                "いいえを選択すると、保存せずに終了します。"),
-                 MessageButtons::YesNoCancel, MessageAnswer::Yes, true);
+  const MessageAnswer answer = AskMessage(this, tr("注意"),
+                                          tr("現在ゲームが進行中です。\n"
+                                             "はいを選択すると、このゲームを保存して終了します。\n"
+                                             "いいえを選択すると、保存せずに終了します。"),
+                                          MessageButtons::YesNoCancel, MessageAnswer::Yes, true);
   if (answer == MessageAnswer::No) return true;
   if (answer != MessageAnswer::Yes) return false;
   const GameFileResult saved = game_->SaveGame();
   if (saved) return true;
   // Leaving now would lose the game: the player is told and the table stays as it was.
-  const QString why = saved.refused
-                          ? QStringLiteral("保存できるのは、人間が札を出す番のときだけです。")
-                          : FileStatusText(saved.status);
-  AskMessage(this, QStringLiteral("エラー"),
-             QStringLiteral("ゲームを保存できませんでした。\n") + why, MessageButtons::Ok,
+  const QString why = saved.refused ? tr("保存できるのは、人間が札を出す番のときだけです。")
+                                    : FileStatusText(saved.status);
+  AskMessage(this, tr("エラー"), tr("ゲームを保存できませんでした。\n") + why, MessageButtons::Ok,
              MessageAnswer::Ok, true);
   return false;
 }

@@ -42,6 +42,7 @@ class MainWindow : public QMainWindow {
   // Whether the whole window, its frame included, fits the screen at `percent`.
   bool FitsScreenAt(int percent) const;
   QMenu* DisplayScaleMenu() const { return mnuScale_; }
+  QMenu* LanguageMenu() const { return mnuLanguage_; }
 
   const DataFolder& Folder() const { return folder_; }
   Game& TheGame() { return *game_; }
@@ -86,6 +87,7 @@ class MainWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
 
  private:
@@ -93,6 +95,8 @@ class MainWindow : public QMainWindow {
   void BuildMenus();
   void BuildKeys();
   void BuildScaleMenu();
+  void BuildLanguageMenu();
+  void RetranslateMenus();
   void CheckScaleItem();
   void OfferFittingScales();
   void StepDisplayScale(int direction);
@@ -117,6 +121,8 @@ class MainWindow : public QMainWindow {
   std::array<QAction*, 4> mnuGameItem_{};
   std::array<QAction*, 4> mnuOptionItem_{};
   QMenu* mnuScale_ = nullptr;
+  QMenu* mnuLanguage_ = nullptr;
+  std::array<QAction*, 3> mnuLanguageItem_{};
   std::array<QAction*, kDisplayScaleSteps.size()> mnuScaleItem_{};
   int scalePercent_ = 100;
   bool fittingFrame_ = false;

@@ -1,6 +1,7 @@
 #include "windows/main/play_hint_frames.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QFocusEvent>
@@ -25,7 +26,7 @@ class HintFrame : public QWidget {
     setObjectName(ControlName("HintFrame", slot));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // The field card inside says that it would be taken; the ring itself only says what it is.
-    setAccessibleName(QStringLiteral("取れる札の印"));
+    setAccessibleName(QCoreApplication::translate("PlayHintFrames", "取れる札の印"));
     hide();
   }
 

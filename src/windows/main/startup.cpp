@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -62,10 +63,11 @@ bool ShowLauncherFailure(const QStringList& arguments) {
   const qsizetype at = arguments.indexOf(QStringLiteral("--launcher-failure"));
   if (at < 0) return false;
   const QString text = at + 1 < arguments.size() ? arguments[at + 1] : QString();
-  AskMessage(
-      nullptr, QStringLiteral("エラー"),
-      text.isEmpty() ? QStringLiteral("ゲームを始められませんでした。") : CutOutsideText(text),
-      MessageButtons::Ok, MessageAnswer::Ok);
+  AskMessage(nullptr, QCoreApplication::translate("Startup", "エラー"),
+             text.isEmpty()
+                 ? QCoreApplication::translate("Startup", "ゲームを始められませんでした。")
+                 : CutOutsideText(text),
+             MessageButtons::Ok, MessageAnswer::Ok);
   return true;
 }
 
@@ -80,8 +82,9 @@ std::unique_ptr<GameProgram> StartGameProgram(const StartupOptions& options) {
   // The window shrinks to fit the screen; only one it does not fit even at its smallest is
   // refused.
   if (!ScreenIsLargeEnough(ScreenRoom())) {
-    AskMessage(nullptr, QStringLiteral("謝罪"),
-               QStringLiteral("大変申し訳ありませんが、画面の解像度は\n1024*768以上にしてください"),
+    AskMessage(nullptr, QCoreApplication::translate("Startup", "謝罪"),
+               QCoreApplication::translate(
+                   "Startup", "大変申し訳ありませんが、画面の解像度は\n1024*768以上にしてください"),
                MessageButtons::Ok, MessageAnswer::Ok);
     return nullptr;
   }
@@ -91,9 +94,9 @@ std::unique_ptr<GameProgram> StartGameProgram(const StartupOptions& options) {
   const DataFolder folder(options.appPath);
   DataFolderLock lock = folder.Lock(FallbackLockFiles(options));
   if (lock.outcome() == DataFolderLock::Outcome::HeldElsewhere) {
-    AskMessage(nullptr, QStringLiteral("注意"),
-               QStringLiteral("ヤマガラ for Win は複数起動できません。"), MessageButtons::Ok,
-               MessageAnswer::Ok);
+    AskMessage(nullptr, QCoreApplication::translate("Startup", "注意"),
+               QCoreApplication::translate("Startup", "ヤマガラ for Win は複数起動できません。"),
+               MessageButtons::Ok, MessageAnswer::Ok);
     return nullptr;
   }
 
@@ -103,18 +106,20 @@ std::unique_ptr<GameProgram> StartGameProgram(const StartupOptions& options) {
 
   const std::optional<double> displaySpeed = folder.LoadDisplaySpeed();
   if (!displaySpeed) {
-    AskMessage(nullptr, QStringLiteral("エラー"),
-               QStringLiteral("必要なファイルが見つかりません。"), MessageButtons::Ok,
-               MessageAnswer::Ok);
+    AskMessage(nullptr, QCoreApplication::translate("Startup", "エラー"),
+               QCoreApplication::translate("Startup", "必要なファイルが見つかりません。"),
+               MessageButtons::Ok, MessageAnswer::Ok);
     return nullptr;
   }
 
   // A "Progress" that cannot be created (a read-only folder) is no saved game, and saving says
   // so when it comes to that; one that is there but cannot be read is told now.
   if (ProgressIsThereButUnreadable(probed))
-    AskMessage(nullptr, QStringLiteral("エラー"),
-               QStringLiteral("保存されたゲームのファイルを読み込めないため、保存ゲーム再開は使えま"
-                              "せん。\n") +
+    AskMessage(nullptr, QCoreApplication::translate("Startup", "エラー"),
+               QCoreApplication::translate(
+                   "Startup",
+                   "保存されたゲームのファイルを読み込めないため、保存ゲーム再開は使えま"
+                   "せん。\n") +
                    FileStatusText(probed),
                MessageButtons::Ok, MessageAnswer::Ok);
 

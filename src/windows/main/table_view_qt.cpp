@@ -14,6 +14,7 @@
 #include "windows/main/game_guide.h"
 #include "windows/main/main_window.h"
 #include "windows/shared/file_messages.h"
+#include "windows/shared/text_fit.h"
 #include "windows/shared/window_support.h"
 #include "windows/table/card_flight.h"
 #include "windows/table/card_sheet.h"
@@ -167,7 +168,8 @@ void QtTableView::MoveFuda(FudaNo card, Place from, Place to, int framedFor) {
       stock->PaintFuda(TheCardSheet(), card, 5, 10);
       if (framedFor != kNoFrame) FrameFuda(stock, 5, 10, framedFor);
       Describe();
-      stock->setAccessibleName(stock->accessibleName() + QStringLiteral("、めくった札: ") +
+      stock->setAccessibleName(stock->accessibleName() +
+                               QCoreApplication::translate("TableViewQt", "、めくった札: ") +
                                CardSpokenName(card));
       break;
     }
@@ -234,22 +236,67 @@ void QtTableView::ShowOyaMark(int player) { table_.OyaMark(player)->show(); }
 void QtTableView::HideOyaMark(int player) { table_.OyaMark(player)->hide(); }
 
 void QtTableView::ShowMonth(int tukiNo, bool firstOfGame) {
-  // A new game shows its first month in full-width digits.
-  table_.TukiHyouzi()->setText(firstOfGame ? QStringLiteral("１月") : FromUtf8(TukiText(tukiNo)));
+  shownMonth_ = tukiNo;
+  shownFirstOfGame_ = firstOfGame;
+  shownGameOver_ = false;
+  ShowMonthText();
 }
 
-void QtTableView::ShowGameOver() { table_.TukiHyouzi()->setText(QStringLiteral("終了")); }
+void QtTableView::ShowGameOver() {
+  shownGameOver_ = true;
+  ShowMonthText();
+}
+
+void QtTableView::ShowMonthText() {
+  // A new game shows its first month in full-width digits.
+  if (shownGameOver_)
+    table_.TukiHyouzi()->setText(QCoreApplication::translate("TableViewQt", "終了"));
+  else if (shownFirstOfGame_)
+    table_.TukiHyouzi()->setText(QCoreApplication::translate("TableViewQt", "１月"));
+  else
+    table_.TukiHyouzi()->setText(FromUtf8(TukiText(shownMonth_)));
+  FitText(table_.TukiHyouzi(), GameFont(kMsPMincho, 14, true));
+}
 
 void QtTableView::ShowScores(const GameScores& scores) {
+  shownScores_ = scores;
   table_.ProgressResult()->setText(FromUtf8(ScoreLineText(scores)));
+  FitText(table_.ProgressResult(), GameFont(kMsPMincho, 14, true));
+}
+
+void QtTableView::Retranslate() {
+  table_.Retranslate();
+  if (watched_)
+    table_.Describe(*watched_);
+  else
+    table_.Describe(ClearedTable());
+  ShowMonthText();
+  ShowScores(shownScores_);
 }
 
 std::string ScoreLineText(const GameScores& scores) {
-  return "人間： " + std::to_string(scores[0]) + "点    弥次朗兵衛： " + std::to_string(scores[1]) +
-         "点    喜多八： " + std::to_string(scores[2]) + "点";
+  return QCoreApplication::translate("TableViewQt",
+                                     "人間： %1点    弥次朗兵衛： %2点    喜多八： %3点")
+      .arg(scores[0])
+      .arg(scores[1])
+      .arg(scores[2])
+      .toStdString();
 }
 
-std::string TukiText(int tukiNo) { return std::to_string(tukiNo) + "月"; }
+std::string TukiText(int tukiNo) {
+  // Each month its own text, so that a language may name the months: the label is narrow.
+  static constexpr const char* kMonths[13] = {
+      QT_TRANSLATE_NOOP("TableViewQt", "0月"),  QT_TRANSLATE_NOOP("TableViewQt", "1月"),
+      QT_TRANSLATE_NOOP("TableViewQt", "2月"),  QT_TRANSLATE_NOOP("TableViewQt", "3月"),
+      QT_TRANSLATE_NOOP("TableViewQt", "4月"),  QT_TRANSLATE_NOOP("TableViewQt", "5月"),
+      QT_TRANSLATE_NOOP("TableViewQt", "6月"),  QT_TRANSLATE_NOOP("TableViewQt", "7月"),
+      QT_TRANSLATE_NOOP("TableViewQt", "8月"),  QT_TRANSLATE_NOOP("TableViewQt", "9月"),
+      QT_TRANSLATE_NOOP("TableViewQt", "10月"), QT_TRANSLATE_NOOP("TableViewQt", "11月"),
+      QT_TRANSLATE_NOOP("TableViewQt", "12月")};
+  if (tukiNo >= 0 && tukiNo <= 12)
+    return QCoreApplication::translate("TableViewQt", kMonths[tukiNo]).toStdString();
+  return QCoreApplication::translate("TableViewQt", "%1月").arg(tukiNo).toStdString();
+}
 
 void QtTableView::EnableGameMenu(bool enabled) { form_.EnableGameMenu(enabled); }
 
@@ -292,11 +339,14 @@ void QtTableView::ShowOyaKimeFuda(int index, FudaNo card) {
 }
 
 void QtTableView::ShowOyaKimeTaker(int index, int player) {
-  if (oyaKime_) oyaKime_->SetPlayer(index, PlayerNameOf(player));
+  if (oyaKime_) oyaKime_->SetPlayer(index, SaidPlayerName(player));
 }
 
 void QtTableView::AnnounceOya(int player) {
-  ShowMessage("親", std::string(PlayerNameOf(player)) + "が親です");
+  ShowMessage(QCoreApplication::translate("TableViewQt", "親"),
+              QCoreApplication::translate("TableViewQt", "%1が親です")
+                  .arg(QString::fromStdString(SaidPlayerName(player))),
+              false);
 }
 
 void QtTableView::CloseOyaKime() {
@@ -336,16 +386,16 @@ void QtTableView::ShowGameResult(const GameResultRows& rows) {
 
 void QtTableView::ShowRecordRoom() { yamagara::ShowRecordRoom(&form_, folder_); }
 
-void QtTableView::ShowMessage(std::string_view title, std::string_view text) {
+void QtTableView::ShowMessage(const QString& title, const QString& text, bool failure) {
   QWidget* parent = oyaKime_ ? static_cast<QWidget*>(oyaKime_.get()) : &form_;
   // Failures carry the exclamation icon, as every エラー box of the game does; the dealer
   // announcement has none.
-  AskMessage(parent, FromUtf8(title), FromUtf8(text), MessageButtons::Ok, MessageAnswer::Ok,
-             title == "エラー");
+  AskMessage(parent, title, text, MessageButtons::Ok, MessageAnswer::Ok, failure);
 }
 
 void QtTableView::ReportFileFailure(FileTask task, const FileStatus& status) {
-  ShowMessage("エラー", FileFailureText(task, status).toStdString());
+  ShowMessage(QCoreApplication::translate("TableViewQt", "エラー"), FileFailureText(task, status),
+              true);
 }
 
 }  // namespace yamagara

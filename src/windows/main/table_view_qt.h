@@ -1,6 +1,7 @@
 // The table view on the main window: the game's drawing steps, waits and modal windows in Qt.
 #pragma once
 
+#include <QString>
 #include <functional>
 #include <memory>
 
@@ -83,10 +84,15 @@ class QtTableView : public TableView {
   OyaKime* OyaKimeWindow() const { return oyaKime_.get(); }
   MonthResult* MonthResultWindow() const { return monthResult_.get(); }
 
+  // The month, the score line and the table's names said again in the player's language.
+  void Retranslate();
+
  private:
   void Describe();
-  // A modal message with an OK button, over the dealer draw while it is open.
-  void ShowMessage(std::string_view title, std::string_view text);
+  // A modal message with an OK button, over the dealer draw while it is open; a failure carries
+  // the exclamation icon.
+  void ShowMessage(const QString& title, const QString& text, bool failure);
+  void ShowMonthText();
 
   MainWindow& form_;
   TableWidget& table_;
@@ -99,12 +105,17 @@ class QtTableView : public TableView {
   std::unique_ptr<OyaKime> oyaKime_;
   std::unique_ptr<MonthResult> monthResult_;
   std::function<void(int)> stepAsked_;
+  // What the month label and the score line show, to be said again in another language.
+  int shownMonth_ = 0;
+  bool shownFirstOfGame_ = false;
+  bool shownGameOver_ = false;
+  GameScores shownScores_{};
 };
 
-// The score line: "人間： 0点    弥次朗兵衛： 0点    喜多八： 0点".
+// The score line: "人間： 0点    弥次朗兵衛： 0点    喜多八： 0点", in the player's language.
 std::string ScoreLineText(const GameScores& scores);
 
-// The month in plain digits followed by "月" ("5月").
+// The month in plain digits followed by "月" ("5月"), in the player's language.
 std::string TukiText(int tukiNo);
 
 }  // namespace yamagara

@@ -1,6 +1,7 @@
 #include "windows/shared/game_settings.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QSettings>
 
 #include "windows/shared/window_support.h"
@@ -16,9 +17,11 @@ void Keep(QSettings& s) {
   static bool told = false;
   if (s.status() == QSettings::NoError || told) return;
   told = true;
-  AskMessage(QApplication::activeWindow(), QStringLiteral("注意"),
-             QStringLiteral("設定ファイルに書き込めないため、変えた設定は次に起動したときには元に"
-                            "戻ります。\n") +
+  AskMessage(QApplication::activeWindow(), QCoreApplication::translate("GameSettings", "注意"),
+             QCoreApplication::translate(
+                 "GameSettings",
+                 "設定ファイルに書き込めないため、変えた設定は次に起動したときには元に"
+                 "戻ります。\n") +
                  CutOutsideText(s.fileName()),
              MessageButtons::Ok, MessageAnswer::Ok, true);
 }
@@ -49,6 +52,21 @@ int RememberedDisplayScale() {
 void RememberDisplayScale(int percent) {
   QSettings s(QStringLiteral("yamagara"), QStringLiteral("yamagara"));
   s.setValue(QStringLiteral("display/scale"), percent);
+  Keep(s);
+}
+
+QString KeptLanguage() {
+  const QSettings s(QStringLiteral("yamagara"), QStringLiteral("yamagara"));
+  const QString kept = s.value(QStringLiteral("display/language")).toString();
+  return kept == QLatin1String("ja") || kept == QLatin1String("en") ? kept : QString();
+}
+
+void KeepLanguage(const QString& language) {
+  QSettings s(QStringLiteral("yamagara"), QStringLiteral("yamagara"));
+  if (language.isEmpty())
+    s.remove(QStringLiteral("display/language"));
+  else
+    s.setValue(QStringLiteral("display/language"), language);
   Keep(s);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QRect>
+#include <QString>
 
 namespace yamagara {
 
@@ -44,9 +45,14 @@ void RememberWindowPlace(const char* key, const QRect& place);
 bool ShowTablePanels();
 void SetShowTablePanels(bool on);
 
-// "札の動きを見せる"": cards travel over the table as they are played and captured. On unless
+// "札の動きを見せる": cards travel over the table as they are played and captured. On unless
 // turned off.
 bool ShowCardMoves();
 void SetShowCardMoves(bool on);
+
+// 言語 / Language: "ja" or "en" as the player chose it; empty for the desktop's language (never
+// chosen, chosen so, or anything else found in the file).
+QString KeptLanguage();
+void KeepLanguage(const QString& language);
 
 }  // namespace yamagara

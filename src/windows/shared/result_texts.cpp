@@ -11,21 +11,23 @@ namespace yamagara {
 
 namespace {
 
-QString U(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
+// A dekiyaku's name in the player's language.
+QString Said(std::string_view name) { return QCoreApplication::translate("Dekiyaku", name.data()); }
 
 }  // namespace
 
-QString MonthResultTitle(int month) { return QString::number(month) + QStringLiteral("月の結果"); }
+QString MonthResultTitle(int month) {
+  return QCoreApplication::translate("ResultTexts", "%1月の結果").arg(month);
+}
 
 QString DekiyakuColumnText(const MonthSettlement& settled, int player) {
-  if (player == settled.FukePlayer) return QStringLiteral("フケ");
+  if (player == settled.FukePlayer) return QCoreApplication::translate("ResultTexts", "フケ");
   if (player == settled.AmeSimaPlayer)
-    return U(DekiyakuName(kAmeSima)) + QStringLiteral("\n役流れ");
+    return QCoreApplication::translate("ResultTexts", "%1\n役流れ")
+        .arg(Said(DekiyakuName(kAmeSima)));
   QStringList lines;
   for (const MadeDekiyaku& d : settled.Dekiyaku[player])
-    lines << U(DekiyakuName(d.DekiyakuNo)) + QStringLiteral("  ") + QString::number(d.Points);
+    lines << Said(DekiyakuName(d.DekiyakuNo)) + QStringLiteral("  ") + QString::number(d.Points);
   return lines.join(QLatin1Char('\n'));
 }
 
@@ -33,7 +35,7 @@ namespace {
 
 constexpr int kBalance = 88;  // a third of the deck's points, what a player holds at the start
 
-QString Name(int player) { return U(PlayerNameOf(player)); }
+QString Name(int player) { return QString::fromStdString(SaidPlayerName(player)); }
 
 // Card points less the 88 every player starts from.
 void CardLines(const MonthSettlement& s, int player, std::vector<BreakdownLine>& lines) {
@@ -45,14 +47,14 @@ void CardLines(const MonthSettlement& s, int player, std::vector<BreakdownLine>&
 void DekiyakuLines(const MonthSettlement& s, int player, std::vector<BreakdownLine>& lines) {
   for (const MadeDekiyaku& d : s.Dekiyaku[player])
     lines.push_back({QCoreApplication::translate("MonthBreakdown", "%1 %2点×2人")
-                         .arg(U(DekiyakuName(d.DekiyakuNo)))
+                         .arg(Said(DekiyakuName(d.DekiyakuNo)))
                          .arg(d.Points),
                      2 * d.Points});
   for (int other = 0; other < kPlayerCount; ++other) {
     if (other == player) continue;
     for (const MadeDekiyaku& d : s.Dekiyaku[other])
       lines.push_back({QCoreApplication::translate("MonthBreakdown", "%1の%2")
-                           .arg(Name(other), U(DekiyakuName(d.DekiyakuNo))),
+                           .arg(Name(other), Said(DekiyakuName(d.DekiyakuNo))),
                        -d.Points});
   }
 }
@@ -112,18 +114,23 @@ MonthBreakdown BreakdownOf(const MonthSettlement& s) {
 }
 
 QString PlacingText(const GameResultRow& row) {
-  static const QString kPlacings[] = {QString(), QStringLiteral("１着："), QStringLiteral("２着："),
-                                      QStringLiteral("３着：")};
-  return row.Placing >= 1 && row.Placing <= kPlayerCount ? kPlacings[row.Placing] : QString();
+  static constexpr const char* kPlacings[] = {nullptr, QT_TRANSLATE_NOOP("ResultTexts", "１着："),
+                                              QT_TRANSLATE_NOOP("ResultTexts", "２着："),
+                                              QT_TRANSLATE_NOOP("ResultTexts", "３着：")};
+  return row.Placing >= 1 && row.Placing <= kPlayerCount
+             ? QCoreApplication::translate("ResultTexts", kPlacings[row.Placing])
+             : QString();
 }
 
 QString PlayerText(const GameResultRow& row) {
-  if (row.Draw) return QStringLiteral("引き分け");
-  return row.Player >= 0 && row.Player < kPlayerCount ? U(PlayerNameOf(row.Player)) : QString();
+  if (row.Draw) return QCoreApplication::translate("ResultTexts", "引き分け");
+  return row.Player >= 0 && row.Player < kPlayerCount
+             ? QString::fromStdString(SaidPlayerName(row.Player))
+             : QString();
 }
 
 QString ScoreText(const GameResultRow& row) {
-  return QString::number(row.Score) + QStringLiteral("点");
+  return QCoreApplication::translate("ResultTexts", "%1点").arg(row.Score);
 }
 
 }  // namespace yamagara

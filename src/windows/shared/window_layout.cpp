@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "windows/shared/text_fit.h"
 #include "windows/shared/window_support.h"
 
 namespace yamagara {
@@ -139,6 +140,8 @@ void GameDialog::keyPressEvent(QKeyEvent* event) {
 
 void GameDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  // Laid out and filled, every text inside its control.
+  FitTexts(this);
   // Only now is the frame known; centre again with it.
   if (centred_) CentreOnScreen(this);
 }

@@ -1,6 +1,7 @@
 #include "windows/shared/window_support.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
@@ -149,21 +150,26 @@ MessageAnswer AskMessage(QWidget* parent, const QString& title, const QString& t
   std::vector<Choice> choices;
   switch (buttons) {
     case MessageButtons::Ok:
-      choices = {{MessageAnswer::Ok, QMessageBox::AcceptRole, "OK"}};
+      choices = {
+          {MessageAnswer::Ok, QMessageBox::AcceptRole, QT_TRANSLATE_NOOP("WindowSupport", "OK")}};
       break;
     case MessageButtons::OkCancel:
-      choices = {{MessageAnswer::Ok, QMessageBox::AcceptRole, "OK"},
-                 {MessageAnswer::Cancel, QMessageBox::RejectRole, "キャンセル"}};
+      choices = {
+          {MessageAnswer::Ok, QMessageBox::AcceptRole, QT_TRANSLATE_NOOP("WindowSupport", "OK")},
+          {MessageAnswer::Cancel, QMessageBox::RejectRole,
+           QT_TRANSLATE_NOOP("WindowSupport", "キャンセル")}};
       break;
     case MessageButtons::YesNoCancel:
-      choices = {{MessageAnswer::Yes, QMessageBox::YesRole, "はい"},
-                 {MessageAnswer::No, QMessageBox::NoRole, "いいえ"},
-                 {MessageAnswer::Cancel, QMessageBox::RejectRole, "キャンセル"}};
+      choices = {
+          {MessageAnswer::Yes, QMessageBox::YesRole, QT_TRANSLATE_NOOP("WindowSupport", "はい")},
+          {MessageAnswer::No, QMessageBox::NoRole, QT_TRANSLATE_NOOP("WindowSupport", "いいえ")},
+          {MessageAnswer::Cancel, QMessageBox::RejectRole,
+           QT_TRANSLATE_NOOP("WindowSupport", "キャンセル")}};
       break;
   }
   std::vector<QPushButton*> pushButtons;
   for (const Choice& c : choices) {
-    QPushButton* b = box.addButton(QString::fromUtf8(c.text), c.role);
+    QPushButton* b = box.addButton(QCoreApplication::translate("WindowSupport", c.text), c.role);
     pushButtons.push_back(b);
     if (c.answer == defaultButton) box.setDefaultButton(b);
   }

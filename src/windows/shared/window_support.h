@@ -57,10 +57,10 @@ QIcon GameIcon();
 enum class MessageButtons { Ok, OkCancel, YesNoCancel };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
 
-// A modal message box with the game's icon, Japanese button texts ("OK", "キャンセル", "はい",
-// "いいえ"), the given default button and optionally the exclamation icon. Closing it with
-// Escape or the close box answers Cancel (or Ok when there is only OK). The text is shown as it
-// is, never read as rich text.
+// A modal message box with the game's icon, button texts in the player's language (in Japanese
+// "OK", "キャンセル", "はい", "いいえ"), the given default button and optionally the exclamation
+// icon. Closing it with Escape or the close box answers Cancel (or Ok when there is only OK). The
+// text is shown as it is, never read as rich text.
 MessageAnswer AskMessage(QWidget* parent, const QString& title, const QString& text,
                          MessageButtons buttons, MessageAnswer defaultButton,
                          bool exclamation = false);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "windows/shared/game_language.h"
 #include "windows/shared/game_settings.h"
 #include "windows/shared/window_support.h"
 #include "windows/table/card_sheet.h"
@@ -360,7 +361,8 @@ void CardFlight::Arrive() {
 }
 
 QAction* AddCardMovesItem(QMenu* options, CardFlight& flight) {
-  QAction* item = options->addAction(QCoreApplication::translate("CardFlight", "札の動きを見せる"));
+  QAction* item = options->addAction(QString());
+  SetTranslatedText(item, "CardFlight", QT_TRANSLATE_NOOP("CardFlight", "札の動きを見せる"));
   item->setObjectName(QStringLiteral("mnuCardMoves"));
   item->setCheckable(true);
   item->setChecked(ShowCardMoves());

@@ -1,5 +1,6 @@
 #include "windows/table/card_sheet.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPaintDevice>
 #include <QPainter>
@@ -108,7 +109,9 @@ void CardSheet::Draw(QPainter& painter, FudaNo fuda, const QRect& target) const 
     painter.drawRect(target.adjusted(0, 0, -1, -1));
     painter.setPen(Qt::black);
     painter.drawText(target, Qt::AlignCenter,
-                     QStringLiteral("%1月\n%2").arg(TukiOf(fuda)).arg(PlaceOf(fuda) + 1));
+                     QCoreApplication::translate("CardSheet", "%1月\n%2")
+                         .arg(TukiOf(fuda))
+                         .arg(PlaceOf(fuda) + 1));
   }
   painter.restore();
 }

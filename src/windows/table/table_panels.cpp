@@ -11,6 +11,7 @@
 #include "model/card_names.h"
 #include "model/players.h"
 #include "scoring/card_points.h"
+#include "windows/shared/game_language.h"
 #include "windows/shared/game_settings.h"
 #include "windows/shared/window_layout.h"
 #include "windows/shared/window_support.h"
@@ -31,10 +32,6 @@ constexpr int kStep = kFudaWidth + 5;
 constexpr int kLineHeight = kFudaHeight + 6;
 constexpr int kEmptyGroupHeight = 22;
 constexpr int kMostPerLine = 12;
-
-QString U(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // 光・タネ・短冊・カス: each pile with its name.
 struct Group {
@@ -68,7 +65,7 @@ QString GroupCaption(const Group& g) {
       .arg(PointsOf(g.Cards));
 }
 
-QString PlayerCaption(int player) { return U(PlayerNameOf(player)); }
+QString PlayerCaption(int player) { return QString::fromStdString(SaidPlayerName(player)); }
 
 int TotalOf(const PlayerRecord& r) {
   int total = 0;
@@ -88,12 +85,12 @@ QString Spoken(int player, const PlayerRecord& r) {
   QStringList parts{Title(player, r)};
   for (const Group& g : GroupsOf(r)) {
     QStringList names;
-    for (FudaNo card : g.Cards) names << U(FudaName(card));
-    parts << (names.isEmpty()
-                  ? GroupCaption(g)
-                  : GroupCaption(g) + QStringLiteral(": ") + names.join(QStringLiteral("、")));
+    for (FudaNo card : g.Cards) names << QString::fromStdString(SaidFudaName(card));
+    parts << (names.isEmpty() ? GroupCaption(g)
+                              : GroupCaption(g) + QStringLiteral(": ") +
+                                    names.join(QCoreApplication::translate("CapturedPopup", "、")));
   }
-  return parts.join(QStringLiteral("。"));
+  return parts.join(QCoreApplication::translate("CapturedPopup", "。"));
 }
 
 }  // namespace
@@ -293,8 +290,9 @@ bool TablePanels::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QAction* AddTablePanelsItem(QMenu* options, TablePanels& panels) {
-  QAction* item = options->addAction(
-      QCoreApplication::translate("TablePanels", "山札の残りと取り札の一覧を示す"));
+  QAction* item = options->addAction(QString());
+  SetTranslatedText(item, "TablePanels",
+                    QT_TRANSLATE_NOOP("TablePanels", "山札の残りと取り札の一覧を示す"));
   item->setObjectName(QStringLiteral("mnuTablePanels"));
   item->setCheckable(true);
   item->setChecked(panels.Enabled());

@@ -1,5 +1,6 @@
 #include "windows/table/table_widget.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QPainter>
@@ -8,6 +9,7 @@
 
 #include "model/card_names.h"
 #include "scoring/card_points.h"
+#include "windows/shared/text_fit.h"
 #include "windows/shared/window_layout.h"
 #include "windows/shared/window_support.h"
 #include "windows/table/table_panels.h"
@@ -37,7 +39,9 @@ struct NamePlace {
 };
 // 弥次朗兵衛 as the score line spells it, not PlayerNameOf's 弥次郎兵衛: both are the game's texts.
 constexpr NamePlace kPlayerNames[3] = {
-    {"人間", 60, 325, 65}, {"弥次朗兵衛", 540, 10, 129}, {"喜多八", 540, 333, 81}};
+    {QT_TRANSLATE_NOOP("TableWidget", "人間"), 60, 325, 65},
+    {QT_TRANSLATE_NOOP("TableWidget", "弥次朗兵衛"), 540, 10, 129},
+    {QT_TRANSLATE_NOOP("TableWidget", "喜多八"), 540, 333, 81}};
 
 QPixmap OyaMarkGlyph() {
   QPixmap glyph;
@@ -49,7 +53,8 @@ QPixmap OyaMarkGlyph() {
     QPainter p(&glyph);
     p.setPen(Qt::black);
     p.setFont(GameFont(kMsPMincho, 16, true));
-    p.drawText(QRect(0, 0, 31, 33), Qt::AlignCenter, QStringLiteral("親"));
+    p.drawText(QRect(0, 0, 31, 33), Qt::AlignCenter,
+               QCoreApplication::translate("TableWidget", "親"));
   }
   return glyph;
 }
@@ -99,16 +104,15 @@ TableWidget::TableWidget(QWidget* parent) : QWidget(parent) {
     toriFudas_[p] = new PictureBox(this, ControlName("ToriFudas", p), back);
     oyaMark_[p] = new PictureBox(this, ControlName("OyaMark", p), back);
     oyaMark_[p]->setEnabled(false);
-    playerName_[p] =
-        NewLabel(this, ControlName("PlayerName", p), QString::fromUtf8(kPlayerNames[p].caption),
-                 kMsPMincho, 16, true, Qt::AlignLeft | Qt::AlignTop);
+    playerName_[p] = NewLabel(this, ControlName("PlayerName", p), QString(), kMsPMincho, 16, true,
+                              Qt::AlignLeft | Qt::AlignTop);
   }
   tukiHyouzi_ = NewLabel(this, QStringLiteral("TukiHyouzi"), QString(), kMsPMincho, 14, true,
                          Qt::AlignLeft | Qt::AlignTop);
   progressResult_ = NewLabel(this, QStringLiteral("ProgressResult"), QString(), kMsPMincho, 14,
                              true, Qt::AlignLeft | Qt::AlignTop);
-  for (int p = 0; p < kPlayerCount; ++p) oyaMark_[p]->setAccessibleName(QStringLiteral("親"));
   panels_ = new TablePanels(*this);
+  Retranslate();
   Describe(ClearedTable());
   ReadInTableOrder();
 }
@@ -153,21 +157,20 @@ void TableWidget::LayoutTable() {
   for (int p = 0; p < kPlayerCount; ++p) {
     PlaceControl(playerName_[p], kPlayerNames[p].width, 25, kPlayerNames[p].left,
                  kPlayerNames[p].top);
-    playerName_[p]->setFont(GameFont(kMsPMincho, 16, true));
+    FitText(playerName_[p], GameFont(kMsPMincho, 16, true));
   }
   PlaceControl(tukiHyouzi_, 41, 25, 70, 650);
-  tukiHyouzi_->setFont(GameFont(kMsPMincho, 14, true));
+  FitText(tukiHyouzi_, GameFont(kMsPMincho, 14, true));
   PlaceControl(progressResult_, 673, 25, 130, 650);
-  progressResult_->setFont(GameFont(kMsPMincho, 14, true));
+  FitText(progressResult_, GameFont(kMsPMincho, 14, true));
   panels_->Layout();
   laidOut_ = true;
 }
 
 QString CardSpokenName(FudaNo card) {
-  if (!IsFuda(card)) return QStringLiteral("空き");
-  const std::string_view name = FudaName(card);
-  return QStringLiteral("%1、%2月、%3点")
-      .arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())))
+  if (!IsFuda(card)) return QCoreApplication::translate("TableWidget", "空き");
+  return QCoreApplication::translate("TableWidget", "%1、%2月、%3点")
+      .arg(QString::fromStdString(SaidFudaName(card)))
       .arg(TukiOf(card))
       .arg(FudaScore(card));
 }
@@ -177,26 +180,26 @@ namespace {
 // The focus within the window, whether or not the window is active just now.
 bool IsFocused(const QWidget* widget) { return widget->window()->focusWidget() == widget; }
 
-QString PlayerCaption(int player) { return QString::fromUtf8(kPlayerNames[player].caption); }
+QString PlayerCaption(int player) {
+  return QCoreApplication::translate("TableWidget", kPlayerNames[player].caption);
+}
 
 QString PanelName(const PlayerRecord& r, int player) {
   QStringList cards;
   auto add = [&cards](const auto& pile) {
     for (FudaNo card : pile)
-      if (card != kNoFuda) {
-        const std::string_view name = FudaName(card);
-        cards << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-      }
+      if (card != kNoFuda) cards << QString::fromStdString(SaidFudaName(card));
   };
   add(r.Hikari);
   add(r.Tane);
   add(r.Tanzaku);
   add(r.Kasu);
-  if (cards.isEmpty()) return QStringLiteral("%1の取り札なし").arg(PlayerCaption(player));
-  return QStringLiteral("%1の取り札%2枚: %3")
+  if (cards.isEmpty())
+    return QCoreApplication::translate("TableWidget", "%1の取り札なし").arg(PlayerCaption(player));
+  return QCoreApplication::translate("TableWidget", "%1の取り札%2枚: %3")
       .arg(PlayerCaption(player))
       .arg(cards.size())
-      .arg(cards.join(QStringLiteral("、")));
+      .arg(cards.join(QCoreApplication::translate("TableWidget", "、")));
 }
 
 int HandCount(const PlayerRecord& r) {
@@ -207,28 +210,40 @@ int HandCount(const PlayerRecord& r) {
 
 }  // namespace
 
+void TableWidget::Retranslate() {
+  for (int p = 0; p < kPlayerCount; ++p) {
+    playerName_[p]->setText(PlayerCaption(p));
+    FitText(playerName_[p], GameFont(kMsPMincho, 16, true));
+    oyaMark_[p]->setAccessibleName(QCoreApplication::translate("TableWidget", "親"));
+  }
+}
+
 void TableWidget::Describe(const TableState& t) {
   for (int slot = 0; slot < kTefudaSlots; ++slot) {
     const FudaNo card = t.Players[kHuman].Tefuda[slot];
     myTefudas_[slot]->setAccessibleName(CardSpokenName(card));
-    myTefudas_[slot]->setAccessibleDescription(QStringLiteral("人間の手札%1").arg(slot + 1));
+    myTefudas_[slot]->setAccessibleDescription(
+        QCoreApplication::translate("TableWidget", "人間の手札%1").arg(slot + 1));
     handHolds_[slot] = card != kNoFuda;
     myTefudas_[slot]->setFocusPolicy(handHolds_[slot] ? Qt::TabFocus : Qt::NoFocus);
   }
   for (int p = 1; p < kPlayerCount; ++p) {
-    const QString held =
-        QStringLiteral("%1の手札、伏せて%2枚").arg(PlayerCaption(p)).arg(HandCount(t.Players[p]));
+    const QString held = QCoreApplication::translate("TableWidget", "%1の手札、伏せて%2枚")
+                             .arg(PlayerCaption(p))
+                             .arg(HandCount(t.Players[p]));
     for (int slot = 0; slot < kTefudaSlots; ++slot)
       ComTefudas(p, slot)->setAccessibleName(
-          t.Players[p].Tefuda[slot] == kNoFuda ? QStringLiteral("空き") : held);
+          t.Players[p].Tefuda[slot] == kNoFuda ? QCoreApplication::translate("TableWidget", "空き")
+                                               : held);
   }
   for (int slot = 0; slot < kBafudaSlots; ++slot) {
     bafuda_[slot]->setAccessibleName(CardSpokenName(t.BafudaCards[slot]));
     MarkTakable(slot, takable_[slot]);
   }
-  yamafuda_->setAccessibleName(t.YamafudaCount > 0
-                                   ? QStringLiteral("山札、残り%1枚").arg(t.YamafudaCount)
-                                   : QStringLiteral("山札なし"));
+  yamafuda_->setAccessibleName(
+      t.YamafudaCount > 0
+          ? QCoreApplication::translate("TableWidget", "山札、残り%1枚").arg(t.YamafudaCount)
+          : QCoreApplication::translate("TableWidget", "山札なし"));
   for (int p = 0; p < kPlayerCount; ++p)
     toriFudas_[p]->setAccessibleName(PanelName(t.Players[p], p));
   panels_->Follow(t);
@@ -262,18 +277,20 @@ void TableWidget::DescribeToriFuda(int player) {
   const QString& summary = toriSummaries_[player];
   const QString& note = toriNotes_[player];
   QString description = summary;
-  if (!summary.isEmpty() && !note.isEmpty()) description += QStringLiteral("。");
+  if (!summary.isEmpty() && !note.isEmpty())
+    description += QCoreApplication::translate("TableWidget", "。");
   description += note;
   ToriFudas(player)->setAccessibleDescription(description);
 }
 
 void TableWidget::DescribeBafuda(int slot) {
-  QString description = QStringLiteral("場札%1").arg(slot + 1);
-  if (!notes_[slot].isEmpty()) description += QStringLiteral("、") + notes_[slot];
+  QString description = QCoreApplication::translate("TableWidget", "場札%1").arg(slot + 1);
+  if (!notes_[slot].isEmpty())
+    description += QCoreApplication::translate("TableWidget", "、") + notes_[slot];
   if (slot == choice_[0] || slot == choice_[1])
-    description += QStringLiteral("、取る札の候補");
+    description += QCoreApplication::translate("TableWidget", "、取る札の候補");
   else if (takable_[slot])
-    description += QStringLiteral("、取れる札");
+    description += QCoreApplication::translate("TableWidget", "、取れる札");
   bafuda_[slot]->setAccessibleDescription(description);
 }
 

@@ -50,6 +50,8 @@ class TableWidget : public QWidget {
   // Names every picture after the table: each card, empty slots, the computer hands' and the
   // stock's counts, the captured panels' lists. Hand slots without a card take no focus.
   void Describe(const TableState& t);
+  // The names and captions set again in the player's language; Describe words the cards.
+  void Retranslate();
   // Whether field slot `slot` is framed as a card the hand card in question would take; its
   // description then says so.
   void MarkTakable(int slot, bool takable);

@@ -11,11 +11,15 @@ and Enter, and waits for each half turn of the cycle to be told as it is made.
 Exits 0 when all was heard, 1 on any fault (a game that never shows up over AT-SPI included),
 77 (skipped) only when the machine has no AT-SPI at all. Every wait has its own time limit.
 
+With --english the game speaks English: the same deal is heard in English words, and no name
+or description anywhere in the tree holds Japanese but the language menu's 日本語.
+
   YAMAGARA_ATSPI_DUMP=1  prints the whole tree as it is read
 """
 
 import os
 import random
+import re
 import select
 import shutil
 import signal
@@ -46,6 +50,47 @@ EXPECTED_NAMES = [
 MENUS = ["ゲーム", "オプション", "バージョン情報", "ヘルプ"]
 GAME_MENU = ["新規ゲーム", "保存ゲーム再開", "終了"]
 HELP_MENU = ["遊び方", "札の一覧", "役の進み", "対局の記録"]
+
+# The same table in English.
+ENGLISH = {
+    "hand": [
+        "Maple Blue Ribbon, month 10, worth 5", "Pine Chaff, month 1, worth 1",
+        "Cherry Curtain, month 3, worth 20", "Peony Blue Ribbon, month 6, worth 5",
+        "Maple Chaff, month 10, worth 1", "Paulownia Chaff, month 12, worth 1",
+        "Cherry Chaff, month 3, worth 1",
+    ],
+    "field": [
+        "Clover Ribbon, month 7, worth 5", "Maple Chaff, month 10, worth 1",
+        "Iris Ribbon, month 5, worth 5", "Chrysanthemum Chaff, month 9, worth 1",
+        "Peony Butterflies, month 6, worth 10", "Pine Crane, month 1, worth 20",
+    ] + ["empty"] * 6,
+    "names": [
+        "Stock, 20 cards left", "Yajirobē's hand, 7 cards face down",
+        "Kitahachi's hand, 6 cards face down", "You: no captured cards",
+        "Yajirobē: no captured cards", "Kitahachi: 2 captured cards: Plum Red Poem Ribbon, Plum Chaff",
+    ],
+    "menus": ["Game", "Options", "About", "Help"],
+    "items": ["New game", "Resume saved game", "Quit", "How to play", "Card chart",
+              "Sets in reach", "Play log"],
+    "hand card": "Your hand card %d",
+    "field card": "Field card %d",
+    "takable": ", takeable",
+    "note": ", ",
+    "last play": "The last play",
+    "kitahachi draws": "Kitahachi: drew",
+}
+JAPANESE = {
+    "hand": EXPECTED_HAND, "field": EXPECTED_FIELD, "names": EXPECTED_NAMES, "menus": MENUS,
+    "items": GAME_MENU + HELP_MENU, "hand card": "人間の手札%d", "field card": "場札%d",
+    "takable": "、取れる札",
+    "note": "、",
+    "last play": "直前の手",
+    "kitahachi draws": "喜多八：山札から",
+}
+WORDS = JAPANESE
+# Kana, kanji and the full-width forms; and the one Japanese word the English game keeps.
+JAPANESE_TEXT = re.compile("[\u3000-\u30ff\u3400-\u9fff\uff00-\uffef]")
+KEPT_JAPANESE = {"日本語"}
 
 
 def fail(message):
@@ -125,7 +170,7 @@ def start_display(log):
     fail("no X server could be started")
 
 
-def outer(game):
+def outer(game, english):
     why = missing_prerequisite()
     if why:
         skip(why)
@@ -138,7 +183,8 @@ def outer(game):
     env.pop("DBUS_SESSION_BUS_ADDRESS", None)
     env.pop("AT_SPI_BUS_ADDRESS", None)
     # A session of its own, so that on a time-out the bus, the reader's side and the game all go.
-    inner = subprocess.Popen(["dbus-run-session", "--", sys.executable, __file__, game], env=env,
+    inner = subprocess.Popen(["dbus-run-session", "--", sys.executable, __file__, game] +
+                             (["--english"] if english else []), env=env,
                              start_new_session=True)
     try:
         code = inner.wait(150)
@@ -166,7 +212,7 @@ def outer(game):
 
 
 class Game:
-    def __init__(self, program):
+    def __init__(self, program, language):
         self.folder = tempfile.TemporaryDirectory(prefix="yamagara-atspi-")
         root = self.folder.name
         for sub in ("data", "config", "runtime"):
@@ -176,7 +222,7 @@ class Game:
                    XDG_CONFIG_HOME=os.path.join(root, "config"),
                    XDG_RUNTIME_DIR=os.path.join(root, "runtime"))
         env.pop("QT_QPA_PLATFORMTHEME", None)
-        self.process = subprocess.Popen([program, os.path.join(root, "data")], env=env,
+        self.process = subprocess.Popen([program, os.path.join(root, "data"), language], env=env,
                                         stdin=subprocess.PIPE, stdout=subprocess.PIPE)
 
     def wait_ready(self, seconds):
@@ -225,33 +271,38 @@ def check_tree(app):
             fail("%d objects described %r" % (len(found), text))
         return found[0]
 
-    hand_cards = [described("人間の手札%d" % (i + 1)) for i in range(7)]
+    if WORDS is ENGLISH:
+        for n in nodes:
+            for text in (n.name, n.description):
+                if text and text not in KEPT_JAPANESE and JAPANESE_TEXT.search(text):
+                    fail("a %s reads %r in English" % (n.getRoleName(), text))
+    hand_cards = [described(WORDS["hand card"] % (i + 1)) for i in range(7)]
     roles = set(n.getRoleName() for n in hand_cards)
     if roles != {"image"}:
         fail("the hand cards are %r, not images" % roles)
     hand = [n.name for n in hand_cards]
-    if hand != EXPECTED_HAND:
-        fail("the hand reads %r, not %r" % (hand, EXPECTED_HAND))
+    if hand != WORDS["hand"]:
+        fail("the hand reads %r, not %r" % (hand, WORDS["hand"]))
     field = field_slots(nodes)
     names = [n.name for n in field]
-    if names != EXPECTED_FIELD:
-        fail("the field reads %r, not %r" % (names, EXPECTED_FIELD))
+    if names != WORDS["field"]:
+        fail("the field reads %r, not %r" % (names, WORDS["field"]))
     names = [n.name for n in nodes]
-    for name in EXPECTED_NAMES:
+    for name in WORDS["names"]:
         if name not in names:
             fail("nothing reads %r" % name)
     # The line beside the field says what the last play did: 喜多八's draw of its opening turn.
-    line = [n for n in nodes if n.description == "直前の手"]
-    if len(line) != 1 or not line[0].name.startswith("喜多八：山札から"):
+    line = [n for n in nodes if n.description == WORDS["last play"]]
+    if len(line) != 1 or not line[0].name.startswith(WORDS["kitahachi draws"]):
         fail("the last play's line reads %r" % [n.name for n in line])
     menu_bar = [n for n in nodes if n.getRoleName() == "menu bar"]
     if len(menu_bar) != 1:
         fail("%d menu bars" % len(menu_bar))
     bar = [menu_bar[0].getChildAtIndex(i).name for i in range(menu_bar[0].childCount)]
-    if bar != MENUS:
+    if bar != WORDS["menus"]:
         fail("the menu bar reads %r" % bar)
     items = [n.name for n in walk(menu_bar[0]) if n.getRoleName() == "menu item"]
-    for name in GAME_MENU + HELP_MENU:
+    for name in WORDS["items"]:
         if name not in items:
             fail("no menu item %r in %r" % (name, items))
     return hand, field
@@ -262,8 +313,10 @@ def field_slots(nodes):
     last play did with the card between: "場札3、直前の手：…、取れる札")."""
     slots = []
     for i in range(12):
-        own = "場札%d" % (i + 1)
-        found = [n for n in nodes if n.description == own or n.description.startswith(own + "、")]
+        own = WORDS["field card"] % (i + 1)
+        found = [n for n in nodes
+                 if n.description in (own, own + WORDS["takable"])
+                 or n.description.startswith(own + WORDS["note"])]
         if len(found) != 1:
             fail("%d objects described as %s" % (len(found), own))
         slots.append(found[0])
@@ -272,7 +325,7 @@ def field_slots(nodes):
 
 def takable(field):
     """The field slots (1 to 12) whose description says the hand card in question takes them."""
-    return [i + 1 for i, n in enumerate(field) if n.description.endswith("、取れる札")]
+    return [i + 1 for i, n in enumerate(field) if n.description.endswith(WORDS["takable"])]
 
 
 def inner(program):
@@ -299,12 +352,12 @@ def inner(program):
 
     def on_name(event):
         # The event names the line; its name is read when the event comes, as a reader reads it.
-        if event.source.description == "直前の手":
+        if event.source.description == WORDS["last play"]:
             plays.append(event.source.name)
 
     pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
 
-    game = Game(program)
+    game = Game(program, "en" if WORDS is ENGLISH else "ja")
     try:
         game.wait_ready(60)
 
@@ -326,7 +379,7 @@ def inner(program):
         del focused[:]
         pyatspi.Registry.generateKeyboardEvent(0xFF53, None, pyatspi.KEY_SYM)  # XK_Right
         heard = wait_for("the focus event of the second hand card", 10,
-                         lambda: [f for f in focused if f[1] == "人間の手札2"], pump)
+                         lambda: [f for f in focused if f[1] == WORDS["hand card"] % 2], pump)
         if heard[0][0] != hand[1]:
             fail("the focused card was announced as %r, not %r" % (heard[0][0], hand[1]))
         # 松のカス takes 松に鶴 and nothing else.
@@ -335,14 +388,14 @@ def inner(program):
         # Enter plays 松のカス: the reader is told of the line at each half turn of the cycle as
         # it is made, the human's two and the two of each computer player (at display speed 0
         # they come at once, so that each is read as the line stands by then: 喜多八's draw).
-        opening = [n for n in walk(app) if n.description == "直前の手"][0].name
+        opening = [n for n in walk(app) if n.description == WORDS["last play"]][0].name
         del plays[:]
         pyatspi.Registry.generateKeyboardEvent(0xFF0D, None, pyatspi.KEY_SYM)  # XK_Return
         wait_for("the six half turns of the cycle told", 10, lambda: len(plays) >= 6, pump)
-        if not plays[-1].startswith("喜多八：山札から") or plays[-1] == opening:
+        if not plays[-1].startswith(WORDS["kitahachi draws"]) or plays[-1] == opening:
             fail("the last play was told as %r (before the cycle: %r)" % (plays[-1], opening))
         print("heard: %s; focus moved to %s; %d plays told, the last %s" %
-              ("、".join(hand), heard[0][0], len(plays), plays[-1]))
+              (" / ".join(hand), heard[0][0], len(plays), plays[-1]))
     finally:
         pyatspi.Registry.deregisterEventListener(on_name, "object:property-change:accessible-name")
         pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
@@ -350,10 +403,14 @@ def inner(program):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
-        print("usage: atspi_check.py GAME-PROGRAM")
+    arguments = [a for a in sys.argv[1:] if a != "--english"]
+    english = len(arguments) != len(sys.argv) - 1
+    if len(arguments) != 1:
+        print("usage: atspi_check.py [--english] GAME-PROGRAM")
         sys.exit(2)
+    if english:
+        WORDS = ENGLISH
     if os.environ.get(INNER):
-        inner(sys.argv[1])
+        inner(arguments[0])
     else:
-        outer(sys.argv[1])
+        outer(arguments[0], english)

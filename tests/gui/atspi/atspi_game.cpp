@@ -1,7 +1,8 @@
 // The game as a screen reader meets it: started in the data folder given as the argument, with
 // a fixed seed, played by a test player through the dealer draw and the computer players' turns
 // to the human's first turn, and then left alone with the focus on the hand. Prints "ready" when
-// the table waits for the human; ends when its standard input closes, or after a minute.
+// the table waits for the human; ends when its standard input closes, or after a minute. A
+// second argument, "en" or "ja", is the language it speaks.
 #include <unistd.h>
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include "windows/dialogs/oya_kime_window.h"
 #include "windows/main/main_window.h"
 #include "windows/main/startup.h"
+#include "windows/shared/game_language.h"
 #include "windows/shared/window_support.h"
 #include "windows/table/card_sheet.h"
 #include "windows/table/table_widget.h"
@@ -44,8 +46,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setApplicationName(QStringLiteral("yamagara"));
   app.setQuitOnLastWindowClosed(false);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s DATA-FOLDER\n", argv[0]);
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: %s DATA-FOLDER [LANGUAGE]\n", argv[0]);
     return 2;
   }
   const std::filesystem::path dir = argv[1];
@@ -55,6 +57,7 @@ int main(int argc, char** argv) {
   }
   InstallFontSubstitutions();
   LoadGameResources();
+  if (argc == 3) UseLanguage(QString::fromUtf8(argv[2]));
 
   StartupOptions options;
   options.appPath = dir;

@@ -153,11 +153,13 @@ class Form1LayoutTest : public QObject {
     // 振り返り… is the game's own addition to the game menu.
     QCOMPARE(captions(game),
              (QStringList{"新規ゲーム", "保存ゲーム再開", "振り返り…", "-", "終了"}));
-    QCOMPARE(
-        captions(option),
-        (QStringList{"ルール設定", "記録室", "-", "表示速度", "表示の大きさ", "札の動きを見せる",
-                     "-", "取れる札を示す", "手番を表示する", "山札の残りと取り札の一覧を示す",
-                     "名人の手を示す", "直前の手を示す", "コンピュータの手を一手ずつ見る"}));
+    QCOMPARE(captions(option),
+             (QStringList{"ルール設定", "記録室", "-", "表示速度", "表示の大きさ",
+                          "言語 / Language", "札の動きを見せる", "-", "取れる札を示す",
+                          "手番を表示する", "山札の残りと取り札の一覧を示す", "名人の手を示す",
+                          "直前の手を示す", "コンピュータの手を一手ずつ見る"}));
+    QCOMPARE(captions(Find<QMenu>(form_, "mnuLanguage")),
+             (QStringList{"デスクトップの設定に従う", "日本語", "English"}));
     QCOMPARE(captions(Find<QMenu>(form_, "mnuHelp")),
              (QStringList{"遊び方", "札の一覧", "-", "役の進み", "対局の記録", "対局の一覧"}));
     // No Progress file at start-up: nothing to resume, and an empty file made.
