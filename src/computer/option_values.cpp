@@ -101,12 +101,6 @@ void Estimate(OptionValues& values, HiddenDeals& deals, TableState guess, int sa
 
 }  // namespace
 
-const OptionValue* OptionValues::OfSlot(int slot) const {
-  for (int c = 0; c < Count; ++c)
-    if (Options[c].Slot == slot) return &Options[c];
-  return nullptr;
-}
-
 OptionValues HandOptionValues(const TableState& t, const RuleSet& rules, int player,
                               const SeatStrengths& seats, const SeenPlays* seen, std::uint64_t seed,
                               const OptionValueSettings& settings) {

@@ -41,9 +41,6 @@ struct OptionValues {
   int Count = 0;
   int Best = 0;  // the index into `Options` of the highest expected points
   int Samples = 0;
-
-  // The option of a slot; null when that slot is no option.
-  const OptionValue* OfSlot(int slot) const;
 };
 
 // Every card of the player's hand played now. `seats` says how every seat plays in the
