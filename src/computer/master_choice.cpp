@@ -17,49 +17,65 @@ namespace {
 // The months of a game; in the last one the month's points settle the places.
 constexpr int kLastTuki = 12;
 
-// What a month's end is worth to the player: its points, and in the game's last month first its
-// place by the game's totals, ties shared as the game result has them, worth `placeWorth` points
-// a place.
-int MonthEndValue(TableState& t, const RuleSet& rules, int player, int placeWorth) {
+// The chance that a normal difference of mean `gap` and spread (standard deviation) `spread`
+// comes out above zero.
+double ChanceAbove(double gap, double spread) {
+  if (spread <= 0) return gap > 0 ? 1 : gap < 0 ? 0 : 0.5;
+  return 0.5 * std::erfc(-gap / (spread * std::sqrt(2.0)));
+}
+
+// What a month's end is worth to the player: its points, and in the game's last months first the
+// places it may give by the game's totals, worth `o.PlaceWorth` points a place. In the last month
+// these are the game result's own places, ties shared as it ranks them (1st 2, 2nd 1, 3rd 0, the
+// three equal a 2nd for everybody); in a month before it, the places the player may expect when
+// every total still moves by `o.MonthSpread` points a month, each player's months apart.
+double MonthEndValue(TableState& t, const RuleSet& rules, int player, const MasterOptions& o) {
   const MonthSettlement s = SettleMonthScores(t, rules);
-  if (t.TukiNo < kLastTuki || placeWorth == 0) return s.Score[player];
-  const int placing = GamePlacings(s.Total)[player];
-  // 1st, 2nd, 3rd and the three equal, which is a 2nd for everybody.
-  const int places = placing == 1 ? 2 : placing == 3 ? 0 : 1;
-  return places * placeWorth + s.Score[player];
+  if (o.PlaceWorth == 0 || t.TukiNo <= kLastTuki - o.PlaceMonths) return s.Score[player];
+  if (t.TukiNo >= kLastTuki) {
+    const int placing = GamePlacings(s.Total)[player];
+    const int places = placing == 1 ? 2 : placing == 3 ? 0 : 1;
+    return places * o.PlaceWorth + s.Score[player];
+  }
+  // The difference of two totals moves by the months of both players still to come.
+  const double spread = o.MonthSpread * std::sqrt(2.0 * (kLastTuki - t.TukiNo));
+  double places = 0;
+  for (int q = 0; q < kPlayerCount; ++q)
+    if (q != player) places += ChanceAbove(s.Total[player] - s.Total[q], spread);
+  return places * o.PlaceWorth + s.Score[player];
 }
 
 // What the month's end is worth to the player when it is played on from `next`, every seat at
 // its own simple strength but the player's own next `ownTurns` turns: at each of those it plays
 // every card of its hand out on this very deal and takes the best, the ordinary choice unless
 // another is better.
-int PlayOutSearchingOwnTurns(TableState t, const RuleSet& rules, const SeatStrengths& seats,
-                             int next, int player, int ownTurns, int placeWorth) {
+double PlayOutSearchingOwnTurns(TableState t, const RuleSet& rules, const SeatStrengths& seats,
+                                int next, int player, int ownTurns, const MasterOptions& o) {
   int p = next;
   while (t.YamafudaCount > 0 && (p != player || ownTurns == 0)) {
     PlayTurnAs(t, p, ChooseBySimpleStrength(t, rules, seats[p], p), seats[p]);
     p = (p + 1) % kPlayerCount;
   }
-  if (t.YamafudaCount == 0) return MonthEndValue(t, rules, player, placeWorth);
+  if (t.YamafudaCount == 0) return MonthEndValue(t, rules, player, o);
   const int after = (player + 1) % kPlayerCount;
   const int ordinary = ChooseFudaOrdinary(t, rules, player);
   const auto value = [&](int slot) {
     TableState u = t;
     PlayTurnAs(u, player, slot, ComStrength::Ordinary);
-    return PlayOutSearchingOwnTurns(u, rules, seats, after, player, ownTurns - 1, placeWorth);
+    return PlayOutSearchingOwnTurns(u, rules, seats, after, player, ownTurns - 1, o);
   };
-  int best = value(ordinary);
+  double best = value(ordinary);
   for (int s = 0; s < kTefudaSlots; ++s)
     if (s != ordinary && t.Players[player].Tefuda[s] != kNoFuda) best = std::max(best, value(s));
   return best;
 }
 
 // What the month's end is worth to the player after the candidate and the rest of the month.
-int PlayedOutScore(TableState t, const RuleSet& rules, int player, int slot,
-                   const SeatStrengths& seats, const MasterOptions& options) {
+double PlayedOutScore(TableState t, const RuleSet& rules, int player, int slot,
+                      const SeatStrengths& seats, const MasterOptions& options) {
   PlayTurnAs(t, player, slot, ComStrength::Ordinary);
   return PlayOutSearchingOwnTurns(t, rules, seats, (player + 1) % kPlayerCount, player,
-                                  options.OwnTurns, options.PlaceWorth);
+                                  options.OwnTurns, options);
 }
 
 // A candidate's gain over the ordinary choice, deal by deal.
@@ -107,7 +123,7 @@ template <typename Score>
 int PickByLookAhead(int n, int base, HiddenDeals& deals, TableState guess,
                     const MasterOptions& options, Score score) {
   std::array<Gain, kTefudaSlots> gains{};
-  std::array<int, kTefudaSlots> scores{};
+  std::array<double, kTefudaSlots> scores{};
   const int minSamples = std::min(options.MinSamples, options.Samples);
   for (int k = 1; k <= options.Samples; ++k) {
     deals.Next(guess);
@@ -202,7 +218,7 @@ int ChooseBafudaMaster(const TableState& t, const RuleSet& rules, const HalfTurn
     ApplyHalfTurn(g, again);
     if (plan.FromTefuda) ApplyHalfTurnAs(g, PlanYamafudaDraw(g, player), ComStrength::Ordinary);
     return PlayOutSearchingOwnTurns(g, rules, seats, (player + 1) % kPlayerCount, player,
-                                    options.OwnTurns, options.PlaceWorth);
+                                    options.OwnTurns, options);
   };
   return slots[PickByLookAhead(2, base, deals, view, options, score)];
 }

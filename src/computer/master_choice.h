@@ -33,8 +33,16 @@ struct MasterOptions {
   // of its hand played out there, the best kept; the turns after are played at ordinary
   // strength. Every turn searched multiplies the time by about the cards in hand.
   int OwnTurns = 1;
-  // In the game's last month, what one place better by the game's totals is worth in points.
+  // In the game's last months, what one place better by the game's totals is worth in points.
   int PlaceWorth = 200;
+  // How many of the game's last months are played for the place: in the last the place a
+  // month's end gives, in those before it the places it may expect from the totals it leaves.
+  // Playing the two months before the last for their places too changed neither the mean
+  // final score nor the share of first places measurably, so only the last is.
+  int PlaceMonths = 1;
+  // How far one player's score moves in a month, one standard deviation in points, for the
+  // places still to come.
+  double MonthSpread = 60;
 };
 
 // The hand slot 0..6 the player plays at master strength; `seats` says how the others (and the

@@ -38,11 +38,13 @@ TEST(ComStrength, StoredValuesReadAsTheirStrengthAndAnythingElseAsChild) {
 
 enum class Tried { Master, Beginner };
 
-// A short look-ahead that still searches the master's own next two turns on every deal.
+// A short look-ahead that still searches the master's own next two turns on every deal and
+// plays the game's last three months for its places.
 MasterOptions QuickMaster() {
   MasterOptions options;
   options.Samples = 8;
   options.OwnTurns = 2;
+  options.PlaceMonths = 3;
   return options;
 }
 
@@ -69,12 +71,12 @@ TEST_P(NeverPeeks, HiddenCardsNeverChangeTheChoice) {
   RuleSet rules = DefaultRuleSet();
   std::mt19937 rng(77);
   int fieldChoices = 0;
-  // The last three months are a game's last, its totals close, where the master plays for its
-  // place.
-  for (int month = 0; month < 9; ++month) {
+  // The last four months come late in a game, its totals close, where the master plays for its
+  // place: three are a game's last, one the month before it.
+  for (int month = 0; month < 10; ++month) {
     TableState t = month_play::Deal(rng, rules, month % kPlayerCount);
     if (month >= 6) {
-      t.TukiNo = 12;
+      t.TukiNo = month == 9 ? 11 : 12;
       for (int p = 0; p < kPlayerCount; ++p)
         t.Players[p].GameScore = static_cast<std::int16_t>(30 * ((p + month) % kPlayerCount) - 30);
     }
@@ -319,14 +321,14 @@ TEST(ChooseFudaMaster, KeepsToTheOrdinaryChoiceWithoutAClearGain) {
   }
 }
 
-// A month of a deal played at ordinary strength up to the given choice, in the game's last month
-// with player 1 second by the totals, 40 behind player 0 and 40 ahead of player 2.
-TableState LastMonthTable(const RuleSet& rules, unsigned seed, int turns, int month) {
+// A month of a deal played at ordinary strength up to the given choice, player 1 second by the
+// game's totals, `lead` behind player 0 and `lead` ahead of player 2.
+TableState LateMonthTable(const RuleSet& rules, unsigned seed, int turns, int month, int lead) {
   std::mt19937 rng(seed);
   TableState t = month_play::Deal(rng, rules, static_cast<int>(seed % kPlayerCount));
   t.TukiNo = static_cast<std::int16_t>(month);
-  t.Players[0].GameScore = 40;
-  t.Players[2].GameScore = -40;
+  t.Players[0].GameScore = static_cast<std::int16_t>(lead);
+  t.Players[2].GameScore = static_cast<std::int16_t>(-lead);
   TableState at;
   int turn = 0;
   month_play::PlayMonth(t, [&](TableState& table, int player) {
@@ -336,20 +338,36 @@ TableState LastMonthTable(const RuleSet& rules, unsigned seed, int turns, int mo
   return at;
 }
 
-TEST(ChooseFudaMaster, PlaysForItsPlaceInTheGamesLastMonth) {
+TEST(ChooseFudaMaster, PlaysForItsPlaceInTheGamesLastMonths) {
   // A deal at a turn of player 1's where the card with the best points (slot 4) is not the card
-  // with the best chance of a better place (slot 2): in the last month it plays the second, a
-  // month earlier the first.
+  // with the best chance of a better place (slot 2). In the last month it plays the second at
+  // the usual worth of a place. A month earlier the places still to come are less sure: at the
+  // usual worth it keeps to the points, but with a place worth far more than any month's points
+  // it plays for the place there too, when it plays the last three months for their places.
+  // Before those months a place counts for nothing.
+  struct Case {
+    int month;
+    int lead;
+    int placeWorth;
+    int placeMonths;
+    int slot;
+  };
+  const Case cases[] = {{12, 40, 200, 1, 2},   {11, 40, 200, 1, 4},   {11, 40, 200, 3, 4},
+                        {11, 250, 5000, 3, 2}, {11, 250, 5000, 1, 4}, {9, 250, 5000, 3, 4}};
   const RuleSet rules = DefaultRuleSet();
-  const TableState last = LastMonthTable(rules, 16, 13, 12);
-  const TableState earlier = LastMonthTable(rules, 16, 13, 11);
-  ASSERT_NE(last.Players[1].Tefuda[2], kNoFuda);
-  ASSERT_NE(last.Players[1].Tefuda[4], kNoFuda);
-  for (std::uint64_t seed : {5, 6, 7, 8}) {
-    SearchRandom random(seed);
-    EXPECT_EQ(ChooseFudaMaster(last, rules, 1, SeatStrengthsOf(rules), random), 2) << seed;
-    SearchRandom again(seed);
-    EXPECT_EQ(ChooseFudaMaster(earlier, rules, 1, SeatStrengthsOf(rules), again), 4) << seed;
+  for (const Case& c : cases) {
+    const TableState t = LateMonthTable(rules, 16, 13, c.month, c.lead);
+    ASSERT_NE(t.Players[1].Tefuda[2], kNoFuda);
+    ASSERT_NE(t.Players[1].Tefuda[4], kNoFuda);
+    MasterOptions options;
+    options.PlaceWorth = c.placeWorth;
+    options.PlaceMonths = c.placeMonths;
+    for (std::uint64_t seed : {5, 6, 7, 8}) {
+      SearchRandom random(seed);
+      EXPECT_EQ(ChooseFudaMaster(t, rules, 1, SeatStrengthsOf(rules), random, options), c.slot)
+          << "month " << c.month << " lead " << c.lead << " place worth " << c.placeWorth
+          << " months " << c.placeMonths << " seed " << seed;
+    }
   }
 }
 
