@@ -267,6 +267,12 @@ void VerdictPanel::Show(const ReviewedGame& game) {
   months_->resizeColumnsToContents();
 }
 
+void VerdictPanel::SelectChoice(int index) {
+  if (!verdict_ || index < 0 || index >= static_cast<int>(verdict_->Choices.size())) return;
+  choices_->selectRow(index);
+  choices_->scrollToItem(choices_->item(index, 0));
+}
+
 void VerdictPanel::Activate(int index) {
   if (!verdict_ || index < 0 || index >= static_cast<int>(verdict_->Choices.size())) return;
   choices_->selectRow(index);

@@ -41,6 +41,9 @@ class VerdictPanel : public QWidget {
   // The verdict shown; null while none is.
   const ReviewedGame* Verdict() const { return verdict_ ? &*verdict_ : nullptr; }
 
+  // Shows choice `index` of the verdict selected in the list, without naming it.
+  void SelectChoice(int index);
+
   QTableWidget* ChoiceTable() const { return choices_; }
   QTableWidget* MonthTable() const { return months_; }
   LossChart* Chart() const { return chart_; }
