@@ -60,6 +60,9 @@ class VerdictPanel : public QWidget {
   // A verdict is shown, or none can be (the game cannot be read, or it was cancelled).
   void Finished();
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   void Stop();
   void Show(const ReviewedGame& game);

@@ -63,7 +63,13 @@ class ReplayVerdictTest : public QObject {
   Q_OBJECT
 
  public:
-  static void initMain() { UseScreen(1600, 1200); }
+  // The pictures are taken on a screen of the size 200 % is for (3840 x 2160).
+  static void initMain() {
+    if (qEnvironmentVariableIsEmpty("YAMAGARA_SHOTS_DIR"))
+      UseScreen(1600, 1200);
+    else
+      UseScreen(3840, 2160);
+  }
 
  private slots:
   void initTestCase() { InstallFontSubstitutions(); }
