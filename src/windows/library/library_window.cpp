@@ -365,6 +365,12 @@ LibraryWindow::LibraryWindow(QWidget* parent, DataFolder folder)
     strengths_[static_cast<std::size_t>(opponent - 1)] = box;
     connect(box, &QComboBox::currentIndexChanged, this, &LibraryWindow::OnFilterChanged);
   }
+  // Practice games are played from another game's table: they are not counted unless asked.
+  practice_ = new QCheckBox(tr("練習も含める"), this);
+  practice_->setObjectName(QStringLiteral("PracticeIncluded"));
+  practice_->setAccessibleName(tr("練習の対局も統計に含める"));
+  filterRow->addWidget(practice_);
+  connect(practice_, &QCheckBox::toggled, this, &LibraryWindow::ShowStatistics);
   filterRow->addStretch(1);
 
   // The order, also from the keyboard.
@@ -442,7 +448,8 @@ LibraryWindow::LibraryWindow(QWidget* parent, DataFolder folder)
   layout->addWidget(list_, 1);
   layout->addWidget(note_);
   setTabOrder(strengths_[0], strengths_[1]);
-  setTabOrder(strengths_[1], sortColumn_);
+  setTabOrder(strengths_[1], practice_);
+  setTabOrder(practice_, sortColumn_);
   setTabOrder(sortColumn_, descending_);
   setTabOrder(descending_, list_);
 
@@ -496,11 +503,21 @@ void LibraryWindow::OnSortShown(int column, Qt::SortOrder order) {
 }
 
 void LibraryWindow::ShowStatistics() {
-  const LibraryStatistics s = StatisticsOf(model_->ByEnd());
+  std::vector<const KeptGame*> counted;
+  counted.reserve(model_->ByEnd().size());
+  int practices = 0;
+  for (const KeptGame* g : model_->ByEnd()) {
+    if (g->Readable() && g->Practice && !practice_->isChecked())
+      ++practices;
+    else
+      counted.push_back(g);
+  }
+  const LibraryStatistics s = StatisticsOf(counted);
   int unreadable = 0;
-  for (const KeptGame* g : model_->ByEnd()) unreadable += g->Readable() ? 0 : 1;
+  for (const KeptGame* g : counted) unreadable += g->Readable() ? 0 : 1;
   QString games = tr("%1局").arg(s.Games);
   if (unreadable > 0) games += tr("（読めないファイル %1）").arg(unreadable);
+  if (practices > 0) games += tr("（練習 %1局を除く）").arg(practices);
   values_[0]->setText(games);
   const bool any = s.Games > 0;
   values_[1]->setText(
@@ -514,7 +531,7 @@ void LibraryWindow::ShowStatistics() {
           ? tr("なし")
           : tr("%1（%2か月）").arg(Utf8(DekiyakuCaption(s.MostMade))).arg(s.MostMadeMonths));
   for (QLabel* value : values_) value->setAccessibleDescription(value->text());
-  chart_->SetGames(model_->ByEnd());
+  chart_->SetGames(counted);
 }
 
 }  // namespace yamagara

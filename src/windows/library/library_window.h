@@ -89,6 +89,8 @@ class LibraryWindow : public QWidget {
   QComboBox* StrengthFilter(int opponent) const { return strengths_[opponent - 1]; }
   QComboBox* SortColumn() const { return sortColumn_; }
   QCheckBox* SortDescending() const { return descending_; }
+  // Practice games are listed but counted in the statistics and the chart only when ticked.
+  QCheckBox* PracticeIncluded() const { return practice_; }
   // The statistics' values: 対局数, 平均得点, 一位の割合, 最高得点, 最低得点, 最も多く作った役.
   QLabel* StatisticValue(int row) const { return values_[row]; }
   QLabel* Note() const { return note_; }
@@ -110,6 +112,7 @@ class LibraryWindow : public QWidget {
   std::array<QComboBox*, 2> strengths_{};
   QComboBox* sortColumn_;
   QCheckBox* descending_;
+  QCheckBox* practice_;
   std::array<QLabel*, 6> values_{};
   QLabel* note_;
 };

@@ -7,6 +7,10 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTabBar>
+#include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -14,6 +18,7 @@
 #include "windows/main/game_guide.h"
 #include "windows/main/main_window.h"
 #include "windows/main/table_view_qt.h"
+#include "windows/review/verdict_panel.h"
 #include "windows/shared/window_layout.h"
 #include "windows/shared/window_support.h"
 #include "windows/table/card_sheet.h"
@@ -28,6 +33,14 @@ QString FromUtf8(const std::string& text) { return QString::fromStdString(text);
 // The computer players' hand pictures are 57 x 76.
 constexpr int kComFudaWidth = 57;
 constexpr int kComFudaHeight = 76;
+
+// The verdict scrolled within whatever room the list leaves it: it asks for none of its own.
+class VerdictScroll final : public QScrollArea {
+ public:
+  using QScrollArea::QScrollArea;
+  QSize sizeHint() const override { return {1, 1}; }
+  QSize minimumSizeHint() const override { return {1, 1}; }
+};
 
 }  // namespace
 
@@ -57,6 +70,10 @@ ReplayWindow::ReplayWindow(MainWindow& form) : QWidget(&form, Qt::Window), form_
   verdictArea_->setObjectName(QStringLiteral("ReplayVerdictArea"));
   auto* verdictLayout = new QVBoxLayout(verdictArea_);
   verdictLayout->setContentsMargins(0, 0, 0, 0);
+  tabs_ = new QTabWidget(this);
+  tabs_->setObjectName(QStringLiteral("ReplaySideTabs"));
+  tabs_->addTab(lines_, tr("対局の流れ"));
+  tabs_->addTab(verdictArea_, tr("名人の評価"));
 
   // The title and the controls above the table; the list and the verdict beside it, or below it
   // where the screen has no room beside it.
@@ -69,8 +86,7 @@ ReplayWindow::ReplayWindow(MainWindow& form) : QWidget(&form, Qt::Window), form_
   side_ = new QWidget(this);
   sideLayout_ = new QBoxLayout(QBoxLayout::TopToBottom, side_);
   sideLayout_->setContentsMargins(0, 0, 0, 0);
-  sideLayout_->addWidget(lines_, 1);
-  sideLayout_->addWidget(verdictArea_);
+  sideLayout_->addWidget(tabs_, 1);
   grid_ = new QGridLayout(this);
   grid_->addLayout(top, 0, 0, 1, 2);
   grid_->addWidget(table_, 1, 0, Qt::AlignLeft | Qt::AlignTop);
@@ -83,6 +99,19 @@ ReplayWindow::ReplayWindow(MainWindow& form) : QWidget(&form, Qt::Window), form_
   connect(playOn_, &QPushButton::clicked, this, &ReplayWindow::PlayOnFromHere);
   // The stepping keys work wherever the focus is in the window.
   for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+
+  // The verdict's own lists and chart keep their keys.
+  auto* scroll = new VerdictScroll(verdictArea_);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  verdict_ = new VerdictPanel(scroll);
+  verdict_->setObjectName(QStringLiteral("ReplayVerdict"));
+  scroll->setWidget(verdict_);
+  verdictLayout->addWidget(scroll);
+  connect(verdict_, &VerdictPanel::ChoiceActivated, this, [this](qint64 line) {
+    if (const int step = StepOfChoiceLine(line); step >= 0) ShowStep(step);
+  });
+  connect(verdict_, &VerdictPanel::Finished, this, &ReplayWindow::SelectChoiceShown);
   Layout();
 }
 
@@ -95,6 +124,7 @@ void ReplayWindow::Layout() {
   title_->setFont(GameFont(kMsPGothic, 10, true));
   faceUp_->setFont(listFont);
   playOn_->setFont(listFont);
+  tabs_->setFont(listFont);
   // The table as large as the main window's; the list beside it when the screen has room for
   // both, else below it, with as many lines as the screen leaves room for.
   const QScreen* screen = form_.screen() ? form_.screen() : QGuiApplication::primaryScreen();
@@ -109,16 +139,21 @@ void ReplayWindow::Layout() {
   if (beside) {
     sideLayout_->setDirection(QBoxLayout::TopToBottom);
     grid_->addWidget(side_, 1, 1);
-    lines_->setMinimumSize(listWidth, 0);
-    lines_->setMaximumSize(listWidth, QWIDGETSIZE_MAX);
+    tabs_->setMinimumSize(listWidth, 0);
+    tabs_->setMaximumSize(listWidth, QWIDGETSIZE_MAX);
   } else {
     sideLayout_->setDirection(QBoxLayout::LeftToRight);
     grid_->addWidget(side_, 2, 0, 1, 2);
     const int topRow = std::max(
         {title_->sizeHint().height(), faceUp_->sizeHint().height(), playOn_->sizeHint().height()});
+    // The tabs' row and their frame about the list.
+    const int tabRow =
+        tabs_->tabBar()->sizeHint().height() +
+        2 * tabs_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabs_);
     const int left = room.height() - frame.height() - margins.top() - margins.bottom() - topRow -
-                     table_->height() - 2 * spacing;
-    lines_->setFixedSize(table_->width(), std::max(left, 4 * QFontMetrics(listFont).height()));
+                     table_->height() - 2 * spacing - tabRow;
+    tabs_->setFixedSize(table_->width(),
+                        std::max(left + tabRow, 4 * QFontMetrics(listFont).height()));
   }
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   if (!kept_.Steps.empty()) Draw();
@@ -148,8 +183,41 @@ bool ReplayWindow::Open(const QString& file) {
   lines_->clear();
   for (const KeptStep& s : kept_.Steps) lines_->addItem(FromUtf8(s.Words));
   step_ = -1;
+  // The same game opened again while its verdict is being worked out goes on with that.
+  if (file != verdictFile_ || !verdict_->Busy()) verdict_->Open(file);
+  verdictFile_ = file;
   ShowStep(0);
   return true;
+}
+
+int ReplayWindow::StepOfChoiceLine(std::int64_t line) const {
+  for (std::size_t i = 1; i < kept_.Steps.size(); ++i) {
+    const KeptStep& s = kept_.Steps[i];
+    if (s.Kind == KeptStepKind::Half && static_cast<std::int64_t>(s.Line) + 1 == line)
+      return static_cast<int>(i) - 1;
+  }
+  return -1;
+}
+
+int ReplayWindow::ChoiceAtStep(int step) const {
+  const ReviewedGame* verdict = verdict_->Verdict();
+  if (!verdict || step < 0 || step + 1 >= static_cast<int>(kept_.Steps.size())) return -1;
+  const KeptStep& next = kept_.Steps[static_cast<std::size_t>(step) + 1];
+  if (next.Kind != KeptStepKind::Half) return -1;
+  const auto line = static_cast<std::int64_t>(next.Line) + 1;
+  for (std::size_t c = 0; c < verdict->Choices.size(); ++c)
+    if (verdict->Choices[c].Line == line) return static_cast<int>(c);
+  return -1;
+}
+
+void ReplayWindow::SelectChoiceShown() {
+  const int choice = ChoiceAtStep(step_);
+  if (choice >= 0) verdict_->SelectChoice(choice);
+}
+
+void ReplayWindow::closeEvent(QCloseEvent* event) {
+  verdict_->Cancel();
+  QWidget::closeEvent(event);
 }
 
 void ReplayWindow::ShowStep(int step) {
@@ -161,6 +229,7 @@ void ReplayWindow::ShowStep(int step) {
   }
   lines_->scrollToItem(lines_->item(step_));
   Draw();
+  SelectChoiceShown();
   emit StepShown(step_);
 }
 

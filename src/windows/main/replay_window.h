@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QString>
+#include <QTabWidget>
 #include <QWidget>
 #include <memory>
 
@@ -23,6 +24,7 @@ namespace yamagara {
 class MainWindow;
 class QtTableView;
 class TableWidget;
+class VerdictPanel;
 
 class ReplayWindow : public QWidget {
   Q_OBJECT
@@ -41,9 +43,17 @@ class ReplayWindow : public QWidget {
   const ReplayedGame& Kept() const { return kept_; }
   const QString& File() const { return file_; }
 
-  // A place beneath the list for a panel that judges the step shown (empty until one is put
-  // there): it is given the window's width for the list and whatever height it asks for.
+  // The page beside the list that holds 名人's verdict on the game shown, worked out as the game
+  // opens (at once from its cache on a second opening). A choice clicked there shows the table
+  // before it; a step before one of the human's choices selects that choice there.
   QWidget* VerdictArea() const { return verdictArea_; }
+  VerdictPanel* Verdict() const { return verdict_; }
+
+  // The step showing the table before the choice of log line `line` (as the verdict numbers
+  // lines, from 1), or -1; and the verdict's first choice made from the table of step `step`,
+  // or -1.
+  int StepOfChoiceLine(std::int64_t line) const;
+  int ChoiceAtStep(int step) const;
 
   // Lays the window out again at the display scale of the moment, keeping the step shown.
   void Layout();
@@ -52,6 +62,7 @@ class ReplayWindow : public QWidget {
   TableWidget* Table() const { return table_; }
   QListWidget* Lines() const { return lines_; }
   QCheckBox* FaceUpSwitch() const { return faceUp_; }
+  QTabWidget* SideTabs() const { return tabs_; }
   QPushButton* PlayOnButton() const { return playOn_; }
 
  public slots:
@@ -64,11 +75,13 @@ class ReplayWindow : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   bool StepByKey(int key);
   void Draw();
+  void SelectChoiceShown();
 
   MainWindow& form_;
   TableWidget* table_ = nullptr;
@@ -78,11 +91,14 @@ class ReplayWindow : public QWidget {
   QCheckBox* faceUp_ = nullptr;
   QPushButton* playOn_ = nullptr;
   QWidget* verdictArea_ = nullptr;
+  QTabWidget* tabs_ = nullptr;  // the list and the verdict
+  VerdictPanel* verdict_ = nullptr;
   QWidget* side_ = nullptr;  // the list and the verdict area
   QBoxLayout* sideLayout_ = nullptr;
   QGridLayout* grid_ = nullptr;
   ReplayedGame kept_;
   QString file_;
+  QString verdictFile_;  // the game the verdict was asked for
   TableState shown_ = ClearedTable();
   int step_ = 0;
 };

@@ -1,7 +1,9 @@
 #include "windows/review/verdict_panel.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -265,6 +267,23 @@ void VerdictPanel::Show(const ReviewedGame& game) {
     for (int col = 0; col < 5; ++col) months_->setItem(row, col, Cell(cells[col], true));
   }
   months_->resizeColumnsToContents();
+}
+
+// In another font (the display scale changed) the columns are measured again.
+void VerdictPanel::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::FontChange) return;
+  for (QTableWidget* table : {choices_, months_}) {
+    table->horizontalHeader()->setFont(font());
+    table->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() * 3 / 2);
+    table->resizeColumnsToContents();
+  }
+}
+
+void VerdictPanel::SelectChoice(int index) {
+  if (!verdict_ || index < 0 || index >= static_cast<int>(verdict_->Choices.size())) return;
+  choices_->selectRow(index);
+  choices_->scrollToItem(choices_->item(index, 0));
 }
 
 void VerdictPanel::Activate(int index) {

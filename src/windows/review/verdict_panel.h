@@ -41,6 +41,9 @@ class VerdictPanel : public QWidget {
   // The verdict shown; null while none is.
   const ReviewedGame* Verdict() const { return verdict_ ? &*verdict_ : nullptr; }
 
+  // Shows choice `index` of the verdict selected in the list, without naming it.
+  void SelectChoice(int index);
+
   QTableWidget* ChoiceTable() const { return choices_; }
   QTableWidget* MonthTable() const { return months_; }
   LossChart* Chart() const { return chart_; }
@@ -56,6 +59,9 @@ class VerdictPanel : public QWidget {
   void ChoiceActivated(qint64 line);
   // A verdict is shown, or none can be (the game cannot be read, or it was cancelled).
   void Finished();
+
+ protected:
+  void changeEvent(QEvent* event) override;
 
  private:
   void Stop();

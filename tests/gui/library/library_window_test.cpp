@@ -174,8 +174,20 @@ class LibraryWindowTest : public QObject {
     QCOMPARE(Column(w, LibraryColumn::Marks),
              (QStringList{"", "助言あり", "練習", "", "読めません"}));
 
-    // Finals 120, -80, 300, -40: mean 75, squares about it 2025 + 24025 + 50625 + 13225 =
-    // 89900 over 3; two first places; 赤短 in three months.
+    // The practice game is listed but not counted: finals 120, 300, -40, mean 380 / 3, squares
+    // about it 44.4 + 30044.4 + 27777.8 = 57866.7 over 2; two first places in three.
+    QVERIFY(!w.PracticeIncluded()->isChecked());
+    QCOMPARE(w.StatisticValue(0)->text(),
+             QStringLiteral("3局（読めないファイル 1）（練習 1局を除く）"));
+    QCOMPARE(w.StatisticValue(1)->text(), QStringLiteral("126.7点（標準偏差 170.1点）"));
+    QCOMPARE(w.StatisticValue(2)->text(), QStringLiteral("66.7%"));
+    QCOMPARE(w.StatisticValue(3)->text(), QStringLiteral("300点"));
+    QCOMPARE(w.StatisticValue(4)->text(), QStringLiteral("-40点"));
+    QCOMPARE(w.Chart()->Means(), (std::vector<double>{120, 210, 380.0 / 3}));
+
+    // Counted with it when asked: finals 120, -80, 300, -40: mean 75, squares about it 2025 +
+    // 24025 + 50625 + 13225 = 89900 over 3; two first places; 赤短 in three months.
+    w.PracticeIncluded()->click();
     QCOMPARE(w.StatisticValue(0)->text(), QStringLiteral("4局（読めないファイル 1）"));
     QCOMPARE(w.StatisticValue(1)->text(), QStringLiteral("75.0点（標準偏差 173.1点）"));
     QCOMPARE(w.StatisticValue(2)->text(), QStringLiteral("50.0%"));
@@ -244,6 +256,10 @@ class LibraryWindowTest : public QObject {
     QTest::keyClick(first, Qt::Key_Down);  // 名人
     QCOMPARE(first->currentText(), QStringLiteral("名人"));
     QCOMPARE(Column(w, LibraryColumn::Final0), (QStringList{"300", "-80"}));
+    // Of the two the practice one is listed, and counted only when asked.
+    QCOMPARE(w.StatisticValue(0)->text(), QStringLiteral("1局（練習 1局を除く）"));
+    QCOMPARE(w.Chart()->Means(), (std::vector<double>{300}));
+    w.PracticeIncluded()->setChecked(true);
     QCOMPARE(w.StatisticValue(0)->text(), QStringLiteral("2局"));
     QCOMPARE(w.StatisticValue(1)->text(), QStringLiteral("110.0点（標準偏差 268.7点）"));
     QCOMPARE(w.StatisticValue(2)->text(), QStringLiteral("50.0%"));
@@ -329,6 +345,7 @@ class LibraryWindowTest : public QObject {
     QCOMPARE(w.SortColumn()->accessibleName(), QStringLiteral("並べ替える列"));
     QCOMPARE(LabelledBy(w.SortColumn()), QStringList{"並べ替え："});
     QVERIFY(!Name(w.SortDescending()).isEmpty());
+    QCOMPARE(Name(w.PracticeIncluded()), QStringLiteral("練習の対局も統計に含める"));
     QCOMPARE(Name(w.Chart()), QStringLiteral("対局ごとの得点と平均"));
     const QStringList statistics = {"対局数",   "平均得点", "一位の割合",
                                     "最高得点", "最低得点", "最も多く作った役"};
@@ -340,8 +357,8 @@ class LibraryWindowTest : public QObject {
     }
     // Tab goes round the filter, the order and the list.
     w.StrengthFilter(1)->setFocus();
-    const QList<QWidget*> order = {w.StrengthFilter(2), w.SortColumn(), w.SortDescending(),
-                                   w.List()};
+    const QList<QWidget*> order = {w.StrengthFilter(2), w.PracticeIncluded(), w.SortColumn(),
+                                   w.SortDescending(), w.List()};
     for (QWidget* next : order) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), next);
@@ -414,7 +431,8 @@ class LibraryWindowTest : public QObject {
       LibraryWindow w(nullptr, root);
       w.show();
       QCOMPARE(w.Model()->rowCount(), 5);
-      QCOMPARE(w.StatisticValue(0)->text(), QStringLiteral("4局（読めないファイル 1）"));
+      QCOMPARE(w.StatisticValue(0)->text(),
+               QStringLiteral("3局（読めないファイル 1）（練習 1局を除く）"));
       QVERIFY(!w.Note()->isHidden());
     }
     fs::permissions(games, fs::perms::owner_all, fs::perm_options::add);
