@@ -2115,6 +2115,18 @@ at least 1024*768</translation>
         <source>%1（%2か月）</source>
         <translation>%1 (%2 months)</translation>
     </message>
+    <message>
+        <source>練習も含める</source>
+        <translation>Include practice games</translation>
+    </message>
+    <message>
+        <source>練習の対局も統計に含める</source>
+        <translation>Count practice games in the statistics</translation>
+    </message>
+    <message>
+        <source>（練習 %1局を除く）</source>
+        <translation> (%1 practice games left out)</translation>
+    </message>
 </context>
 <context>
     <name>yamagara::LossChart</name>
@@ -2325,6 +2337,10 @@ OKを選択すると、このゲームに関するデータをすべて破棄し
         <translation>A game is in progress.
 Choose OK to discard everything about this game and play a practice game.
 Are you sure?</translation>
+    </message>
+    <message>
+        <source>名人の評価</source>
+        <translation>Master&apos;s verdict</translation>
     </message>
 </context>
 <context>
