@@ -72,7 +72,8 @@ class VerdictPanelTest : public QObject {
   void aVerdictIsWorkedOutWhileTheWindowKeepsAnswering() {
     QFile::remove(Cache());
     VerdictPanel panel;
-    panel.SetSamples(24);
+    // Deals enough that the work outlasts several of the timer's ticks on a busy machine too.
+    panel.SetSamples(96);
     panel.show();
     QSignalSpy finished(&panel, &VerdictPanel::Finished);
     int ticks = 0, progressShown = 0;
