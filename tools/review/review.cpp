@@ -109,10 +109,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (games > 1) {
-    const double mean = choices == 0 ? 0 : sum / choices;
+    const auto n = static_cast<double>(choices);
+    const double mean = choices == 0 ? 0 : sum / n;
     const double sd =
-        choices < 2 ? 0
-                    : std::sqrt(std::max(0.0, (squares - choices * mean * mean) / (choices - 1)));
+        choices < 2 ? 0 : std::sqrt(std::max(0.0, (squares - n * mean * mean) / (n - 1)));
     const double half = choices == 0 ? 0 : 1.96 * sd / std::sqrt(static_cast<double>(choices));
     std::cout << "{\"ev\":\"total\",\"games\":" << games << ",\"choices\":" << choices
               << ",\"meanloss\":" << Fixed(mean) << ",\"interval\":[" << Fixed(mean - half) << ","

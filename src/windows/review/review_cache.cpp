@@ -41,7 +41,7 @@ constexpr double kMostPoints = 100000;
 bool ReadChoice(const QJsonObject& o, ReviewedChoice& c) {
   int field = 0, mark = 0;
   if (!Whole(o["line"], 1, qint64{1} << 53, c.Line) || !Whole(o["month"], 1, 12, c.Month) ||
-      !Whole(o["half"], 1, 2 * kYamafudaSlots, c.Half) || !Whole(o["field"], 0, 1, field) ||
+      !Whole(o["half"], 1, qint64{2} * kYamafudaSlots, c.Half) || !Whole(o["field"], 0, 1, field) ||
       !Whole(o["mark"], 0, 3, mark) || !o["options"].isArray())
     return false;
   c.FieldChoice = field == 1;
@@ -128,15 +128,16 @@ std::optional<ReviewedGame> ReadReviewCache(const QString& cachePath, const Game
     return std::nullopt;
   r.Seat0 = o["seat0"].toString().toStdString();
   // Seven hand cards and up to fourteen field choices a month.
-  if (o["choices"].toArray().size() > 12 * 3 * kTefudaSlots) return std::nullopt;
-  for (const QJsonValue& v : o["choices"].toArray()) {
+  const QJsonArray choices = o["choices"].toArray();
+  if (choices.size() > qsizetype{12} * 3 * kTefudaSlots) return std::nullopt;
+  for (const QJsonValue v : choices) {
     ReviewedChoice c;
     if (!v.isObject() || !ReadChoice(v.toObject(), c)) return std::nullopt;
     r.Choices.push_back(c);
   }
   const QJsonArray months = o["months"].toArray();
   if (months.size() > 12) return std::nullopt;
-  for (const QJsonValue& v : months) {
+  for (const QJsonValue v : months) {
     ReviewedMonth m;
     const QJsonObject p = v.toObject();
     if (!v.isObject() || !Whole(p["month"], 1, 12, m.Month) ||

@@ -203,7 +203,7 @@ void VerdictPanel::Open(const QString& path) {
   });
 }
 
-void VerdictPanel::Worked(std::shared_ptr<ReviewedGame> game, ReviewOutcome outcome,
+void VerdictPanel::Worked(const std::shared_ptr<ReviewedGame>& game, ReviewOutcome outcome,
                           const QString& why) {
   if (worker_.joinable()) worker_.join();
   progress_->hide();

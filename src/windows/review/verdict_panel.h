@@ -66,7 +66,7 @@ class VerdictPanel : public QWidget {
  private:
   void Stop();
   void Show(const ReviewedGame& game);
-  void Worked(std::shared_ptr<ReviewedGame> game, ReviewOutcome outcome, const QString& why);
+  void Worked(const std::shared_ptr<ReviewedGame>& game, ReviewOutcome outcome, const QString& why);
   void Activate(int index);
 
   int samples_ = 512;
