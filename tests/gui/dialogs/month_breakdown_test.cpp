@@ -237,6 +237,12 @@ class MonthBreakdownTest : public QObject {
     ModalDriver driver;
     bool reached = false, unfolded = false;
     driver.Add([&](QWidget* w) {
+      // The keys go to the window once it is the active one; on a busy machine that comes a
+      // little after it shows.
+      if (QApplication::activeWindow() != w) {
+        w->activateWindow();
+        return false;
+      }
       auto* details = Find<QPushButton>(w, "Details");
       for (int n = 0; n < 4 && QApplication::focusWidget() != details; ++n)
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Tab);
