@@ -1,5 +1,6 @@
 #include "computer/month_playout.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "computer/beginner_choice.h"
@@ -36,6 +37,19 @@ int ChooseBySimpleStrength(TableState& t, const RuleSet& rules, ComStrength stre
       break;
   }
   return ChooseFudaOrdinary(t, rules, player);
+}
+
+TableState WithDrawnCardInHand(const TableState& t, int player, int& slot) {
+  TableState v = t;
+  auto& hand = v.Players[player].Tefuda;
+  slot = static_cast<int>(std::find(hand.begin(), hand.end(), kNoFuda) - hand.begin());
+  assert(slot < kTefudaSlots && v.YamafudaCount > 0);
+  --v.YamafudaCount;
+  hand[slot] = v.YamafudaCards[v.YamafudaCount];
+  v.YamafudaCards[v.YamafudaCount] = kNoFuda;
+  v.Sets.Yamafuda &= ~FudaBit(hand[slot]);
+  v.Sets.Tefuda[player] |= FudaBit(hand[slot]);
+  return v;
 }
 
 }  // namespace yamagara

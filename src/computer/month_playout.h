@@ -26,4 +26,9 @@ void PlayTurnAs(TableState& t, int player, int slot, ComStrength strength);
 // ordinary).
 int ChooseBySimpleStrength(TableState& t, const RuleSet& rules, ComStrength strength, int player);
 
+// The table as the drawing player sees it while its drawn card waits for its choice of two
+// field cards: the card in its hand's empty slot (its hand card is already played), out of the
+// stock; `slot` is that slot.
+TableState WithDrawnCardInHand(const TableState& t, int player, int& slot);
+
 }  // namespace yamagara

@@ -38,21 +38,6 @@ int PlayedOut(TableState t, const RuleSet& rules, const SeatStrengths& seats, in
   return best;
 }
 
-// The table as the drawing player sees it while its drawn card waits: the card in its hand's
-// empty slot (its hand card is already played), out of the stock.
-TableState WithDrawnCardInHand(const TableState& t, int player, int& slot) {
-  TableState v = t;
-  auto& hand = v.Players[player].Tefuda;
-  slot = static_cast<int>(std::find(hand.begin(), hand.end(), kNoFuda) - hand.begin());
-  assert(slot < kTefudaSlots && v.YamafudaCount > 0);
-  --v.YamafudaCount;
-  hand[slot] = v.YamafudaCards[v.YamafudaCount];
-  v.YamafudaCards[v.YamafudaCount] = kNoFuda;
-  v.Sets.Yamafuda &= ~FudaBit(hand[slot]);
-  v.Sets.Tefuda[player] |= FudaBit(hand[slot]);
-  return v;
-}
-
 // Every option played out on the same deals; `score(guess, option)` is the player's points.
 template <typename Score>
 void Estimate(OptionValues& values, HiddenDeals& deals, TableState guess, int samples,
