@@ -47,7 +47,8 @@ QString Contents() {
       {kHelpSettleAnchor, QT_TRANSLATE_NOOP("HelpText", "月の精算")},
       {kHelpExampleAnchor, QT_TRANSLATE_NOOP("HelpText", "精算の例")},
       {kHelpYakuAnchor, QT_TRANSLATE_NOOP("HelpText", "出来役")},
-      {kHelpStrengthAnchor, QT_TRANSLATE_NOOP("HelpText", "相手の強さ")}};
+      {kHelpStrengthAnchor, QT_TRANSLATE_NOOP("HelpText", "相手の強さ")},
+      {kHelpLookBackAnchor, QT_TRANSLATE_NOOP("HelpText", "手を追う・振り返る")}};
   QString s = QCoreApplication::translate("HelpText", "<p><b>目次</b></p><ul>");
   for (const Entry& e : kEntries)
     s += QStringLiteral("<li><a href=\"#%1\">%2</a></li>")
@@ -381,6 +382,32 @@ QString Strengths() {
              "なお、各月の最初に親の番として打つ手は、設定にかかわらず人並みです。</p>");
 }
 
+QString LookBack() {
+  return Section(kHelpLookBackAnchor,
+                 QCoreApplication::translate("HelpText", "手を追う・振り返る")) +
+         QCoreApplication::translate(
+             "HelpText",
+             "<p><b>手を追う：</"
+             "b>「オプション」の「札の動きを見せる」で出した札や取った札が動いて見え、"
+             "「直前の手を示す」で各人の直前の手の札が色の枠で囲まれ、場の右にその手が言葉で出ます"
+             "。"
+             "「コンピュータの手を一手ずつ見る」を入れると、コンピュータが一手打つごとに止まり、"
+             "テーブルをクリックするか Space か Enter "
+             "で次へ進みます。山札の右には残りの枚数が出て、"
+             "取り札の並びにマウスを重ねると、その人の取り札が光・タネ・短冊・カスに分かれて並びま"
+             "す。"
+             "月の結果の「内訳」は、取り札の点、88点、出来役の受け取りと支払いを足して今月の得点に"
+             "なるまでを示します。</p>"
+             "<p><b>振り返る：</b>終わった対局はすべて残ります。「ヘルプ」の「対局の一覧」で"
+             "対局を選ぶか、「ゲーム」の「振り返り…」、ゲームの結果の「振り返る」で開くと、"
+             "一手ずつ（←→）、一月ずつ（↑↓）たどれます。「名人の評価」には、あなたの一手ごとに、"
+             "そのとき見えていた札だけから名人が見込んだ点と、最善の手との差が出ます。"
+             "差が 8点以上なら疑問手、20点以上なら悪手です。「ここから打ち直す」で、その場面から"
+             "練習のゲームを続けられます（記録室には数えません）。"
+             "「名人の手を示す」を入れると、あなたの番に名人ならどの札を出すかが紫の枠で示されます"
+             "（その対局には印が付きます）。</p>");
+}
+
 }  // namespace
 
 QString FudaImageHtml(int fuda, int width) {
@@ -394,7 +421,7 @@ QString FudaImageHtml(int fuda, int width) {
 
 QString HelpHtml(const RuleSet& rules) {
   return QStringLiteral("<html><body>") + Introduction() + Turn() + Keys() + FudaChart() +
-         Settlement(rules) + WorkedSettlement() + Yaku(rules) + Strengths() +
+         Settlement(rules) + WorkedSettlement() + Yaku(rules) + Strengths() + LookBack() +
          QStringLiteral("</body></html>");
 }
 

@@ -17,6 +17,7 @@ inline constexpr const char* kHelpKeysAnchor = "keys";
 inline constexpr const char* kHelpSettleAnchor = "settle";
 inline constexpr const char* kHelpExampleAnchor = "example";
 inline constexpr const char* kHelpStrengthAnchor = "strength";
+inline constexpr const char* kHelpLookBackAnchor = "lookback";
 
 // Rich text for a FudaTextBrowser, in which the image "fuda:n" is card n.
 QString HelpHtml(const RuleSet& rules);
