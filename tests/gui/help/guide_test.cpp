@@ -171,14 +171,19 @@ class GuideTest : public QObject {
     QVERIFY(text.contains(QStringLiteral("どの強さでも")));
     QVERIFY(!text.contains(QStringLiteral("下の欄")));
     QVERIFY(text.contains(QStringLiteral("場と手札のあいだの行には、だれの番か")));
+    // How to follow the play and look back on a game, with the verdict's marks.
+    for (const char* words :
+         {"直前の手を示す", "コンピュータの手を一手ずつ見る", "対局の一覧", "振り返り…",
+          "8点以上なら疑問手", "20点以上なら悪手", "ここから打ち直す", "名人の手を示す"})
+      QVERIFY2(text.contains(QString::fromUtf8(words)), words);
 
     // The contents: every entry leads to a section there is, and following one scrolls to it.
     const QString html = HelpHtml(DefaultRuleSet());
     static const QRegularExpression link(QStringLiteral("<a href=\"#([a-z]+)\">"));
     QStringList targets;
     for (auto m = link.globalMatch(html); m.hasNext();) targets << m.next().captured(1);
-    QCOMPARE(targets,
-             (QStringList{"turn", "keys", "fuda", "settle", "example", "yaku", "strength"}));
+    QCOMPARE(targets, (QStringList{"turn", "keys", "fuda", "settle", "example", "yaku", "strength",
+                                   "lookback"}));
     for (const QString& target : targets)
       QVERIFY2(html.contains(QStringLiteral("<a name=\"%1\">").arg(target)), qPrintable(target));
     help->Text()->verticalScrollBar()->setValue(0);
