@@ -440,29 +440,10 @@ class LastPlayTest : public QObject {
     const std::array<FudaNo, kBafudaSlots> field{0, 1, 4, 5, 8, 9, 12, 13, 16, 17, 20, 21};
     r.BafudaCards = field;
     r.Players[kHuman].Tefuda[0] = 24;
-    SavedPlayerRecord& w = r.Players[1];
-    w.Hikari.fill(kNoFuda);
-    w.Tane.fill(kNoFuda);
-    w.Tanzaku.fill(kNoFuda);
-    w.Kasu.fill(kNoFuda);
-    std::array<int, 4> filled{};
-    for (FudaNo f = 0; f < 47; ++f) {
-      if (f == 24 || std::find(field.begin(), field.end(), f) != field.end()) continue;
-      switch (FudaPointsOf(f)) {
-        case 20:
-          w.Hikari[filled[0]++] = f;
-          break;
-        case 10:
-          w.Tane[filled[1]++] = f;
-          break;
-        case 5:
-          w.Tanzaku[filled[2]++] = f;
-          break;
-        default:
-          w.Kasu[filled[3]++] = f;
-          break;
-      }
-    }
+    std::vector<FudaNo> taken;
+    for (FudaNo f = 0; f < 47; ++f)
+      if (f != 24 && std::find(field.begin(), field.end(), f) == field.end()) taken.push_back(f);
+    CaptureInto(r.Players[1], taken);
     DataDir dir;
     QVERIFY(WriteRecord(ProgressFilePath(dir.Path()), kProgressRecordLength, 1,
                         EncodeProgressRecord(r)));

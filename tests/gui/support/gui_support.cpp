@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <QtTest>
+#include <vector>
 
 #include "files/record_file.h"
 #include "files/rule_file.h"
@@ -105,9 +106,19 @@ ProgressFileRecord LastTurnWonBy(int winner, int month) {
     p.Kasu.fill(kNoFuda);
   }
   r.Players[kHuman].Tefuda[0] = 46;  // goes to the field; the stock's 47 then takes it
-  SavedPlayerRecord& w = r.Players[winner];
+  std::vector<FudaNo> cards;
+  for (FudaNo f = 0; f < 46; ++f) cards.push_back(f);
+  CaptureInto(r.Players[winner], cards);
+  return r;
+}
+
+void CaptureInto(SavedPlayerRecord& w, const std::vector<FudaNo>& cards) {
+  w.Hikari.fill(kNoFuda);
+  w.Tane.fill(kNoFuda);
+  w.Tanzaku.fill(kNoFuda);
+  w.Kasu.fill(kNoFuda);
   std::array<int, 4> filled{};
-  for (FudaNo f = 0; f < 46; ++f) {
+  for (FudaNo f : cards) {
     switch (FudaPointsOf(f)) {
       case 20:
         w.Hikari[filled[0]++] = f;
@@ -123,7 +134,6 @@ ProgressFileRecord LastTurnWonBy(int winner, int month) {
         break;
     }
   }
-  return r;
 }
 
 AutoPlayer::AutoPlayer(MainWindow& form) {

@@ -48,6 +48,8 @@ class DataDir {
 // which `winner` has captured everything else: the human's card and the stock's last card are
 // the two left of month 12, and fuke is off, so that the month goes to `winner` outright.
 ProgressFileRecord LastTurnWonBy(int winner, int month);
+// `w`'s captured piles hold exactly `cards`, each in the pile of its points.
+void CaptureInto(SavedPlayerRecord& w, const std::vector<FudaNo>& cards);
 
 // Starts the game as the program does, in `dir`, with a lock file of the test's own.
 // With a seed, every shuffle and draw is reproducible.
