@@ -528,6 +528,13 @@ A player whose captured cards come to 20 points or less has fuke.
     </message>
 </context>
 <context>
+    <name>FudaTextBrowser</name>
+    <message>
+        <source>（%1）</source>
+        <translation>(%1) </translation>
+    </message>
+</context>
+<context>
     <name>GameGuide</name>
     <message>
         <source>エラー</source>

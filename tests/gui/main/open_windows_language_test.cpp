@@ -16,9 +16,13 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QtTest>
 
 #include "support/gui_support.h"
+#include "windows/help/help_window.h"
+#include "windows/help/play_log_window.h"
+#include "windows/help/yaku_progress_window.h"
 #include "windows/library/library_window.h"
 #include "windows/main/game_guide.h"
 #include "windows/main/main_window.h"
@@ -72,6 +76,7 @@ QStringList TextsOf(const QWidget* root) {
     if (auto* list = qobject_cast<const QListWidget*>(w))
       for (int i = 0; i < list->count(); ++i) own << list->item(i)->text();
     if (auto* view = qobject_cast<const QTableView*>(w)) AddModelTexts(view->model(), name, texts);
+    if (auto* page = qobject_cast<const QTextEdit*>(w)) own << page->toPlainText();
     for (const QString& t : own) texts << name + t;
   }
   return texts;
@@ -211,6 +216,51 @@ class OpenWindowsLanguageTest : public QObject {
     QCOMPARE(replay->SideTabs()->currentWidget(), replay->VerdictArea());
     QCOMPARE(SelectedRow(verdict->ChoiceTable()), 3);
     QVERIFY(!verdict->Busy());
+  }
+
+  // The help's windows beside the table, left open in the middle of a game, follow as well.
+  void theSideWindowsFollowTheLanguage() {
+    DataDir dir;
+    std::unique_ptr<GameProgram> program = StartIn(dir, 7);
+    QVERIFY(program);
+    MainWindow& form = program->Window();
+    AutoPlayer player(form);
+    int played = 0;
+    player.beforeMove = [&] {
+      if (form.TheGame().Table().GameState != kStateHumanToPlay) return true;
+      if (played == 2) return false;
+      ++played;
+      return true;
+    };
+    QVERIFY(NewGameThroughTheDraw(form));
+    QVERIFY(RunUntil(
+        [&] {
+          return played == 2 && form.TheGame().Table().GameState == kStateHumanToPlay &&
+                 !QApplication::activeModalWidget();
+        },
+        20000));
+    player.SetPlaying(false);
+    GameGuide& guide = form.Guide();
+    guide.HowToPlayCommand();
+    guide.YakuProgressCommand();
+    guide.PlayLogCommand();
+    const QList<QWidget*> windows{guide.HelpWindowShown(), guide.YakuProgressWindowShown(),
+                                  guide.PlayLogWindowShown()};
+    std::vector<QStringList> japanese;
+    for (QWidget* w : windows) {
+      QVERIFY(w);
+      japanese.push_back(TextsOf(w));
+    }
+
+    ChooseLanguage(LanguageChoice::English);
+    QTRY_COMPARE(guide.PlayLogWindowShown()->windowTitle(), QStringLiteral("Play log"));
+    for (QWidget* w : windows)
+      QVERIFY2(JapaneseIn(TextsOf(w)).isEmpty(), qPrintable(JapaneseIn(TextsOf(w)).join('\n')));
+
+    ChooseLanguage(LanguageChoice::Japanese);
+    QTRY_COMPARE(guide.PlayLogWindowShown()->windowTitle(), QStringLiteral("対局の記録"));
+    for (std::size_t i = 0; i < japanese.size(); ++i)
+      QCOMPARE(TextsOf(windows[static_cast<int>(i)]), japanese[i]);
   }
 };
 
