@@ -167,7 +167,8 @@ QString LibraryModel::ColumnTitle(LibraryColumn column) {
     case LibraryColumn::Rules:
       return tr("ルールの違い");
     case LibraryColumn::Final0:
-      return tr("%1の得点").arg(QString::fromStdString(SaidPlayerName(0)));
+      // The human's column is the player's own: "Your final", not "You's".
+      return tr("人間の得点");
     case LibraryColumn::Final1:
       return tr("%1の得点").arg(QString::fromStdString(SaidPlayerName(1)));
     case LibraryColumn::Final2:
@@ -280,9 +281,8 @@ void LibraryChart::SetGames(const std::vector<const KeptGame*>& byEnd) {
 
 QString LibraryChart::Spoken() const {
   if (finals_.empty()) return tr("グラフに示す対局はありません");
-  return tr("%1局の%2の得点を終わった順に示します。最後の対局は%3点、それまでの平均は%4点です")
+  return tr("%1局の人間の得点を終わった順に示します。最後の対局は%2点、それまでの平均は%3点です")
       .arg(finals_.size())
-      .arg(QString::fromStdString(SaidPlayerName(0)))
       .arg(finals_.back())
       .arg(means_.back(), 0, 'f', 1);
 }
@@ -507,7 +507,10 @@ void LibraryWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() != QEvent::LanguageChange || !model_) return;
   Retranslate();
+  // The columns measured in the new words, the last one stretched again to the list's edge.
+  list_->horizontalHeader()->setStretchLastSection(false);
   list_->resizeColumnsToContents();
+  list_->horizontalHeader()->setStretchLastSection(true);
   ShowStatistics();
 }
 

@@ -1,7 +1,8 @@
 // The library and the replay left open while 言語 / Language switches: every text they show or a
 // screen reader hears follows at once, in English with nothing Japanese left and back in Japanese
 // exactly as before, while the row chosen, the order, the step shown, the tab open and the verdict
-// already worked out stay as they were.
+// already worked out stay as they were. With YAMAGARA_SHOTS set to a folder, both windows are
+// saved there in each language.
 #include <QAbstractItemModel>
 #include <QAccessible>
 #include <QComboBox>
@@ -103,6 +104,19 @@ QStringList KeepGames(DataDir& dir) {
   return files;
 }
 
+void Shot(QWidget* w, const QString& name) {
+  const QByteArray dir = qgetenv("YAMAGARA_SHOTS");
+  if (dir.isEmpty()) return;
+  QApplication::processEvents();
+  w->grab().save(QString::fromUtf8(dir) + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+QList<int> SectionSizes(const QHeaderView* header) {
+  QList<int> sizes;
+  for (int c = 0; c < header->count(); ++c) sizes << header->sectionSize(c);
+  return sizes;
+}
+
 int SelectedRow(QTableWidget* table) {
   const QModelIndexList rows = table->selectionModel()->selectedRows();
   return rows.size() == 1 ? rows.front().row() : -1;
@@ -161,7 +175,10 @@ class OpenWindowsLanguageTest : public QObject {
     QCOMPARE(shownRow, step);
     QCOMPARE(SelectedRow(verdict->ChoiceTable()), 3);
 
+    Shot(library, QStringLiteral("library-ja"));
+    Shot(replay, QStringLiteral("replay-ja"));
     const QStringList libraryJapanese = TextsOf(library);
+    const QList<int> columns = SectionSizes(library->List()->horizontalHeader());
     const QStringList replayJapanese = TextsOf(replay);
     QCOMPARE(library->windowTitle(), QStringLiteral("対局の一覧"));
     QCOMPARE(replay->windowTitle(), QStringLiteral("振り返り - 20261219-100000.jsonl"));
@@ -173,6 +190,11 @@ class OpenWindowsLanguageTest : public QObject {
     const QHeaderView* header = library->List()->horizontalHeader();
     QCOMPARE(library->Model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
              QStringLiteral("Ended"));
+    QCOMPARE(
+        library->Model()
+            ->headerData(static_cast<int>(LibraryColumn::Final0), Qt::Horizontal, Qt::DisplayRole)
+            .toString(),
+        QStringLiteral("Your final"));
     QCOMPARE(library->PracticeIncluded()->text(), QStringLiteral("Include practice games"));
     QCOMPARE(replay->PlayOnButton()->text(), QStringLiteral("Play on from here"));
     QCOMPARE(replay->FaceUpSwitch()->text(), QStringLiteral("Show every hand face up"));
@@ -182,6 +204,8 @@ class OpenWindowsLanguageTest : public QObject {
     QCOMPARE(verdict->ChoiceTable()->horizontalHeaderItem(2)->text(),
              QStringLiteral("Card chosen"));
     QCOMPARE(verdict->Status()->text(), QStringLiteral("Master's verdict: 20261219-100000.jsonl"));
+    Shot(library, QStringLiteral("library-en"));
+    Shot(replay, QStringLiteral("replay-en"));
     QVERIFY2(JapaneseIn(TextsOf(library)).isEmpty(),
              qPrintable(JapaneseIn(TextsOf(library)).join('\n')));
     QVERIFY2(JapaneseIn(TextsOf(replay)).isEmpty(),
@@ -208,7 +232,11 @@ class OpenWindowsLanguageTest : public QObject {
     ChooseLanguage(LanguageChoice::Japanese);
     QTRY_COMPARE(library->windowTitle(), QStringLiteral("対局の一覧"));
     QTRY_COMPARE(replay->Lines()->item(0)->text(), QStringLiteral("新しいゲームを始めました"));
+    Shot(library, QStringLiteral("library-ja-again"));
+    Shot(replay, QStringLiteral("replay-ja-again"));
     QCOMPARE(TextsOf(library), libraryJapanese);
+    // The columns as wide as before, the last one reaching the list's edge again.
+    QCOMPARE(SectionSizes(library->List()->horizontalHeader()), columns);
     QCOMPARE(TextsOf(replay), replayJapanese);
     QCOMPARE(library->List()->currentIndex(), library->Model()->index(1, 2));
     QCOMPARE(replay->Step(), step);
