@@ -528,6 +528,13 @@ A player whose captured cards come to 20 points or less has fuke.
     </message>
 </context>
 <context>
+    <name>FudaTextBrowser</name>
+    <message>
+        <source>（%1）</source>
+        <translation>(%1) </translation>
+    </message>
+</context>
+<context>
     <name>GameGuide</name>
     <message>
         <source>エラー</source>
@@ -1878,10 +1885,6 @@ at least 1024*768</translation>
         <translation>No games to chart</translation>
     </message>
     <message>
-        <source>%1局の%2の得点を終わった順に示します。最後の対局は%3点、それまでの平均は%4点です</source>
-        <translation>%2&apos;s finals of %1 games in the order they ended. The last game: %3 points; the mean of them: %4 points</translation>
-    </message>
-    <message>
         <source>1局目</source>
         <translation>Game 1</translation>
     </message>
@@ -1896,6 +1899,10 @@ at least 1024*768</translation>
     <message>
         <source>平均</source>
         <translation>Mean</translation>
+    </message>
+    <message>
+        <source>%1局の人間の得点を終わった順に示します。最後の対局は%2点、それまでの平均は%3点です</source>
+        <translation>Your finals of %1 games in the order they ended. The last game: %2 points; the mean of them: %3 points</translation>
     </message>
 </context>
 <context>
@@ -2027,6 +2034,10 @@ at least 1024*768</translation>
     <message>
         <source>なし</source>
         <translation>None</translation>
+    </message>
+    <message>
+        <source>人間の得点</source>
+        <translation>Your final</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "files/game_log_check.h"
 #include "files/game_record.h"
 #include "flow/play_log_text.h"
+#include "model/words.h"
 
 namespace yamagara {
 namespace {
@@ -18,7 +19,7 @@ class StepMaker : public GameEvents {
   std::size_t line = 0;
 
   void OnGameStart(const RuleSet&) override {
-    Add(KeptStepKind::Start, "新しいゲームを始めました");
+    Add(KeptStepKind::Start, YG_TR("PlayLog", "新しいゲームを始めました"));
   }
   void OnDeal(int month, int oya, const std::array<FudaNo, kFudaCount>&) override {
     month_ = month;
@@ -110,6 +111,19 @@ bool LoadKeptGame(const std::filesystem::path& file, ReplayedGame& game, std::st
   }
   why = "the file cannot be read";
   return false;
+}
+
+void RewordKeptGame(ReplayedGame& game) {
+  std::string text;
+  for (const std::string& line : game.Lines) {
+    text += line;
+    text += '\n';
+  }
+  ReplayedGame again;
+  std::string why;
+  if (!ReadKeptGame(text, again, why) || again.Steps.size() != game.Steps.size()) return;
+  for (std::size_t i = 0; i < game.Steps.size(); ++i)
+    game.Steps[i].Words = std::move(again.Steps[i].Words);
 }
 
 std::string ReplayedGame::LogUpTo(std::size_t step) const {

@@ -68,4 +68,8 @@ bool ReadKeptGame(std::string_view text, ReplayedGame& game, std::string& why);
 // regular file, or is larger than any game's log (kLargestSavedGameLog), is refused saying so.
 bool LoadKeptGame(const std::filesystem::path& file, ReplayedGame& game, std::string& why);
 
+// Each step's words said again in the language the core's texts speak now, from the game's own
+// lines; everything else of `game` stays as it was.
+void RewordKeptGame(ReplayedGame& game);
+
 }  // namespace yamagara

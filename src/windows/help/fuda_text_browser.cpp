@@ -1,5 +1,6 @@
 #include "windows/help/fuda_text_browser.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
@@ -38,7 +39,9 @@ QVariant FudaTextBrowser::loadResource(int type, const QUrl& name) {
 QString FudaTextSpoken(const QString& html) {
   static const QRegularExpression picture(QStringLiteral("<img\\b[^>]*\\balt=\"([^\"]*)\"[^>]*>"));
   QString spoken = html;
-  spoken.replace(picture, QStringLiteral("（\\1）"));
+  // Each card's name in the brackets of the language spoken.
+  spoken.replace(
+      picture, QCoreApplication::translate("FudaTextBrowser", "（%1）").arg(QStringLiteral("\\1")));
   QTextDocument document;
   document.setHtml(spoken);
   return document.toPlainText();

@@ -1,5 +1,7 @@
 #include "windows/library/library_window.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -18,7 +20,10 @@ namespace yamagara {
 
 namespace {
 
-QString Utf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+// A dekiyaku's caption as the rule window names it, in the language spoken now.
+QString YakuCaption(int n) {
+  return QCoreApplication::translate("Dekiyaku", DekiyakuCaption(n).data());
+}
 
 QString StrengthName(ComStrength s) {
   switch (s) {
@@ -42,7 +47,7 @@ QString Points(int points) { return LibraryModel::tr("%1点").arg(points); }
 
 QString DifferenceText(const RuleDifference& d) {
   using Kind = RuleDifference::Kind;
-  const QString yaku = Utf8(DekiyakuCaption(d.Dekiyaku));
+  const QString yaku = YakuCaption(d.Dekiyaku);
   switch (d.What) {
     case Kind::YakuOff:
       return LibraryModel::tr("%1なし").arg(yaku);
@@ -78,6 +83,24 @@ QString FaultText(const KeptGame& g) {
       return LibraryModel::tr("いくつもの対局が入ったファイルです");
   }
   return {};
+}
+
+// The statistics' captions, row by row.
+QString StatisticCaption(int row) {
+  switch (row) {
+    case 0:
+      return LibraryWindow::tr("対局数");
+    case 1:
+      return LibraryWindow::tr("平均得点");
+    case 2:
+      return LibraryWindow::tr("一位の割合");
+    case 3:
+      return LibraryWindow::tr("最高得点");
+    case 4:
+      return LibraryWindow::tr("最低得点");
+    default:
+      return LibraryWindow::tr("最も多く作った役");
+  }
 }
 
 QString EndedText(std::int64_t d) {
@@ -144,7 +167,8 @@ QString LibraryModel::ColumnTitle(LibraryColumn column) {
     case LibraryColumn::Rules:
       return tr("ルールの違い");
     case LibraryColumn::Final0:
-      return tr("%1の得点").arg(QString::fromStdString(SaidPlayerName(0)));
+      // The human's column is the player's own: "Your final", not "You's".
+      return tr("人間の得点");
     case LibraryColumn::Final1:
       return tr("%1の得点").arg(QString::fromStdString(SaidPlayerName(1)));
     case LibraryColumn::Final2:
@@ -222,6 +246,13 @@ QVariant LibraryModel::headerData(int section, Qt::Orientation orientation, int 
   return {};
 }
 
+void LibraryModel::Retranslate() {
+  emit headerDataChanged(Qt::Horizontal, 0, kLibraryColumns - 1);
+  if (!rows_.empty())
+    emit dataChanged(index(0, 0), index(rowCount() - 1, kLibraryColumns - 1),
+                     {Qt::DisplayRole, Qt::ToolTipRole, Qt::AccessibleTextRole});
+}
+
 void LibraryModel::sort(int column, Qt::SortOrder order) {
   if (column < 0 || column >= kLibraryColumns) return;
   emit layoutAboutToBeChanged();
@@ -250,9 +281,8 @@ void LibraryChart::SetGames(const std::vector<const KeptGame*>& byEnd) {
 
 QString LibraryChart::Spoken() const {
   if (finals_.empty()) return tr("グラフに示す対局はありません");
-  return tr("%1局の%2の得点を終わった順に示します。最後の対局は%3点、それまでの平均は%4点です")
+  return tr("%1局の人間の得点を終わった順に示します。最後の対局は%2点、それまでの平均は%3点です")
       .arg(finals_.size())
-      .arg(QString::fromStdString(SaidPlayerName(0)))
       .arg(finals_.back())
       .arg(means_.back(), 0, 'f', 1);
 }
@@ -339,26 +369,31 @@ void LibraryChart::paintEvent(QPaintEvent*) {
   }
 }
 
+void LibraryChart::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange) return;
+  setAccessibleName(tr("対局ごとの得点と平均"));
+  setAccessibleDescription(Spoken());
+  update();
+}
+
 // ---- the window ----
 
 LibraryWindow::LibraryWindow(QWidget* parent, DataFolder folder)
     : QWidget(parent, Qt::Window), folder_(std::move(folder)) {
   setObjectName(QStringLiteral("LibraryWindow"));
-  setWindowTitle(tr("対局の一覧"));
   setWindowIcon(GameIcon());
 
   // The filter by the opponents' strengths.
   auto* filterRow = new QHBoxLayout;
   for (int opponent = 1; opponent <= 2; ++opponent) {
-    auto* caption =
-        new QLabel(tr("%1の強さ：").arg(QString::fromStdString(SaidPlayerName(opponent))), this);
+    auto* caption = new QLabel(this);
     auto* box = new QComboBox(this);
     box->setObjectName(QStringLiteral("StrengthFilter%1").arg(opponent));
-    box->setAccessibleName(
-        tr("%1の強さで絞り込む").arg(QString::fromStdString(SaidPlayerName(opponent))));
-    box->addItem(tr("すべて"), -1);
-    for (const ComStrength s : kFilterStrengths) box->addItem(StrengthName(s), static_cast<int>(s));
+    box->addItem(QString(), -1);
+    for (const ComStrength s : kFilterStrengths) box->addItem(QString(), static_cast<int>(s));
     caption->setBuddy(box);
+    strengthCaptions_[static_cast<std::size_t>(opponent - 1)] = caption;
     filterRow->addWidget(caption);
     filterRow->addWidget(box);
     filterRow->addSpacing(12);
@@ -366,26 +401,22 @@ LibraryWindow::LibraryWindow(QWidget* parent, DataFolder folder)
     connect(box, &QComboBox::currentIndexChanged, this, &LibraryWindow::OnFilterChanged);
   }
   // Practice games are played from another game's table: they are not counted unless asked.
-  practice_ = new QCheckBox(tr("練習も含める"), this);
+  practice_ = new QCheckBox(this);
   practice_->setObjectName(QStringLiteral("PracticeIncluded"));
-  practice_->setAccessibleName(tr("練習の対局も統計に含める"));
   filterRow->addWidget(practice_);
   connect(practice_, &QCheckBox::toggled, this, &LibraryWindow::ShowStatistics);
   filterRow->addStretch(1);
 
   // The order, also from the keyboard.
-  auto* sortCaption = new QLabel(tr("並べ替え："), this);
+  sortCaption_ = new QLabel(this);
   sortColumn_ = new QComboBox(this);
   sortColumn_->setObjectName(QStringLiteral("SortColumn"));
-  sortColumn_->setAccessibleName(tr("並べ替える列"));
-  for (int c = 0; c < kLibraryColumns; ++c)
-    sortColumn_->addItem(LibraryModel::ColumnTitle(static_cast<LibraryColumn>(c)));
-  sortCaption->setBuddy(sortColumn_);
-  descending_ = new QCheckBox(tr("降順"), this);
+  for (int c = 0; c < kLibraryColumns; ++c) sortColumn_->addItem(QString());
+  sortCaption_->setBuddy(sortColumn_);
+  descending_ = new QCheckBox(this);
   descending_->setObjectName(QStringLiteral("SortDescending"));
-  descending_->setAccessibleName(tr("大きい順・新しい順に並べる"));
   descending_->setChecked(true);
-  filterRow->addWidget(sortCaption);
+  filterRow->addWidget(sortCaption_);
   filterRow->addWidget(sortColumn_);
   filterRow->addWidget(descending_);
   connect(sortColumn_, &QComboBox::currentIndexChanged, this, &LibraryWindow::OnSortChosen);
@@ -393,17 +424,15 @@ LibraryWindow::LibraryWindow(QWidget* parent, DataFolder folder)
 
   // The statistics over the listed games.
   auto* stats = new QGridLayout;
-  const QString captions[] = {tr("対局数"),   tr("平均得点"), tr("一位の割合"),
-                              tr("最高得点"), tr("最低得点"), tr("最も多く作った役")};
   for (int row = 0; row < 6; ++row) {
-    auto* caption = new QLabel(captions[row] + tr("："), this);
+    auto* caption = new QLabel(this);
     auto* value = new QLabel(this);
     value->setObjectName(QStringLiteral("Statistic%1").arg(row));
-    value->setAccessibleName(captions[row]);
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
     caption->setBuddy(value);
     stats->addWidget(caption, row, 0, Qt::AlignRight);
     stats->addWidget(value, row, 1);
+    captions_[static_cast<std::size_t>(row)] = caption;
     values_[static_cast<std::size_t>(row)] = value;
   }
   stats->setColumnStretch(1, 1);
@@ -415,8 +444,6 @@ LibraryWindow::LibraryWindow(QWidget* parent, DataFolder folder)
   model_ = new LibraryModel(this);
   list_ = new QTableView(this);
   list_->setObjectName(QStringLiteral("LibraryList"));
-  list_->setAccessibleName(tr("対局の一覧"));
-  list_->setAccessibleDescription(tr("対局を選んで Enter キーかダブルクリックで開きます"));
   list_->setModel(model_);
   list_->setSelectionBehavior(QAbstractItemView::SelectRows);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -452,6 +479,7 @@ LibraryWindow::LibraryWindow(QWidget* parent, DataFolder folder)
   setTabOrder(practice_, sortColumn_);
   setTabOrder(sortColumn_, descending_);
   setTabOrder(descending_, list_);
+  Retranslate();
 
   SizeFreeWindow(this, 1000, 640, this);
   // The titles of the columns and the rows in the list's own size, and room between the parts
@@ -468,12 +496,54 @@ void LibraryWindow::Reload() {
   GameLibrary library = folder_.ReadGameLibrary();
   const bool unwritten = !library.IndexStatus.ok;
   model_->SetLibrary(std::move(library));
-  note_->setText(tr("一覧の索引を書けないため、開くたびにすべての対局を読み直します。"));
   note_->setVisible(unwritten);
   list_->resizeColumnsToContents();
   ShowStatistics();
   if (model_->rowCount() > 0 && !list_->currentIndex().isValid())
     list_->setCurrentIndex(model_->index(0, 0));
+}
+
+void LibraryWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange || !model_) return;
+  Retranslate();
+  // The columns measured in the new words, the last one stretched again to the list's edge.
+  list_->horizontalHeader()->setStretchLastSection(false);
+  list_->resizeColumnsToContents();
+  list_->horizontalHeader()->setStretchLastSection(true);
+  ShowStatistics();
+}
+
+// Only words change: the filter, the order, the row chosen and the list's scroll stay.
+void LibraryWindow::Retranslate() {
+  setWindowTitle(tr("対局の一覧"));
+  for (int opponent = 1; opponent <= 2; ++opponent) {
+    const QString name = QString::fromStdString(SaidPlayerName(opponent));
+    const auto i = static_cast<std::size_t>(opponent - 1);
+    strengthCaptions_[i]->setText(tr("%1の強さ：").arg(name));
+    QComboBox* box = strengths_[i];
+    box->setAccessibleName(tr("%1の強さで絞り込む").arg(name));
+    box->setItemText(0, tr("すべて"));
+    for (std::size_t s = 0; s < kFilterStrengths.size(); ++s)
+      box->setItemText(static_cast<int>(s) + 1, StrengthName(kFilterStrengths[s]));
+  }
+  practice_->setText(tr("練習も含める"));
+  practice_->setAccessibleName(tr("練習の対局も統計に含める"));
+  sortCaption_->setText(tr("並べ替え："));
+  sortColumn_->setAccessibleName(tr("並べ替える列"));
+  for (int c = 0; c < kLibraryColumns; ++c)
+    sortColumn_->setItemText(c, LibraryModel::ColumnTitle(static_cast<LibraryColumn>(c)));
+  descending_->setText(tr("降順"));
+  descending_->setAccessibleName(tr("大きい順・新しい順に並べる"));
+  for (int row = 0; row < 6; ++row) {
+    const QString caption = StatisticCaption(row);
+    captions_[static_cast<std::size_t>(row)]->setText(caption + tr("："));
+    values_[static_cast<std::size_t>(row)]->setAccessibleName(caption);
+  }
+  list_->setAccessibleName(tr("対局の一覧"));
+  list_->setAccessibleDescription(tr("対局を選んで Enter キーかダブルクリックで開きます"));
+  note_->setText(tr("一覧の索引を書けないため、開くたびにすべての対局を読み直します。"));
+  model_->Retranslate();
 }
 
 void LibraryWindow::OnFilterChanged() {
@@ -526,10 +596,9 @@ void LibraryWindow::ShowStatistics() {
   values_[2]->setText(any ? tr("%1%").arg(100.0 * s.FirstShare, 0, 'f', 1) : tr("なし"));
   values_[3]->setText(any ? Points(s.BestFinal) : tr("なし"));
   values_[4]->setText(any ? Points(s.WorstFinal) : tr("なし"));
-  values_[5]->setText(
-      s.MostMade < 0
-          ? tr("なし")
-          : tr("%1（%2か月）").arg(Utf8(DekiyakuCaption(s.MostMade))).arg(s.MostMadeMonths));
+  values_[5]->setText(s.MostMade < 0
+                          ? tr("なし")
+                          : tr("%1（%2か月）").arg(YakuCaption(s.MostMade)).arg(s.MostMadeMonths));
   for (QLabel* value : values_) value->setAccessibleDescription(value->text());
   chart_->SetGames(counted);
 }

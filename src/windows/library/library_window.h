@@ -39,6 +39,9 @@ class LibraryModel : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   void sort(int column, Qt::SortOrder order) override;
 
+  // Every title and cell is said again in the language spoken now; the rows and their order stay.
+  void Retranslate();
+
   // What a cell says, for the list and for a screen reader.
   static QString CellText(const KeptGame& game, LibraryColumn column);
   static QString ColumnTitle(LibraryColumn column);
@@ -66,6 +69,7 @@ class LibraryChart : public QWidget {
   const std::vector<double>& Means() const { return means_; }
 
  protected:
+  void changeEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
@@ -99,20 +103,28 @@ class LibraryWindow : public QWidget {
   // A game of the list is to be opened: the path of its file.
   void GameOpened(const QString& path);
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  // Every text the window shows, in the language spoken now.
+  void Retranslate();
   void OnFilterChanged();
   void OnSortChosen();
   void OnSortShown(int column, Qt::SortOrder order);
   void ShowStatistics();
 
   DataFolder folder_;
-  LibraryModel* model_;
+  LibraryModel* model_ = nullptr;
   QTableView* list_;
   LibraryChart* chart_;
+  std::array<QLabel*, 2> strengthCaptions_{};
   std::array<QComboBox*, 2> strengths_{};
+  QLabel* sortCaption_;
   QComboBox* sortColumn_;
   QCheckBox* descending_;
   QCheckBox* practice_;
+  std::array<QLabel*, 6> captions_{};
   std::array<QLabel*, 6> values_{};
   QLabel* note_;
 };

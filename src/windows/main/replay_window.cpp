@@ -19,6 +19,7 @@
 #include "windows/main/main_window.h"
 #include "windows/main/table_view_qt.h"
 #include "windows/review/verdict_panel.h"
+#include "windows/shared/game_language.h"
 #include "windows/shared/window_layout.h"
 #include "windows/shared/window_support.h"
 #include "windows/table/card_sheet.h"
@@ -46,7 +47,6 @@ class VerdictScroll final : public QScrollArea {
 
 ReplayWindow::ReplayWindow(MainWindow& form) : QWidget(&form, Qt::Window), form_(form) {
   setObjectName(QStringLiteral("ReplayWindow"));
-  setWindowTitle(tr("振り返り"));
   setWindowIcon(GameIcon());
   table_ = new TableWidget(this);
   table_->setObjectName(QStringLiteral("ReplayTable"));
@@ -56,24 +56,21 @@ ReplayWindow::ReplayWindow(MainWindow& form) : QWidget(&form, Qt::Window), form_
   title_->setObjectName(QStringLiteral("ReplayTitle"));
   lines_ = new QListWidget(this);
   lines_->setObjectName(QStringLiteral("ReplayLines"));
-  lines_->setAccessibleName(tr("対局の流れ"));
   lines_->setWordWrap(true);
   lines_->setSelectionMode(QAbstractItemView::SingleSelection);
-  faceUp_ = new QCheckBox(tr("すべての手札を表にする"), this);
+  faceUp_ = new QCheckBox(this);
   faceUp_->setObjectName(QStringLiteral("ReplayFaceUp"));
-  playOn_ = new QPushButton(tr("ここから打ち直す"), this);
+  playOn_ = new QPushButton(this);
   playOn_->setObjectName(QStringLiteral("ReplayPlayOn"));
-  playOn_->setToolTip(
-      tr("この場面から（人間の手番ではその手番の初めから）、同じ手札・場札・山札で練習のゲームを"
-         "始めます（記録室の記録には残りません）"));
   verdictArea_ = new QWidget(this);
   verdictArea_->setObjectName(QStringLiteral("ReplayVerdictArea"));
   auto* verdictLayout = new QVBoxLayout(verdictArea_);
   verdictLayout->setContentsMargins(0, 0, 0, 0);
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName(QStringLiteral("ReplaySideTabs"));
-  tabs_->addTab(lines_, tr("対局の流れ"));
-  tabs_->addTab(verdictArea_, tr("名人の評価"));
+  tabs_->addTab(lines_, QString());
+  tabs_->addTab(verdictArea_, QString());
+  Retranslate();
 
   // The title and the controls above the table; the list and the verdict beside it, or below it
   // where the screen has no room beside it.
@@ -174,11 +171,8 @@ bool ReplayWindow::Open(const QString& file) {
   }
   kept_ = std::move(read);
   file_ = file;
-  QString title = tr("%1 の対局").arg(QFileInfo(file).completeBaseName());
-  if (kept_.Marks.Practice) title += tr("（練習）");
-  if (kept_.Marks.Assisted) title += tr("（名人の手を表示）");
-  title_->setText(title);
-  setWindowTitle(tr("振り返り") + QStringLiteral(" - ") + QFileInfo(file).fileName());
+  wordsLanguage_ = CurrentLanguage();
+  ShowTitle();
   const QSignalBlocker quiet(lines_);
   lines_->clear();
   for (const KeptStep& s : kept_.Steps) lines_->addItem(FromUtf8(s.Words));
@@ -188,6 +182,47 @@ bool ReplayWindow::Open(const QString& file) {
   verdictFile_ = file;
   ShowStep(0);
   return true;
+}
+
+void ReplayWindow::ShowTitle() {
+  if (file_.isEmpty()) {
+    title_->clear();
+    setWindowTitle(tr("振り返り"));
+    return;
+  }
+  QString title = tr("%1 の対局").arg(QFileInfo(file_).completeBaseName());
+  if (kept_.Marks.Practice) title += tr("（練習）");
+  if (kept_.Marks.Assisted) title += tr("（名人の手を表示）");
+  title_->setText(title);
+  setWindowTitle(tr("振り返り") + QStringLiteral(" - ") + QFileInfo(file_).fileName());
+}
+
+void ReplayWindow::Retranslate() {
+  ShowTitle();
+  lines_->setAccessibleName(tr("対局の流れ"));
+  faceUp_->setText(tr("すべての手札を表にする"));
+  playOn_->setText(tr("ここから打ち直す"));
+  playOn_->setToolTip(
+      tr("この場面から（人間の手番ではその手番の初めから）、同じ手札・場札・山札で練習のゲームを"
+         "始めます（記録室の記録には残りません）"));
+  tabs_->setTabText(tabs_->indexOf(lines_), tr("対局の流れ"));
+  tabs_->setTabText(tabs_->indexOf(verdictArea_), tr("名人の評価"));
+  if (!kept_.Steps.empty() && wordsLanguage_ != CurrentLanguage()) {
+    RewordKeptGame(kept_);
+    wordsLanguage_ = CurrentLanguage();
+    for (int row = 0; row < lines_->count() && row < static_cast<int>(kept_.Steps.size()); ++row)
+      lines_->item(row)->setText(FromUtf8(kept_.Steps[static_cast<std::size_t>(row)].Words));
+  }
+}
+
+// The step shown, the tab open and the verdict worked out stay; only their words change.
+void ReplayWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange || !view_) return;
+  Retranslate();
+  view_->Retranslate();
+  Draw();
+  if (QListWidgetItem* item = lines_->item(step_)) lines_->scrollToItem(item);
 }
 
 int ReplayWindow::StepOfChoiceLine(std::int64_t line) const {

@@ -74,11 +74,16 @@ class ReplayWindow : public QWidget {
   void StepShown(int step);
 
  protected:
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // Every text the window shows, in the language spoken now; the game's lines are said again
+  // from its log when they were said in another.
+  void Retranslate();
+  void ShowTitle();
   bool StepByKey(int key);
   void Draw();
   void SelectChoiceShown();
@@ -98,7 +103,8 @@ class ReplayWindow : public QWidget {
   QGridLayout* grid_ = nullptr;
   ReplayedGame kept_;
   QString file_;
-  QString verdictFile_;  // the game the verdict was asked for
+  QString verdictFile_;    // the game the verdict was asked for
+  QString wordsLanguage_;  // the language the game's lines are said in
   TableState shown_ = ClearedTable();
   int step_ = 0;
 };

@@ -30,8 +30,17 @@ constexpr int kMonthRow = 14;  // below the bars, the months
 LossChart::LossChart(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::StrongFocus);
   setMinimumHeight(90);
+  Retranslate();
+}
+
+void LossChart::Retranslate() {
   setAccessibleName(tr("選択ごとの損失"));
   setToolTip(tr("選択ごとの損失（点）。棒をクリックするとその手へ移ります"));
+}
+
+void LossChart::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) Retranslate();
 }
 
 void LossChart::SetChoices(const std::vector<ReviewedChoice>& choices) {

@@ -26,12 +26,14 @@ class LossChart : public QWidget {
   void ChoiceClicked(int index);
 
  protected:
+  void changeEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   QSize sizeHint() const override;
 
  private:
+  void Retranslate();
   QRect Plot() const;
   double Highest() const;
   int IndexAt(const QPoint& p) const;

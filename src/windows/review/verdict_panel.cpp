@@ -20,10 +20,7 @@
 namespace yamagara {
 namespace {
 
-QString CardText(FudaNo f) {
-  const std::string_view name = FudaName(f);
-  return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
+QString CardText(FudaNo f) { return QString::fromStdString(SaidFudaName(f)); }
 
 QString Points(double v) {
   if (std::abs(v) < 0.05) v = 0;
@@ -37,14 +34,12 @@ QTableWidgetItem* Cell(const QString& text, bool number) {
   return item;
 }
 
-QTableWidget* Table(const QStringList& headers, const QString& name, QWidget* parent) {
-  auto* t = new QTableWidget(0, static_cast<int>(headers.size()), parent);
-  t->setHorizontalHeaderLabels(headers);
+QTableWidget* Table(int columns, QWidget* parent) {
+  auto* t = new QTableWidget(0, columns, parent);
   t->verticalHeader()->hide();
   t->setSelectionBehavior(QAbstractItemView::SelectRows);
   t->setSelectionMode(QAbstractItemView::SingleSelection);
   t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  t->setAccessibleName(name);
   return t;
 }
 
@@ -71,15 +66,12 @@ QString MarkText(ChoiceMark mark) {
 }
 
 VerdictPanel::VerdictPanel(QWidget* parent) : QWidget(parent) {
-  setAccessibleName(tr("名人の評価"));
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
   status_ = new QLabel(this);
   progress_ = new QProgressBar(this);
-  progress_->setAccessibleName(tr("評価の進み具合"));
   progress_->hide();
-  cancel_ = new QPushButton(tr("中止"), this);
-  cancel_->setAccessibleName(tr("評価を中止"));
+  cancel_ = new QPushButton(this);
   cancel_->hide();
   connect(cancel_, &QPushButton::clicked, this, &VerdictPanel::Cancel);
   top->addWidget(status_, 1);
@@ -90,28 +82,70 @@ VerdictPanel::VerdictPanel(QWidget* parent) : QWidget(parent) {
   summary_ = new QLabel(this);
   summary_->setWordWrap(true);
   layout->addWidget(summary_);
-  auto* legend =
-      new QLabel(tr("最善：最善の手との差が見積もりの誤差の範囲内　緩手：それを超える損失　"
-                    "疑問手：%1点以上の損失　悪手：%2点以上の損失　運：月の結果－期待＋手放した点")
-                     .arg(ReviewThresholds{}.Dubious)
-                     .arg(ReviewThresholds{}.Blunder),
-                 this);
-  legend->setWordWrap(true);
-  layout->addWidget(legend);
+  legend_ = new QLabel(this);
+  legend_->setWordWrap(true);
+  layout->addWidget(legend_);
 
   chart_ = new LossChart(this);
   connect(chart_, &LossChart::ChoiceClicked, this, &VerdictPanel::Activate);
   layout->addWidget(chart_);
 
-  choices_ = Table({tr("月"), tr("手"), tr("選んだ札"), tr("最善の札"), tr("損失"), tr("評価")},
-                   tr("選択ごとの評価"), this);
+  choices_ = Table(6, this);
   connect(choices_, &QTableWidget::cellClicked, this, [this](int row, int) { Activate(row); });
   connect(choices_, &QTableWidget::cellActivated, this, [this](int row, int) { Activate(row); });
   layout->addWidget(choices_, 3);
 
-  months_ = Table({tr("月"), tr("結果"), tr("期待"), tr("手放した点"), tr("運")},
-                  tr("月ごとの評価"), this);
+  months_ = Table(5, this);
   layout->addWidget(months_, 2);
+  Retranslate();
+}
+
+void VerdictPanel::Retranslate() {
+  setAccessibleName(tr("名人の評価"));
+  progress_->setAccessibleName(tr("評価の進み具合"));
+  cancel_->setText(tr("中止"));
+  cancel_->setAccessibleName(tr("評価を中止"));
+  legend_->setText(
+      tr("最善：最善の手との差が見積もりの誤差の範囲内　緩手：それを超える損失　"
+         "疑問手：%1点以上の損失　悪手：%2点以上の損失　運：月の結果－期待＋手放した点")
+          .arg(ReviewThresholds{}.Dubious)
+          .arg(ReviewThresholds{}.Blunder));
+  choices_->setHorizontalHeaderLabels(
+      {tr("月"), tr("手"), tr("選んだ札"), tr("最善の札"), tr("損失"), tr("評価")});
+  choices_->setAccessibleName(tr("選択ごとの評価"));
+  months_->setHorizontalHeaderLabels(
+      {tr("月"), tr("結果"), tr("期待"), tr("手放した点"), tr("運")});
+  months_->setAccessibleName(tr("月ごとの評価"));
+  ShowStatus();
+}
+
+void VerdictPanel::SetStatus(StatusKind kind, const QString& why) {
+  statusKind_ = kind;
+  refusedWhy_ = why;
+  ShowStatus();
+}
+
+void VerdictPanel::ShowStatus() {
+  switch (statusKind_) {
+    case StatusKind::None:
+      status_->clear();
+      return;
+    case StatusKind::Unreadable:
+      status_->setText(tr("対局のファイルを読めません"));
+      return;
+    case StatusKind::Working:
+      status_->setText(tr("名人が評価しています…"));
+      return;
+    case StatusKind::Cancelled:
+      status_->setText(tr("評価を中止しました"));
+      return;
+    case StatusKind::Refused:
+      status_->setText(tr("この対局は評価できません（%1）").arg(refusedWhy_));
+      return;
+    case StatusKind::Shown:
+      status_->setText(tr("名人の評価：%1").arg(QFileInfo(path_).fileName()));
+      return;
+  }
 }
 
 VerdictPanel::~VerdictPanel() { Stop(); }
@@ -127,7 +161,7 @@ void VerdictPanel::Cancel() {
   Stop();
   progress_->hide();
   cancel_->hide();
-  status_->setText(tr("評価を中止しました"));
+  SetStatus(StatusKind::Cancelled);
   emit Finished();
 }
 
@@ -138,7 +172,7 @@ void VerdictPanel::Open(const QString& path) {
   Show(ReviewedGame{});
   fingerprint_ = FingerprintOf(path);
   if (!fingerprint_) {
-    status_->setText(tr("対局のファイルを読めません"));
+    SetStatus(StatusKind::Unreadable);
     emit Finished();
     return;
   }
@@ -149,7 +183,7 @@ void VerdictPanel::Open(const QString& path) {
     emit Finished();
     return;
   }
-  status_->setText(tr("名人が評価しています…"));
+  SetStatus(StatusKind::Working);
   progress_->setRange(0, 0);
   progress_->setValue(0);
   progress_->show();
@@ -209,7 +243,7 @@ void VerdictPanel::Worked(const std::shared_ptr<ReviewedGame>& game, ReviewOutco
   progress_->hide();
   cancel_->hide();
   if (outcome != ReviewOutcome::Done) {
-    status_->setText(tr("この対局は評価できません（%1）").arg(why));
+    SetStatus(StatusKind::Refused, why);
     emit Finished();
     return;
   }
@@ -220,8 +254,13 @@ void VerdictPanel::Worked(const std::shared_ptr<ReviewedGame>& game, ReviewOutco
 }
 
 void VerdictPanel::Show(const ReviewedGame& game) {
+  SetStatus(verdict_.has_value() ? StatusKind::Shown : StatusKind::None);
+  chart_->SetChoices(game.Choices);
+  ShowWords(game);
+}
+
+void VerdictPanel::ShowWords(const ReviewedGame& game) {
   const bool any = verdict_.has_value();
-  status_->setText(any ? tr("名人の評価：%1").arg(QFileInfo(path_).fileName()) : QString());
   std::array<int, 4> marks{};
   for (const ReviewedChoice& c : game.Choices) ++marks[static_cast<int>(c.Mark)];
   summary_->setText(any ? tr("選択 %1回　手放した点 %2　運 %8　最善 %3　緩手 %4　疑問手 %5　悪手 "
@@ -235,7 +274,6 @@ void VerdictPanel::Show(const ReviewedGame& game) {
                               .arg(game.Final)
                               .arg(Points(game.Luck))
                         : QString());
-  chart_->SetChoices(game.Choices);
   choices_->setRowCount(static_cast<int>(game.Choices.size()));
   for (int row = 0; row < static_cast<int>(game.Choices.size()); ++row) {
     const ReviewedChoice& c = game.Choices[row];
@@ -272,6 +310,18 @@ void VerdictPanel::Show(const ReviewedGame& game) {
 // In another font (the display scale changed) the columns are measured again.
 void VerdictPanel::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange && months_) {
+    // The verdict worked out stays: only its words are said again, the choice selected kept.
+    Retranslate();
+    if (verdict_) {
+      const int selected = choices_->currentRow();
+      ShowWords(*verdict_);
+      if (selected >= 0) choices_->selectRow(selected);
+    } else {
+      for (QTableWidget* table : {choices_, months_}) table->resizeColumnsToContents();
+    }
+    return;
+  }
   if (event->type() != QEvent::FontChange) return;
   for (QTableWidget* table : {choices_, months_}) {
     table->horizontalHeader()->setFont(font());

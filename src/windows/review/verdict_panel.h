@@ -64,8 +64,16 @@ class VerdictPanel : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
+  // What the line above the verdict says.
+  enum class StatusKind { None, Unreadable, Working, Cancelled, Refused, Shown };
+
   void Stop();
+  void SetStatus(StatusKind kind, const QString& why = {});
+  void ShowStatus();
+  void Retranslate();
   void Show(const ReviewedGame& game);
+  // The summary and the tables, in the language spoken now.
+  void ShowWords(const ReviewedGame& game);
   void Worked(const std::shared_ptr<ReviewedGame>& game, ReviewOutcome outcome, const QString& why);
   void Activate(int index);
 
@@ -77,10 +85,14 @@ class VerdictPanel : public QWidget {
   std::thread worker_;
   std::shared_ptr<std::atomic<bool>> cancelled_;
 
+  StatusKind statusKind_ = StatusKind::None;
+  QString refusedWhy_;
+
   QLabel* status_ = nullptr;
   QProgressBar* progress_ = nullptr;
   QPushButton* cancel_ = nullptr;
   QLabel* summary_ = nullptr;
+  QLabel* legend_ = nullptr;
   QTableWidget* choices_ = nullptr;
   QTableWidget* months_ = nullptr;
   LossChart* chart_ = nullptr;
