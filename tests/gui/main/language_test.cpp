@@ -170,21 +170,7 @@ class LanguageTest : public QObject {
     MainWindow& form = program->Window();
     AutoPlayer player(form);
     // Three of the human's cards played, the table waiting for the fourth.
-    int played = 0;
-    player.beforeMove = [&] {
-      if (form.TheGame().Table().GameState != kStateHumanToPlay) return true;
-      if (played == 3) return false;
-      ++played;
-      return true;
-    };
-    QVERIFY(NewGameThroughTheDraw(form));
-    QVERIFY(RunUntil(
-        [&] {
-          return played == 3 && form.TheGame().Table().GameState == kStateHumanToPlay &&
-                 !QApplication::activeModalWidget();
-        },
-        20000));
-    player.SetPlaying(false);
+    QVERIFY(PlayHumanCards(form, player, 3));
     form.Guide().PlayLogCommand();
     PlayLogWindow* log = form.Guide().PlayLogWindowShown();
     QVERIFY(log);

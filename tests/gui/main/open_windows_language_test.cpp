@@ -253,21 +253,7 @@ class OpenWindowsLanguageTest : public QObject {
     QVERIFY(program);
     MainWindow& form = program->Window();
     AutoPlayer player(form);
-    int played = 0;
-    player.beforeMove = [&] {
-      if (form.TheGame().Table().GameState != kStateHumanToPlay) return true;
-      if (played == 2) return false;
-      ++played;
-      return true;
-    };
-    QVERIFY(NewGameThroughTheDraw(form));
-    QVERIFY(RunUntil(
-        [&] {
-          return played == 2 && form.TheGame().Table().GameState == kStateHumanToPlay &&
-                 !QApplication::activeModalWidget();
-        },
-        20000));
-    player.SetPlaying(false);
+    QVERIFY(PlayHumanCards(form, player, 2));
     GameGuide& guide = form.Guide();
     guide.HowToPlayCommand();
     guide.YakuProgressCommand();

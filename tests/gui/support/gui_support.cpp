@@ -275,6 +275,27 @@ bool NewGameThroughTheDraw(MainWindow& form, int ms) {
       ms);
 }
 
+bool PlayHumanCards(MainWindow& form, AutoPlayer& player, int cards, int ms) {
+  int played = 0;
+  player.beforeMove = [&form, &played, cards] {
+    if (form.TheGame().Table().GameState != kStateHumanToPlay) return true;
+    if (played == cards) return false;
+    ++played;
+    return true;
+  };
+  const bool there = NewGameThroughTheDraw(form) &&
+                     RunUntil(
+                         [&] {
+                           return played == cards &&
+                                  form.TheGame().Table().GameState == kStateHumanToPlay &&
+                                  !QApplication::activeModalWidget();
+                         },
+                         ms);
+  player.SetPlaying(false);
+  player.beforeMove = nullptr;
+  return there;
+}
+
 bool RunUntil(const std::function<bool()>& done, int ms) {
   if (done()) return true;
   QEventLoop loop;

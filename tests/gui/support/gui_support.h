@@ -137,6 +137,11 @@ bool RunUntil(const std::function<bool()>& done, int ms);
 // the modal windows' drivers; false when it is not over within `ms`.
 bool NewGameThroughTheDraw(MainWindow& form, int ms = 20000);
 
+// A new game through its draw, `player` playing the human's first `cards` cards of it and then
+// stopping, the table waiting for the next card with no window over it; false when it does not
+// get there within `ms`.
+bool PlayHumanCards(MainWindow& form, AutoPlayer& player, int cards, int ms = 20000);
+
 // A game on the first seed from 1 to `lastSeed` whose deal gives the human a hand card with a hint
 // `wanted` accepts (the last such card of the hand), the human left to play by the test.
 struct DealtGame {
