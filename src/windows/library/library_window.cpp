@@ -529,11 +529,12 @@ LibraryWindow::LibraryWindow(QWidget* parent, DataFolder folder)
   list_->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() * 3 / 2);
   // Where the list is too narrow for every column, the rules changed give up room first, then
   // the marks, the strengths, the place and the time; their cells' tooltips hold the whole words.
-  fit_ = new ColumnFit(
-      list_,
-      {static_cast<int>(LibraryColumn::Rules), static_cast<int>(LibraryColumn::Marks),
-       static_cast<int>(LibraryColumn::Strength1), static_cast<int>(LibraryColumn::Strength2),
-       static_cast<int>(LibraryColumn::Place), static_cast<int>(LibraryColumn::Ended)});
+  const auto column = [](LibraryColumn c) { return static_cast<int>(c); };
+  fit_ = new ColumnFit(list_, {{column(LibraryColumn::Rules)},
+                               {column(LibraryColumn::Marks)},
+                               {column(LibraryColumn::Strength1), column(LibraryColumn::Strength2)},
+                               {column(LibraryColumn::Place)},
+                               {column(LibraryColumn::Ended)}});
   layout->setContentsMargins(Scaled(10), Scaled(10), Scaled(10), Scaled(10));
   layout->setSpacing(Scaled(8));
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -110,8 +110,8 @@ VerdictPanel::VerdictPanel(QWidget* parent) : QWidget(parent) {
   layout->addWidget(months_, 2);
   Retranslate();
   // Too narrow a panel takes room from the cards' columns first, their names wrapped.
-  choicesFit_ = new ColumnFit(choices_, {2, 3, 5}, true);
-  monthsFit_ = new ColumnFit(months_, {3});
+  choicesFit_ = new ColumnFit(choices_, {{2, 3}, {5}}, true);
+  monthsFit_ = new ColumnFit(months_, {{3}});
 }
 
 void VerdictPanel::Retranslate() {

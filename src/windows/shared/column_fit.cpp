@@ -15,9 +15,9 @@ ColumnHeader::ColumnHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent
   setHighlightSections(true);
 }
 
-void ColumnHeader::SetTwoLines(bool twoLines) {
+void ColumnHeader::SetTwoLines(std::vector<bool> twoLines) {
   if (twoLines_ == twoLines) return;
-  twoLines_ = twoLines;
+  twoLines_ = std::move(twoLines);
   // The cached sizes are dropped and the header takes its new height.
   if (count() > 0) headerDataChanged(Qt::Horizontal, 0, count() - 1);
   updateGeometry();
@@ -50,19 +50,25 @@ QString TwoLineTitle(const QString& title, const QFontMetrics& metrics) {
   return best;
 }
 
+bool ColumnHeader::TwoLines(int section) const {
+  return section >= 0 && static_cast<std::size_t>(section) < twoLines_.size() &&
+         twoLines_[static_cast<std::size_t>(section)];
+}
+
 QString ColumnHeader::ShownTitle(int section) const {
-  const QString title = model() ? model()->headerData(section, orientation()).toString() : QString();
-  return twoLines_ ? TwoLineTitle(title, fontMetrics()) : title;
+  const QString title =
+      model() ? model()->headerData(section, orientation()).toString() : QString();
+  return TwoLines(section) ? TwoLineTitle(title, fontMetrics()) : title;
 }
 
 void ColumnHeader::initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const {
   QHeaderView::initStyleOptionForIndex(option, logicalIndex);
-  if (twoLines_) option->text = ShownTitle(logicalIndex);
+  if (TwoLines(logicalIndex)) option->text = ShownTitle(logicalIndex);
 }
 
 QSize ColumnHeader::sectionSizeFromContents(int logicalIndex) const {
   QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
-  if (!twoLines_ || !model()) return size;
+  if (!TwoLines(logicalIndex) || !model()) return size;
   // The whole title's width given back for that of its wider line, and a line's height added.
   const QString title = model()->headerData(logicalIndex, orientation()).toString();
   const QString shown = ShownTitle(logicalIndex);
@@ -76,7 +82,7 @@ QSize ColumnHeader::sectionSizeFromContents(int logicalIndex) const {
   return size;
 }
 
-ColumnFit::ColumnFit(QTableView* table, std::vector<int> yielding, bool wrapRows)
+ColumnFit::ColumnFit(QTableView* table, std::vector<std::vector<int>> yielding, bool wrapRows)
     : QObject(table), table_(table), yielding_(std::move(yielding)), wrapRows_(wrapRows) {
   table_->horizontalHeader()->setStretchLastSection(false);
   table_->viewport()->installEventFilter(this);
@@ -100,14 +106,30 @@ std::vector<int> ColumnFit::Widths(int room) const {
   for (int c = 0; c < count; ++c)
     if (!header->isSectionHidden(c)) widths[static_cast<std::size_t>(c)] = Wanted(c);
   int sum = std::accumulate(widths.begin(), widths.end(), 0);
-  // Too wide: the yielding columns give up what is over, the first as much as it can.
-  for (const int c : yielding_) {
+  // Too wide: the yielding columns give up what is over, the first group as much as it can.
+  for (const std::vector<int>& group : yielding_) {
     if (sum <= room) break;
-    if (c < 0 || c >= count || header->isSectionHidden(c)) continue;
-    int& width = widths[static_cast<std::size_t>(c)];
-    const int given = std::min(sum - room, width - Title(c));
-    if (given <= 0) continue;
-    width -= given;
+    std::vector<std::pair<int, int>> spare;  // column, the room it can give
+    int spareSum = 0;
+    for (const int c : group) {
+      if (c < 0 || c >= count || header->isSectionHidden(c)) continue;
+      const int can = widths[static_cast<std::size_t>(c)] - Title(c);
+      if (can <= 0) continue;
+      spare.emplace_back(c, can);
+      spareSum += can;
+    }
+    if (spareSum == 0) continue;
+    const int over = std::min(sum - room, spareSum);
+    int given = 0;
+    for (std::size_t i = 0; i < spare.size(); ++i) {
+      const auto [c, can] = spare[i];
+      // The last takes what rounding left, so that the group gives exactly what is over.
+      const int part = i + 1 == spare.size()
+                           ? over - given
+                           : static_cast<int>(static_cast<long long>(over) * can / spareSum);
+      widths[static_cast<std::size_t>(c)] -= std::min(part, can);
+      given += std::min(part, can);
+    }
     sum -= given;
   }
   return widths;
@@ -119,10 +141,15 @@ void ColumnFit::Fit() {
   QHeaderView* header = table_->horizontalHeader();
   const int room = table_->viewport()->width();
   auto* titles = qobject_cast<ColumnHeader*>(header);
-  if (titles) titles->SetTwoLines(false);
+  if (titles) titles->SetTwoLines({});
   std::vector<int> widths = Widths(room);
   if (titles && std::accumulate(widths.begin(), widths.end(), 0) > room) {
-    titles->SetTwoLines(true);
+    // The titles wider than their cells go on two lines.
+    const auto* view = static_cast<const QAbstractItemView*>(table_);
+    std::vector<bool> twoLines(static_cast<std::size_t>(header->count()), false);
+    for (int c = 0; c < header->count(); ++c)
+      twoLines[static_cast<std::size_t>(c)] = Title(c) > view->sizeHintForColumn(c);
+    titles->SetTwoLines(std::move(twoLines));
     widths = Widths(room);
   }
   // Room over: the last column reaches the list's edge.

@@ -12,15 +12,17 @@ class QTableView;
 
 namespace yamagara {
 
-// A header whose titles can be shown on two lines, broken between words (or after "の").
+// A header whose titles can be shown on two lines, broken between words (or after "の"): those
+// of the columns chosen.
 class ColumnHeader : public QHeaderView {
   Q_OBJECT
 
  public:
   explicit ColumnHeader(QWidget* parent);
 
-  void SetTwoLines(bool twoLines);
-  bool TwoLines() const { return twoLines_; }
+  // The columns whose titles go on two lines; none when empty.
+  void SetTwoLines(std::vector<bool> twoLines);
+  bool TwoLines(int section) const;
   // The title of `section` as it is shown, its lines apart by "\n".
   QString ShownTitle(int section) const;
 
@@ -29,7 +31,7 @@ class ColumnHeader : public QHeaderView {
   void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override;
 
  private:
-  bool twoLines_ = false;
+  std::vector<bool> twoLines_;
 };
 
 // The title broken into the two lines of the most even widths in `metrics`: at a space, after
@@ -41,10 +43,11 @@ class ColumnFit : public QObject {
 
  public:
   // Fits `table`'s columns now and whenever its viewport changes size; `yielding` are the
-  // columns that give up room, in that order of preference (each down to its title's width).
+  // columns that give up room, group by group, the columns of a group sharing what is over by
+  // the room each has to give (each down to its title's width).
   // With `wrapRows` the rows grow to the cells' words wrapped in their narrower columns. A table
   // with a ColumnHeader gets its titles on two lines when they are too wide on one.
-  ColumnFit(QTableView* table, std::vector<int> yielding, bool wrapRows = false);
+  ColumnFit(QTableView* table, std::vector<std::vector<int>> yielding, bool wrapRows = false);
 
   // Measures the columns again: for new cells, new words or a new font.
   void Fit();
@@ -59,7 +62,7 @@ class ColumnFit : public QObject {
   std::vector<int> Widths(int room) const;
 
   QTableView* table_;
-  std::vector<int> yielding_;
+  std::vector<std::vector<int>> yielding_;
   bool wrapRows_;
   bool fitting_ = false;
 };

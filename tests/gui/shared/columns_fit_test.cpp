@@ -89,7 +89,8 @@ QStringList ColumnsNotFitting(const QString& where, QTableView* table, QWidget* 
     const auto* titles = qobject_cast<ColumnHeader*>(header);
     const QStringList lines = (titles ? titles->ShownTitle(section) : title).split('\n');
     int text = 0;
-    for (const QString& line : lines) text = std::max(text, fm.horizontalAdvance(line) + 2 * margin);
+    for (const QString& line : lines)
+      text = std::max(text, fm.horizontalAdvance(line) + 2 * margin);
     if (header->height() < static_cast<int>(lines.size()) * fm.height())
       found << QStringLiteral("%1: \"%2\" on %3 lines in a header %4 high")
                    .arg(where, title)
