@@ -2039,6 +2039,36 @@ at least 1024*768</translation>
         <source>人間の得点</source>
         <translation>Your final</translation>
     </message>
+    <message>
+        <source>%1の強さ</source>
+        <comment>short column title; the whole title is its tooltip</comment>
+        <translation>%1&apos;s str.</translation>
+    </message>
+    <message>
+        <source>ルールの違い</source>
+        <comment>short column title; the whole title is its tooltip</comment>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>人間の得点</source>
+        <comment>short column title; the whole title is its tooltip</comment>
+        <translation>You</translation>
+    </message>
+    <message>
+        <source>%1の得点</source>
+        <comment>short column title; the whole title is its tooltip</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>弥次郎兵衛</source>
+        <comment>a player&apos;s short name in a column title</comment>
+        <translation>Yaji</translation>
+    </message>
+    <message>
+        <source>喜多八</source>
+        <comment>a player&apos;s short name in a column title</comment>
+        <translation>Kita</translation>
+    </message>
 </context>
 <context>
     <name>yamagara::LibraryWindow</name>
@@ -2463,6 +2493,56 @@ Are you sure?</translation>
     <message>
         <source>%1を取る</source>
         <translation>take %1</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <comment>short column title; the whole title is its tooltip</comment>
+        <translation>Mo.</translation>
+    </message>
+    <message>
+        <source>手</source>
+        <comment>short column title; the whole title is its tooltip</comment>
+        <translation>Turn</translation>
+    </message>
+    <message>
+        <source>選んだ札</source>
+        <comment>short column title; the whole title is its tooltip</comment>
+        <translation>Chosen</translation>
+    </message>
+    <message>
+        <source>最善の札</source>
+        <comment>short column title; the whole title is its tooltip</comment>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <source>損失</source>
+        <comment>short column title; the whole title is its tooltip</comment>
+        <translation>Loss</translation>
+    </message>
+    <message>
+        <source>評価</source>
+        <comment>short column title; the whole title is its tooltip</comment>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>結果</source>
+        <comment>short column title; the whole title is its tooltip</comment>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>期待</source>
+        <comment>short column title; the whole title is its tooltip</comment>
+        <translation>Expected</translation>
+    </message>
+    <message>
+        <source>手放した点</source>
+        <comment>short column title; the whole title is its tooltip</comment>
+        <translation>Given away</translation>
+    </message>
+    <message>
+        <source>運</source>
+        <comment>short column title; the whole title is its tooltip</comment>
+        <translation>Luck</translation>
     </message>
 </context>
 </TS>

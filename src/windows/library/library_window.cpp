@@ -3,16 +3,19 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
 #include "model/dekiyaku_table.h"
 #include "model/players.h"
+#include "windows/shared/column_fit.h"
 #include "windows/shared/window_layout.h"
 #include "windows/shared/window_support.h"
 
@@ -181,6 +184,36 @@ QString LibraryModel::ColumnTitle(LibraryColumn column) {
   return {};
 }
 
+namespace {
+
+// A computer player's name as a column's title says it, where the whole name is long.
+QString ShortName(int player) {
+  return player == 1 ? LibraryModel::tr("弥次郎兵衛", "a player's short name in a column title")
+                     : LibraryModel::tr("喜多八", "a player's short name in a column title");
+}
+
+}  // namespace
+
+// The title above a column: as the full one where that is short, else a shorter word.
+QString LibraryModel::ColumnHeader(LibraryColumn column) {
+  switch (column) {
+    case LibraryColumn::Strength1:
+      return tr("%1の強さ", "short column title; the whole title is its tooltip").arg(ShortName(1));
+    case LibraryColumn::Strength2:
+      return tr("%1の強さ", "short column title; the whole title is its tooltip").arg(ShortName(2));
+    case LibraryColumn::Rules:
+      return tr("ルールの違い", "short column title; the whole title is its tooltip");
+    case LibraryColumn::Final0:
+      return tr("人間の得点", "short column title; the whole title is its tooltip");
+    case LibraryColumn::Final1:
+      return tr("%1の得点", "short column title; the whole title is its tooltip").arg(ShortName(1));
+    case LibraryColumn::Final2:
+      return tr("%1の得点", "short column title; the whole title is its tooltip").arg(ShortName(2));
+    default:
+      return ColumnTitle(column);
+  }
+}
+
 QString LibraryModel::CellText(const KeptGame& g, LibraryColumn column) {
   if (column == LibraryColumn::Ended) return EndedText(g.Ended);
   if (!g.Readable()) {
@@ -241,8 +274,9 @@ QVariant LibraryModel::data(const QModelIndex& index, int role) const {
 
 QVariant LibraryModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || section < 0 || section >= kLibraryColumns) return {};
-  if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-    return ColumnTitle(static_cast<LibraryColumn>(section));
+  const auto column = static_cast<LibraryColumn>(section);
+  if (role == Qt::DisplayRole) return ColumnHeader(column);
+  if (role == Qt::ToolTipRole || role == Qt::AccessibleTextRole) return ColumnTitle(column);
   return {};
 }
 
@@ -407,7 +441,8 @@ LibraryWindow::LibraryWindow(QWidget* parent, DataFolder folder)
   connect(practice_, &QCheckBox::toggled, this, &LibraryWindow::ShowStatistics);
   filterRow->addStretch(1);
 
-  // The order, also from the keyboard.
+  // The order, also from the keyboard: beside the filter, or below it where the screen is narrow.
+  auto* sortRow = new QHBoxLayout;
   sortCaption_ = new QLabel(this);
   sortColumn_ = new QComboBox(this);
   sortColumn_->setObjectName(QStringLiteral("SortColumn"));
@@ -416,9 +451,13 @@ LibraryWindow::LibraryWindow(QWidget* parent, DataFolder folder)
   descending_ = new QCheckBox(this);
   descending_->setObjectName(QStringLiteral("SortDescending"));
   descending_->setChecked(true);
-  filterRow->addWidget(sortCaption_);
-  filterRow->addWidget(sortColumn_);
-  filterRow->addWidget(descending_);
+  sortRow->addWidget(sortCaption_);
+  sortRow->addWidget(sortColumn_);
+  sortRow->addWidget(descending_);
+  sortRow->addStretch(1);
+  controls_ = new QBoxLayout(QBoxLayout::LeftToRight);
+  controls_->addLayout(filterRow);
+  controls_->addLayout(sortRow);
   connect(sortColumn_, &QComboBox::currentIndexChanged, this, &LibraryWindow::OnSortChosen);
   connect(descending_, &QCheckBox::toggled, this, &LibraryWindow::OnSortChosen);
 
@@ -429,6 +468,8 @@ LibraryWindow::LibraryWindow(QWidget* parent, DataFolder folder)
     auto* value = new QLabel(this);
     value->setObjectName(QStringLiteral("Statistic%1").arg(row));
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long value wraps where the window is narrow rather than widening it past the screen.
+    value->setWordWrap(true);
     caption->setBuddy(value);
     stats->addWidget(caption, row, 0, Qt::AlignRight);
     stats->addWidget(value, row, 1);
@@ -444,6 +485,7 @@ LibraryWindow::LibraryWindow(QWidget* parent, DataFolder folder)
   model_ = new LibraryModel(this);
   list_ = new QTableView(this);
   list_->setObjectName(QStringLiteral("LibraryList"));
+  list_->setHorizontalHeader(new ColumnHeader(list_));
   list_->setModel(model_);
   list_->setSelectionBehavior(QAbstractItemView::SelectRows);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -451,7 +493,6 @@ LibraryWindow::LibraryWindow(QWidget* parent, DataFolder folder)
   list_->setTabKeyNavigation(false);
   list_->setWordWrap(false);
   list_->verticalHeader()->hide();
-  list_->horizontalHeader()->setStretchLastSection(true);
   list_->horizontalHeader()->setSectionsClickable(true);
   // The columns' widths are measured on the first rows only, however long the list.
   list_->horizontalHeader()->setResizeContentsPrecision(100);
@@ -470,7 +511,7 @@ LibraryWindow::LibraryWindow(QWidget* parent, DataFolder folder)
   note_->hide();
 
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(filterRow);
+  layout->addLayout(controls_);
   layout->addLayout(top);
   layout->addWidget(list_, 1);
   layout->addWidget(note_);
@@ -486,8 +527,24 @@ LibraryWindow::LibraryWindow(QWidget* parent, DataFolder folder)
   // at the display scale.
   list_->horizontalHeader()->setFont(font());
   list_->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() * 3 / 2);
+  // Where the list is too narrow for every column, the rules changed give up room first, then
+  // the marks, the strengths, the place and the time; their cells' tooltips hold the whole words.
+  const auto column = [](LibraryColumn c) { return static_cast<int>(c); };
+  fit_ = new ColumnFit(list_, {{column(LibraryColumn::Rules)},
+                               {column(LibraryColumn::Marks)},
+                               {column(LibraryColumn::Strength1), column(LibraryColumn::Strength2)},
+                               {column(LibraryColumn::Place)},
+                               {column(LibraryColumn::Ended)}});
   layout->setContentsMargins(Scaled(10), Scaled(10), Scaled(10), Scaled(10));
   layout->setSpacing(Scaled(8));
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const int room = screen->availableGeometry().width() - 16;
+    if (layout->minimumSize().width() > room) {
+      controls_->setDirection(QBoxLayout::TopToBottom);
+      layout->invalidate();
+    }
+    if (width() > room) resize(room, height());
+  }
   Reload();
   list_->setFocus();
 }
@@ -497,7 +554,7 @@ void LibraryWindow::Reload() {
   const bool unwritten = !library.IndexStatus.ok;
   model_->SetLibrary(std::move(library));
   note_->setVisible(unwritten);
-  list_->resizeColumnsToContents();
+  if (fit_) fit_->Fit();
   ShowStatistics();
   if (model_->rowCount() > 0 && !list_->currentIndex().isValid())
     list_->setCurrentIndex(model_->index(0, 0));
@@ -507,10 +564,8 @@ void LibraryWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() != QEvent::LanguageChange || !model_) return;
   Retranslate();
-  // The columns measured in the new words, the last one stretched again to the list's edge.
-  list_->horizontalHeader()->setStretchLastSection(false);
-  list_->resizeColumnsToContents();
-  list_->horizontalHeader()->setStretchLastSection(true);
+  // The columns measured in the new words, the last one reaching the list's edge again.
+  if (fit_) fit_->Fit();
   ShowStatistics();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -45,6 +46,8 @@ class LibraryModel : public QAbstractTableModel {
   // What a cell says, for the list and for a screen reader.
   static QString CellText(const KeptGame& game, LibraryColumn column);
   static QString ColumnTitle(LibraryColumn column);
+  // The title above the column, shorter than ColumnTitle where that is long.
+  static QString ColumnHeader(LibraryColumn column);
 
  private:
   void Refilter();
@@ -76,6 +79,8 @@ class LibraryChart : public QWidget {
   std::vector<std::int16_t> finals_;
   std::vector<double> means_;
 };
+
+class ColumnFit;
 
 class LibraryWindow : public QWidget {
   Q_OBJECT
@@ -127,6 +132,8 @@ class LibraryWindow : public QWidget {
   std::array<QLabel*, 6> captions_{};
   std::array<QLabel*, 6> values_{};
   QLabel* note_;
+  QBoxLayout* controls_;
+  ColumnFit* fit_ = nullptr;
 };
 
 }  // namespace yamagara

@@ -16,6 +16,7 @@
 
 #include "model/card_names.h"
 #include "windows/review/loss_chart.h"
+#include "windows/shared/column_fit.h"
 
 namespace yamagara {
 namespace {
@@ -34,8 +35,16 @@ QTableWidgetItem* Cell(const QString& text, bool number) {
   return item;
 }
 
+// The titles above a table's columns, each with its whole words in a tooltip.
+void SetHeaders(QTableWidget* table, const QStringList& headers, const QStringList& titles) {
+  table->setHorizontalHeaderLabels(headers);
+  for (int c = 0; c < table->columnCount() && c < titles.size(); ++c)
+    if (QTableWidgetItem* item = table->horizontalHeaderItem(c)) item->setToolTip(titles[c]);
+}
+
 QTableWidget* Table(int columns, QWidget* parent) {
   auto* t = new QTableWidget(0, columns, parent);
+  t->setHorizontalHeader(new ColumnHeader(t));
   t->verticalHeader()->hide();
   t->setSelectionBehavior(QAbstractItemView::SelectRows);
   t->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -69,6 +78,8 @@ VerdictPanel::VerdictPanel(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
   status_ = new QLabel(this);
+  // Beside the progress bar and the cancel button the line wraps rather than widening the panel.
+  status_->setWordWrap(true);
   progress_ = new QProgressBar(this);
   progress_->hide();
   cancel_ = new QPushButton(this);
@@ -98,6 +109,9 @@ VerdictPanel::VerdictPanel(QWidget* parent) : QWidget(parent) {
   months_ = Table(5, this);
   layout->addWidget(months_, 2);
   Retranslate();
+  // Too narrow a panel takes room from the cards' columns first, their names wrapped.
+  choicesFit_ = new ColumnFit(choices_, {{2, 3}, {5}}, true);
+  monthsFit_ = new ColumnFit(months_, {{3}});
 }
 
 void VerdictPanel::Retranslate() {
@@ -110,11 +124,22 @@ void VerdictPanel::Retranslate() {
          "疑問手：%1点以上の損失　悪手：%2点以上の損失　運：月の結果－期待＋手放した点")
           .arg(ReviewThresholds{}.Dubious)
           .arg(ReviewThresholds{}.Blunder));
-  choices_->setHorizontalHeaderLabels(
-      {tr("月"), tr("手"), tr("選んだ札"), tr("最善の札"), tr("損失"), tr("評価")});
+  SetHeaders(choices_,
+             {tr("月", "short column title; the whole title is its tooltip"),
+              tr("手", "short column title; the whole title is its tooltip"),
+              tr("選んだ札", "short column title; the whole title is its tooltip"),
+              tr("最善の札", "short column title; the whole title is its tooltip"),
+              tr("損失", "short column title; the whole title is its tooltip"),
+              tr("評価", "short column title; the whole title is its tooltip")},
+             {tr("月"), tr("手"), tr("選んだ札"), tr("最善の札"), tr("損失"), tr("評価")});
   choices_->setAccessibleName(tr("選択ごとの評価"));
-  months_->setHorizontalHeaderLabels(
-      {tr("月"), tr("結果"), tr("期待"), tr("手放した点"), tr("運")});
+  SetHeaders(months_,
+             {tr("月", "short column title; the whole title is its tooltip"),
+              tr("結果", "short column title; the whole title is its tooltip"),
+              tr("期待", "short column title; the whole title is its tooltip"),
+              tr("手放した点", "short column title; the whole title is its tooltip"),
+              tr("運", "short column title; the whole title is its tooltip")},
+             {tr("月"), tr("結果"), tr("期待"), tr("手放した点"), tr("運")});
   months_->setAccessibleName(tr("月ごとの評価"));
   ShowStatus();
 }
@@ -296,7 +321,7 @@ void VerdictPanel::ShowWords(const ReviewedGame& game) {
       choices_->setItem(row, col, item);
     }
   }
-  choices_->resizeColumnsToContents();
+  if (choicesFit_) choicesFit_->Fit();
   months_->setRowCount(static_cast<int>(game.Months.size()));
   for (int row = 0; row < static_cast<int>(game.Months.size()); ++row) {
     const ReviewedMonth& m = game.Months[row];
@@ -304,7 +329,7 @@ void VerdictPanel::ShowWords(const ReviewedGame& game) {
                              Points(m.Expected), Points(m.GivenAway), Points(m.Luck)};
     for (int col = 0; col < 5; ++col) months_->setItem(row, col, Cell(cells[col], true));
   }
-  months_->resizeColumnsToContents();
+  if (monthsFit_) monthsFit_->Fit();
 }
 
 // In another font (the display scale changed) the columns are measured again.
@@ -318,7 +343,7 @@ void VerdictPanel::changeEvent(QEvent* event) {
       ShowWords(*verdict_);
       if (selected >= 0) choices_->selectRow(selected);
     } else {
-      for (QTableWidget* table : {choices_, months_}) table->resizeColumnsToContents();
+      for (ColumnFit* fit : {choicesFit_, monthsFit_}) fit->Fit();
     }
     return;
   }
@@ -326,7 +351,10 @@ void VerdictPanel::changeEvent(QEvent* event) {
   for (QTableWidget* table : {choices_, months_}) {
     table->horizontalHeader()->setFont(font());
     table->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() * 3 / 2);
-    table->resizeColumnsToContents();
+  }
+  if (choicesFit_) {
+    choicesFit_->Fit();
+    monthsFit_->Fit();
   }
 }
 

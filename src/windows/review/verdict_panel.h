@@ -22,6 +22,7 @@ class QTableWidget;
 
 namespace yamagara {
 
+class ColumnFit;
 class LossChart;
 
 class VerdictPanel : public QWidget {
@@ -96,6 +97,8 @@ class VerdictPanel : public QWidget {
   QTableWidget* choices_ = nullptr;
   QTableWidget* months_ = nullptr;
   LossChart* chart_ = nullptr;
+  ColumnFit* choicesFit_ = nullptr;
+  ColumnFit* monthsFit_ = nullptr;
 };
 
 // The mark as the panel shows it: "最善", "緩手", "疑問手", "悪手".

@@ -190,9 +190,15 @@ class OpenWindowsLanguageTest : public QObject {
     const QHeaderView* header = library->List()->horizontalHeader();
     QCOMPARE(library->Model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
              QStringLiteral("Ended"));
+    // The human's column titled short, its whole title in the tooltip.
     QCOMPARE(
         library->Model()
             ->headerData(static_cast<int>(LibraryColumn::Final0), Qt::Horizontal, Qt::DisplayRole)
+            .toString(),
+        QStringLiteral("You"));
+    QCOMPARE(
+        library->Model()
+            ->headerData(static_cast<int>(LibraryColumn::Final0), Qt::Horizontal, Qt::ToolTipRole)
             .toString(),
         QStringLiteral("Your final"));
     QCOMPARE(library->PracticeIncluded()->text(), QStringLiteral("Include practice games"));
@@ -201,7 +207,8 @@ class OpenWindowsLanguageTest : public QObject {
     QCOMPARE(replay->SideTabs()->tabText(0), QStringLiteral("Course of the game"));
     QCOMPARE(replay->SideTabs()->tabText(1), QStringLiteral("Master's verdict"));
     QCOMPARE(replay->Lines()->item(0)->text(), QStringLiteral("New game started"));
-    QCOMPARE(verdict->ChoiceTable()->horizontalHeaderItem(2)->text(),
+    QCOMPARE(verdict->ChoiceTable()->horizontalHeaderItem(2)->text(), QStringLiteral("Chosen"));
+    QCOMPARE(verdict->ChoiceTable()->horizontalHeaderItem(2)->toolTip(),
              QStringLiteral("Card chosen"));
     QCOMPARE(verdict->Status()->text(), QStringLiteral("Master's verdict: 20261219-100000.jsonl"));
     Shot(library, QStringLiteral("library-en"));
