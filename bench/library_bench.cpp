@@ -4,14 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
-#include "computer/card_choice.h"
 #include "files/game_library.h"
-#include "files/game_log.h"
-#include "flow/game.h"
-#include "flow/silent_view.h"
+#include "support/kept_games.h"
 
 namespace yamagara {
 namespace {
@@ -30,35 +25,9 @@ class KeptGames {
     if (!::mkdtemp(tmpl.data())) std::abort();
     root_ = tmpl;
     games_ = root_ / "games";
-    fs::create_directories(games_);
-    std::vector<std::string> texts;
-    SilentView view;
-    SeededRandom random(2026);
-    Game game(view, random, root_, 0.0);
-    game.SetKeepRecords(false);
-    view.Attach(game);
-    RuleSet rules = DefaultRuleSet();
-    for (int n = 0; n < kDistinctGames; ++n) {
-      std::ostringstream out;
-      GameLogWriter writer(game.Table(), "human", out);
-      game.SetEvents(&writer);
+    bench::KeepRealGames(games_, kGames, kDistinctGames, [](RuleSet& rules, int n) {
       rules.Com2Strength = static_cast<std::int16_t>(n % 3 == 0 ? 0 : -1);
-      game.NewGame(rules);
-      while (game.Table().GameState == kStateHumanToPlay) {
-        TableState copy = game.Table();
-        game.OnTefudaDoubleClick(ChooseFudaOrdinary(copy, game.Rules(), 0));
-      }
-      game.SetEvents(nullptr);
-      texts.push_back(out.str());
-    }
-    for (int n = 0; n < kGames; ++n) {
-      // Names the game gives its files; the number keeps them apart.
-      char name[48];
-      std::snprintf(name, sizeof name, "2026%02d%02d-%02d%02d%02d-%d.jsonl", 1 + n / 900 % 12,
-                    1 + n / 30 % 28, n % 24, n % 60, n / 7 % 60, n + 2);
-      std::ofstream(games_ / name, std::ios::binary)
-          << texts[static_cast<std::size_t>(n) % texts.size()];
-    }
+    });
   }
   ~KeptGames() {
     std::error_code ec;

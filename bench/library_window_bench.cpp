@@ -10,15 +10,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
-#include "computer/card_choice.h"
 #include "files/game_library.h"
-#include "files/game_log.h"
-#include "files/game_record.h"
-#include "flow/game.h"
-#include "flow/silent_view.h"
+#include "support/kept_games.h"
 #include "windows/library/library_window.h"
 
 namespace fs = std::filesystem;
@@ -30,37 +24,6 @@ constexpr int kGames = 10'000;
 constexpr int kDistinctGames = 40;
 constexpr double kLimitSeconds = 0.5;
 
-void KeepRealGames(const fs::path& games) {
-  fs::create_directories(games);
-  std::vector<std::string> texts;
-  SilentView view;
-  SeededRandom random(2026);
-  Game game(view, random, games.parent_path(), 0.0);
-  game.SetKeepRecords(false);
-  view.Attach(game);
-  RuleSet rules = DefaultRuleSet();
-  for (int n = 0; n < kDistinctGames; ++n) {
-    std::ostringstream out;
-    GameLogWriter writer(game.Table(), "human", out);
-    game.SetEvents(&writer);
-    rules.Com1Strength = static_cast<std::int16_t>(n % 4 == 0 ? 1 : -1);
-    game.NewGame(rules);
-    while (game.Table().GameState == kStateHumanToPlay) {
-      TableState copy = game.Table();
-      game.OnTefudaDoubleClick(ChooseFudaOrdinary(copy, game.Rules(), 0));
-    }
-    game.SetEvents(nullptr);
-    texts.push_back(out.str());
-  }
-  for (int n = 0; n < kGames; ++n) {
-    char name[48];
-    std::snprintf(name, sizeof name, "2026%02d%02d-%02d%02d%02d-%d.jsonl", 1 + n / 900 % 12,
-                  1 + n / 30 % 28, n % 24, n % 60, n / 7 % 60, n + 2);
-    std::ofstream(games / name, std::ios::binary)
-        << texts[static_cast<std::size_t>(n) % texts.size()];
-  }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,7 +34,9 @@ int main(int argc, char** argv) {
   if (!::mkdtemp(tmpl.data())) return 2;
   const fs::path root = tmpl;
   const fs::path games = root / "games";
-  KeepRealGames(games);
+  bench::KeepRealGames(games, kGames, kDistinctGames, [](RuleSet& rules, int n) {
+    rules.Com1Strength = static_cast<std::int16_t>(n % 4 == 0 ? 1 : -1);
+  });
 
   QElapsedTimer clock;
   clock.start();
